@@ -1,0 +1,19 @@
+// Qt side of the shared text helpers: whole-text selection on focus, and the
+// conversions between the engine's UTF-8 strings and Qt's strings.
+#pragma once
+
+#include <QString>
+#include <string>
+
+class QWidget;
+
+namespace Mod_Vorlix {
+
+// Selects the whole text of a line edit, an editable combo box or anything holding
+// a QLineEdit, so that typing replaces the value.
+void Select_TextAll(QWidget *control);
+
+inline QString QStr(const std::string &s) { return QString::fromStdString(s); }
+inline std::string StdStr(const QString &s) { return s.toStdString(); }
+
+} // namespace Mod_Vorlix

@@ -1,0 +1,52 @@
+// Number texts shared by the whole program: the fixed-width texts of data files
+// (always "." as decimal mark) and the display texts (the locale's separator).
+// Standard C++ only, so that the engine can write and read data files with them.
+#pragma once
+
+#include <string>
+
+namespace Mod_Vorlix {
+
+// The decimal separator of the user's locale (UTF-8, normally one character).
+// Set once at start-up; tests set it directly.
+extern std::string Decimal_Sep;
+
+// Number text of data files: `decimals` fixed decimals, right-aligned in `width`,
+// "." as decimal mark. A number always keeps at least one blank before it: a fixed
+// text that fills the width goes to the exponent form "0.000#E+00", and an exponent
+// text that fills it too is returned after one blank.
+std::string FormatFixed(double value, int width, int decimals);
+
+// Replaces the first Decimal_Sep by "." and right-aligns in `width`; a longer text
+// is returned whole, a width of 0 or less returns the text unchanged.
+std::string DotDecimal(const std::string &text, int width);
+
+// Replaces the first "." by Decimal_Sep and trims the blanks at both ends.
+std::string LocaleDecimal(const std::string &text);
+
+// Strict numeric test: blanks, an optional sign, digits with at most one Decimal_Sep,
+// an optional exponent, blanks. Infinite, NaN and out-of-range values are not numbers.
+// On success stores the value in *value when it is given.
+bool IsNumText(const std::string &text, double *value = nullptr);
+
+// The number the text holds, or 0 when it is not a plain decimal number.
+double SafeVal(const std::string &text);
+
+// Display text of a number, with the pattern chosen by its magnitude.
+std::string FormatSig(double value);
+
+// Text of `value` with exactly `decimals` decimals and Decimal_Sep (no padding).
+std::string FormatDecimals(double value, int decimals);
+
+// Key filter of numeric fields. `keyCode` is a character code and may be rewritten
+// ("," or "." to Decimal_Sep, "e" to "E"). Sign mode 0 allows "-", 1 refuses it.
+bool IsKeyNumValid(int &keyCode, int signMode);
+
+// The larger / smaller of two values; on a tie the first argument is returned.
+inline double Maxi(double a, double b) { return b > a ? b : a; }
+inline double Mini(double a, double b) { return b < a ? b : a; }
+
+// Code point of Decimal_Sep.
+int DecimalSepCode();
+
+} // namespace Mod_Vorlix
