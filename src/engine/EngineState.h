@@ -1,0 +1,36 @@
+// State the engine shares with the windows: the failure channel, the stop request,
+// and the observer through which the engine reports progress.
+#pragma once
+
+#include <string>
+
+namespace Mod_Vorlix {
+
+// The one channel for failures: a status (see Tab_ErrCodes) and its message text.
+extern int Err_Code;
+extern std::string Msg_Error;
+
+// Stop request, set by the Stop buttons and polled by both solution methods
+// after each progress report.
+extern bool StopProcess;
+
+} // namespace Mod_Vorlix
+
+// Progress of a computation. The windows implement it (the Qt side yields to the
+// event loop inside each call, which lets the Stop button set StopProcess); the
+// engine never shows a window itself.
+class EngineObserver {
+public:
+    virtual ~EngineObserver() = default;
+    // A progress comment before each phase of a computation.
+    virtual void ShowComment(const std::string &text) = 0;
+    // The iteration count and the current value of the iteration.
+    virtual void ShowIteration(long count, double value) = 0;
+};
+
+// An observer that shows nothing (tests, benchmarks).
+class NullObserver final : public EngineObserver {
+public:
+    void ShowComment(const std::string &) override {}
+    void ShowIteration(long, double) override {}
+};
