@@ -1,7 +1,7 @@
 #include "platform/HelpViewer.h"
 
 #include "startup/Frm_Help.h"
-#include "startup/Globals.h"
+#include "startup/Startup.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -77,15 +77,6 @@ bool hasAnchor(const QTextDocument *doc, const QString &name)
 } // namespace
 
 namespace Mod_Vorlix {
-
-QString App_HelpFile;
-
-QString Choose_HelpFile(const QString &languageHelpFile, const QString &appFolder)
-{
-    if (!languageHelpFile.trimmed().isEmpty() && QFileInfo(languageHelpFile).isFile())
-        return languageHelpFile;
-    return appFolder + QStringLiteral("VRX_UK.HLP");
-}
 
 void Set_HelpContext(QWidget *widget, int context)
 {

@@ -1,8 +1,9 @@
 #include "startup/Frm_About.h"
 
-#include "platform/HelpViewer.h"
 #include "startup/Globals.h"
+#include "startup/Language.h"
 #include "startup/SplashScreen.h"
+#include "startup/Startup.h"
 #include "startup/TextHelpers.h"
 #include "startup/std/NumberText.h"
 
@@ -112,8 +113,7 @@ void Frm_About::Show_About(QWidget *parent)
 
 void Frm_About::Form_Load()
 {
-    // The language's texts (caption, description, credits, disclaimer, acknowledgement,
-    // the system-information button) are applied here by the window-texts code.
+    Apply_Texts();
     layout()->activate();
     adjustSize();
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -122,6 +122,16 @@ void Frm_About::Form_Load()
     }
     Lbl_Version->setText(Version_Line());
     Lbl_Title->setText(QString::fromLatin1(App_Title));
+}
+
+void Frm_About::Apply_Texts()
+{
+    setWindowTitle(Lang_Entry(9, 1));
+    Lbl_Description->setText(Lang_Entry(9, 2));
+    Lbl_Auteur->setText(Lang_Entry(9, 3));
+    Lbl_Disclaimer->setText(Lang_Entry(9, 4));
+    Lbl_Soutien->setText(Lang_Entry(9, 5));
+    Cmd_SysInfo->setText(Lang_Entry(9, 6));
 }
 
 void Frm_About::Cmd_OK_Click() { close(); }

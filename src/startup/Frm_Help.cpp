@@ -1,6 +1,7 @@
 #include "startup/Frm_Help.h"
 
 #include "startup/Globals.h"
+#include "startup/Language.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>
@@ -581,12 +582,15 @@ void Frm_Help::Hide_IfLoaded()
 
 void Frm_Help::Form_Load()
 {
-    // While the main window loads, the window keeps its layout caption; otherwise the
-    // window-texts code gives it the language's caption here.
+    // While the main window loads, the window keeps its layout caption.
+    if (!Mod_Vorlix::MainForm_Loading)
+        Apply_Texts();
     Lst_Images.clear();
     for (int i = 1; i <= Nb_Images; ++i)
         Lst_Images.append(Picture(i));
 }
+
+void Frm_Help::Apply_Texts() { setWindowTitle(Mod_Vorlix::Lang_Entry(7, 1)); }
 
 void Frm_Help::Affiche_HelpImage(int index, QWidget *owner)
 {

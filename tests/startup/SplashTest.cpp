@@ -1,4 +1,5 @@
 // Splash screen: version line, date, placement above other windows, closing by a key.
+#include "startup/Language.h"
 #include "startup/SplashScreen.h"
 #include "startup/std/Messages.h"
 
@@ -62,7 +63,6 @@ TEST(SplashScreen, LoadWritesVersionAndDateAndStaysOnTopInTheMiddle)
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(s.lblVersion->text(), Version_Line());
     EXPECT_EQ(s.LblDate->text(), QStringLiteral("02/2012"));
-    EXPECT_FALSE(s.Lbl_Disclaimer->text().isEmpty());
     EXPECT_TRUE(s.windowFlags() & Qt::WindowStaysOnTopHint);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE((s.frameGeometry().center() - area.center()).manhattanLength(), 6);
@@ -103,8 +103,8 @@ TEST(SplashScreen, StartUpSequenceWithAndWithoutAKey)
         EXPECT_EQ(shown.isNull(), keyPressed);
         EXPECT_EQ(SplashScreen::Loaded(), !keyPressed);
 
-        const QString disclaimer = SplashScreen::instance().Lbl_Disclaimer->text();
-        EXPECT_FALSE(disclaimer.isEmpty());
+        // The main window reads the language's disclaimer from the splash screen.
+        EXPECT_EQ(SplashScreen::instance().Lbl_Disclaimer->text(), Lang_Entry(9, 4));
         if (keyPressed) {
             EXPECT_FALSE(SplashScreen::instance().isVisible()); // loaded again, never shown
         }
