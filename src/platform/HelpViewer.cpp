@@ -122,6 +122,8 @@ QPointer<HelpViewer> HelpViewer::s_instance;
 HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpViewer"));
+    // An open help window does not keep the program running once its windows close.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Vorlix Help"));
 
     auto button = [this](const char *name, const QString &text, QStyle::StandardPixmap icon) {

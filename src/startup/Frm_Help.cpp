@@ -557,6 +557,7 @@ QPointer<Frm_Help> Frm_Help::s_instance;
 Frm_Help::Frm_Help() : QWidget(nullptr, Qt::Tool)
 {
     setObjectName(QStringLiteral("Frm_Help"));
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Help"));
     Img_Help = new QLabel(this);
     Img_Help->setObjectName(QStringLiteral("Img_Help"));
