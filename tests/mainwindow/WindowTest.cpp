@@ -272,3 +272,16 @@ TEST_F(MainWindowTest, LeavingALoadFieldRecomputesTheInternalForces)
     QTest::qWait(20);
     EXPECT_EQ(w->Txt_Mmax[1]->text(), QStringLiteral("0"));
 }
+
+TEST_F(MainWindowTest, InitialTextsUseTheLocalesSeparator)
+{
+    Mod_Vorlix::Decimal_Sep = ",";
+    w = std::make_unique<Frm_Vorlix>();
+    EXPECT_EQ(w->Txt_Nu->text(), QStringLiteral("0,3"));
+    EXPECT_EQ(w->Txt_Iz[1]->text(), QStringLiteral("603,78"));
+    EXPECT_EQ(w->Txt_tf1->text(), QStringLiteral("1,07"));
+    EXPECT_EQ(w->Txt_xfC->text(), QStringLiteral("0,5"));
+    // read as the numbers they show
+    EXPECT_DOUBLE_EQ(Mod_Vorlix::SafeVal(w->Txt_It[1]->text().toStdString()), 19.868);
+    EXPECT_EQ(w->Txt_L->text(), QStringLiteral("10"));
+}
