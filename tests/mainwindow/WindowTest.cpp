@@ -2,6 +2,7 @@
 // diagram frame, Select_Text, and the internal forces read from the loads page.
 #include "WindowFixture.h"
 
+#include "platform/Progress.h"
 #include "startup/Frm_Options.h"
 
 #include <QGroupBox>
@@ -284,4 +285,16 @@ TEST_F(MainWindowTest, InitialTextsUseTheLocalesSeparator)
     // read as the numbers they show
     EXPECT_DOUBLE_EQ(Mod_Vorlix::SafeVal(w->Txt_It[1]->text().toStdString()), 19.868);
     EXPECT_EQ(w->Txt_L->text(), QStringLiteral("10"));
+}
+
+TEST_F(MainWindowTest, TheSharedWindowShowsTheProgressOfAComputation)
+{
+    Frm_Vorlix &shared = Frm_Vorlix::Instance();
+    EXPECT_EQ(&shared, &Frm_Vorlix::Instance());
+    Mod_Vorlix::ShowComment(std::string("Assembling"));
+    Mod_Vorlix::ShowIteration(3, 1.5);
+    EXPECT_EQ(shared.Lbl_Comment->text(), QStringLiteral("Assembling"));
+    EXPECT_EQ(shared.Lbl_Iteration->text(), QStringLiteral("3"));
+    EXPECT_NE(shared.Lbl_CurrentValue->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->Lbl_Comment->text(), QString()); // a window of its own is left alone
 }
