@@ -32,6 +32,7 @@ Type_SolveOptions Batch_SolveOptions();
 extern const char *const Txt_MethodUnavailable; // method 1 while it is not built in
 extern const char *const Txt_MethodUnknown;     // a method other than 1 and 2
 extern const char *const Txt_ReleaseFailed;     // an element-end release that cannot be condensed
+extern const char *const Txt_AlreadySolving;    // a call made while a computation runs
 
 // Reads and checks the direct-data file DataFile, builds the beam model, assembles K
 // and G, applies the restraints at a height and the node springs, solves with
@@ -61,7 +62,13 @@ extern const char *const Txt_ReleaseFailed;     // an element-end release that c
 //
 // Progress: Observer.ShowComment with Msg_ReadingData, Msg_Assembling and
 // Msg_Solving, then the solver's own comments and iterations. The solver reads
-// StopProcess; nothing here clears it. The model lives only for the call.
+// StopProcess; nothing here clears it.
+//
+// The model lives only for the call, but the storage of the global matrices is kept
+// for the next call (about 11.6 MB at 300 elements). One computation at a time: a
+// call made while one runs (from an event handled during a progress report) returns
+// 11 at once and leaves Err_Code, Msg_Error, the shared state and the running
+// computation alone; its Result is reset.
 int Solve_Mcr(const std::string &DataFile, const Type_SolveOptions &Options, Type_SolverResult &Result,
               EngineObserver &Observer);
 
