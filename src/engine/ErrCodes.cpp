@@ -25,8 +25,10 @@ const ErrCodeInfo Tab_ErrCodes[] = {
     {6, "vector-iteration solver", "no usable component to build the mode", "Problem of convergence"},
     {7, "vector-iteration solver", "the dominant eigenvalue is still negative at the sixteenth trial",
      "Problem of convergence"},
-    {11, "engine driver", "a run-time error after the file was read (assembly, solution, mode)",
-     "Problem in solving Mcr"},
+    {11, "engine driver; bisection solver",
+     "a failure after the file was read: a run-time error in assembly, solution or mode, a "
+     "value that is not a finite number, invalid solver settings, or no load factor above 0",
+     "Problem in solving Mcr, or the solver's more precise text"},
     {102, "data-file reader", "number of elements below 50 or above 300", "Msg_DataFileError"},
     {103, "data-file reader", "E below 999.9 or above 1.0001E+07 daN/cm2", "Msg_DataFileError"},
     {104, "data-file reader", "G/E above 0.50005 or below 0.09999", "Msg_DataFileError"},

@@ -15,7 +15,7 @@ enum ErrCode : int {
     Err_EigenUnstable = 5,
     Err_EigenNoComponent = 6,
     Err_EigenNegative = 7,
-    Err_Solving = 11,         // run-time error after the file was read
+    Err_Solving = 11,         // failure after the file was read (run-time error, non-finite value)
     Err_NbElements = 102,
     Err_Young = 103,
     Err_ShearRatio = 104,

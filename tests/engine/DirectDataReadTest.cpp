@@ -342,7 +342,6 @@ TEST(DirectDataErrCodes, TableListsEveryStatusOnce)
     }
     for (int code : {-1, 8, 10, 12, 101, 117, 119, 121})
         EXPECT_EQ(FindErrCode(code), nullptr) << code;
-    EXPECT_STREQ(FindErrCode(11)->Message, Txt_SolvingFailed);
 }
 
 } // namespace
