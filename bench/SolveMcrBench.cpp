@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "engine/DirectDataFile.h"
 #include "engine/EngineState.h"
@@ -118,14 +119,9 @@ void Run(benchmark::State &state, const Type_SolveOptions &options)
     state.counters["mu_cr"] = r.mu_cr;
 }
 
-void BM_SolveMcr_WithMode(benchmark::State &state) { Run(state, Interactive()); }
-BENCHMARK(BM_SolveMcr_WithMode)->Unit(benchmark::kMillisecond);
-
-void BM_SolveMcr_Batch(benchmark::State &state) { Run(state, Batch_SolveOptions()); }
-BENCHMARK(BM_SolveMcr_Batch)->Unit(benchmark::kMillisecond);
-
 // One solve in a child process: its peak resident set, and the growth of that peak
-// during the solve.
+// during the solve. Registered first, so that the child starts before any solve of
+// this process has taken the matrices' storage (which later solves keep).
 void BM_SolveMcr_PeakMemory(benchmark::State &state)
 {
     if (!File().Ok()) {
@@ -168,5 +164,11 @@ void BM_SolveMcr_PeakMemory(benchmark::State &state)
     state.counters["solve_rss_MB"] = addedKb / 1024.0;
 }
 BENCHMARK(BM_SolveMcr_PeakMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_SolveMcr_WithMode(benchmark::State &state) { Run(state, Interactive()); }
+BENCHMARK(BM_SolveMcr_WithMode)->Unit(benchmark::kMillisecond);
+
+void BM_SolveMcr_Batch(benchmark::State &state) { Run(state, Batch_SolveOptions()); }
+BENCHMARK(BM_SolveMcr_Batch)->Unit(benchmark::kMillisecond);
 
 } // namespace

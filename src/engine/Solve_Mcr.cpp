@@ -22,7 +22,6 @@ const char *const Txt_MethodUnavailable =
 const char *const Txt_MethodUnknown = "Problem in solving Mcr: unknown solution method.";
 const char *const Txt_ReleaseFailed =
     "Problem in solving Mcr: an element-end connection spring cannot be taken into account.";
-const char *const Txt_AlreadySolving = "Problem in solving Mcr: a computation is already running.";
 
 Type_SolveOptions Batch_SolveOptions()
 {
@@ -62,9 +61,11 @@ int Fail(int status, const std::string &message, Type_SolverResult &result)
     return status;
 }
 
-// Method 1. The raw mode comes back in the beam model's DOFs (the restraint heights
-// still folded in), not normalised; false when the solver failed, with Err_Code and
-// Msg_Error set by it.
+// Method 1, vector iteration (Mod_Eigen::EIGEN), which may overwrite K and G. The
+// solver is wired in here once it is part of the engine; until then method 1 is a
+// failure, never a result. The raw mode comes back in the model's DOFs (restraint
+// heights still folded in), not normalised; false when the solver failed, with
+// Err_Code and Msg_Error set by it.
 bool Solve_VectorIteration(PackedMatrix &, PackedMatrix &, int, const Type_SolveOptions &, EngineObserver &,
                            double &, std::vector<double> &)
 {

@@ -32,7 +32,6 @@ Type_SolveOptions Batch_SolveOptions();
 extern const char *const Txt_MethodUnavailable; // method 1 while it is not built in
 extern const char *const Txt_MethodUnknown;     // a method other than 1 and 2
 extern const char *const Txt_ReleaseFailed;     // an element-end release that cannot be condensed
-extern const char *const Txt_AlreadySolving;    // a call made while a computation runs
 
 // Reads and checks the direct-data file DataFile, builds the beam model, assembles K
 // and G, applies the restraints at a height and the node springs, solves with
