@@ -1,3 +1,4 @@
+#include "mainwindow/Frm_Vorlix.h"
 #include "startup/Startup.h"
 
 #include <QApplication>
@@ -5,5 +6,6 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    Frm_Vorlix::Install_StartupHooks();
     return Mod_Vorlix::Main();
 }

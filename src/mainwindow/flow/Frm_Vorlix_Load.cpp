@@ -1,0 +1,132 @@
+// The main window's load at start-up (texts, layout, defaults, the splash screen
+// closed and the disclaimer asked), the start-up hooks that lead to it, and the
+// commands wired to the other windows of the program.
+#include "mainwindow/Frm_Vorlix.h"
+
+#include "platform/HelpViewer.h"
+#include "platform/Ui.h"
+#include "startup/Frm_About.h"
+#include "startup/Frm_Help.h"
+#include "startup/Globals.h"
+#include "startup/MiniCalculette.h"
+#include "startup/SplashScreen.h"
+#include "startup/Startup.h"
+#include "startup/TextHelpers.h"
+#include "startup/std/Messages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+
+using namespace Mod_Vorlix;
+
+namespace {
+
+// Help contexts of the four pages, for F1 and Help > Help.
+constexpr int PageContexts[4] = {140, 210, 250, 340};
+
+void SetTextColour(QCheckBox *box, const QColor &colour)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::ButtonText, colour);
+    box->setPalette(p);
+}
+
+} // namespace
+
+void Frm_Vorlix::Install_StartupHooks()
+{
+    Startup_Hooks &hooks = StartupHooks();
+    hooks.Show_Splash = [] { SplashScreen::Show_Splash(); };
+    hooks.Load_MainWindow = [] { return Frm_Vorlix::Instance().Form_Load(); };
+}
+
+void Frm_Vorlix::Wire_Commands()
+{
+    connect(Cmd_Proceed, &QPushButton::clicked, this, [this] { Cmd_Proceed_Click(); });
+    connect(Cmd_StopProcess, &QPushButton::clicked, this, [this] { Cmd_StopProcess_Click(); });
+
+    connect(Menu_Quid_About, &QAction::triggered, this, [this] { Frm_About::Show_About(this); });
+    connect(Menu_Tools_Calculator, &QAction::triggered, this,
+            [this] { MiniCalculette::Show_Calculator(this); });
+    connect(Menu_Quid_Help, &QAction::triggered, this, [this] {
+        QWidget *focus = QApplication::focusWidget();
+        Show_ContextHelp(focus && focus->window() == this ? focus : Tab_Vorlix->currentWidget());
+    });
+    for (int i = 1; i <= 6; ++i)
+        if (Cmd_Help[i])
+            connect(Cmd_Help[i], &QPushButton::clicked, this,
+                    [this, i] { Frm_Help::instance().Affiche_HelpImage(i, this); });
+    for (int page = 0; page < 4 && page < Tab_Vorlix->count(); ++page)
+        Set_HelpContext(Tab_Vorlix->widget(page), PageContexts[page]);
+}
+
+bool Frm_Vorlix::Form_Load()
+{
+    MainForm_Loading = true;
+    Install_ContextHelp();
+
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+    Arrange_Form();
+    Initialisations();
+    show();
+    Wait(2);
+
+    // The disclaimer in the language of the splash screen, which goes now (read from a
+    // new one, unloaded at once, when a key press has closed it already).
+    const QString disclaimer = SplashScreen::instance().Lbl_Disclaimer->text();
+    SplashScreen::instance().hide();
+    DoEvents();
+    SplashScreen::Unload();
+
+    if (!isVisible()) {
+        // The window was closed while it waited: the program ends.
+        MainForm_Loading = false;
+        return false;
+    }
+    if (!disclaimer.trimmed().isEmpty()
+        && MsgBox(disclaimer, MsgButtons::OkCancel, MsgIcon::None, 0, this) != MsgResult::Ok) {
+        close();
+        DoEvents();
+        MainForm_Loading = false;
+        return false;
+    }
+    MainForm_Loading = false;
+    return true;
+}
+
+void Frm_Vorlix::Initialisations()
+{
+    // nu and M2 are the typed quantities (choosing a button runs its click handling).
+    Opt_Nu->setChecked(true);
+    Opt_M2->setChecked(true);
+    // The file-data workflow's entries show only in that workflow.
+    Menu_Edit_FileData->setVisible(false);
+    Menu_File_New->setVisible(false);
+
+    Init_Default();
+    CurrentFileName = QStr(Msg_Untitled);
+    setWindowTitle(QString::fromLatin1(App_Title) + QStringLiteral(" - ") + CurrentFileName);
+
+    Lbl_Trad[5]->setVisible(Chk_Punctual1->checkState() == Qt::Unchecked
+                            && Chk_Punctual2->checkState() == Qt::Unchecked
+                            && Chk_Continuous->checkState() == Qt::Unchecked);
+
+    // Legend colours, which are also the colours of the curves.
+    SetTextColour(Chk_v, QColor(0, 0, 255));
+    SetTextColour(Chk_t, QColor(0, 0, 0));
+    SetTextColour(Chk_vp, QColor(255, 0, 0));
+    SetTextColour(Chk_tp, QColor(0, 165, 0));
+    SetTextColour(Chk_EffM, QColor(0, 0, 0));
+    SetTextColour(Chk_EffV, QColor(0, 0, 255));
+}
