@@ -193,9 +193,11 @@ void Frm_Vorlix::Proceed()
     Solve_Mcr(dataFile, options, result, observer);
     Cmd_StopProcess->setVisible(false);
 
-    // 6. A failure: its message titled with its code, nothing of the results.
+    // 6. A failure: its message titled with its code, nothing of the results. A window
+    // closed meanwhile just closes.
     if (Err_Code != 0) {
-        ShowError(Msg_Error, Err_Code);
+        if (!m_closeRequested)
+            ShowError(Msg_Error, Err_Code);
         return;
     }
 
