@@ -1,0 +1,108 @@
+// Module Mod_Eigen, part 2: the vector-iteration solver (solution method 1).
+//
+// The critical load factor mu_cr is the smallest positive mu for which K + mu G is
+// singular. It is found as 1/lambda, lambda the largest positive eigenvalue of
+// K^-1 (-G): K is factorised once (Choleski), x -> K^-1 (-G) x is iterated with each
+// new iterate averaged with the old one, the spectrum is shifted and the iteration
+// started again when the dominant eigenvalue it settled on is negative, and the mode
+// is finally refined by one solve of K + mu_cr G with its largest component held.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/EngineState.h"
+#include "engine/PackedMatrix.h"
+
+namespace Mod_Eigen {
+
+// Status codes (also left in Mod_Vorlix::Err_Code).
+constexpr int Status_Result = 0;         // mu_cr found (converged or stopped)
+constexpr int Status_IterationLimit = 1; // a trial used up its iterations
+constexpr int Status_NoBuckling = 3;     // no positive eigenvalue: no mu_cr > 0 exists
+constexpr int Status_TooManyTerms = 4;   // more listed terms of G than the list holds
+constexpr int Status_Unstable = 5;       // K singular or not positive definite
+constexpr int Status_NoSign = 6;         // the iterates vanished: no sign to read
+constexpr int Status_NegativeOnly = 7;   // a negative dominant eigenvalue after 16 trials
+constexpr int Status_Failure = 11;       // bad settings, or values that are not finite
+
+// Progress comments and failure texts of the solver (fixed texts).
+extern const char *const Text_Choleski;       // "Choleski decomposition..."
+extern const char *const Text_Loops;          // "Loops on eigenvalue trials..."
+extern const char *const Text_Building;       // "Building eigenvector..."
+extern const char *const Text_TooManyTerms;   // status 4
+extern const char *const Text_Unstable;       // status 5
+extern const char *const Text_Convergence;    // statuses 1, 6 and 7
+extern const char *const Text_ModeInaccurate; // warning after a failed refinement
+extern const char *const Text_BadSettings;    // status 11
+extern const char *const Text_NonFinite;      // status 11
+
+// A pivot of the factorisation of K (and of the refinement matrix) counts as
+// vanishing when it is at most this fraction of its diagonal term as it came in.
+// It stands for round-off only: a well-posed beam, however fine its mesh, has
+// ratios far above it (a cantilever's free tip falls like 1/NB^3, 3.7E-8 at 300
+// elements), while the pivot that closes a mechanism is the round-off of a zero.
+constexpr double Pivot_Ratio = 5E-9;
+
+struct EigenResult {
+    int Status = Status_Failure; // also left in Mod_Vorlix::Err_Code
+    // The failure text, also left in Mod_Vorlix::Msg_Error; on success Msg_Error is
+    // left as the caller set it and Message is empty.
+    std::string Message;
+    double MuCr = 0.0;           // 0 on every failure
+    // The buckling mode, positions 1..n (index 0 unused), not normalised; all zero
+    // on a failure.
+    std::vector<double> Mode;
+    bool ModeRefined = false;    // the final refinement solve succeeded
+    // A text the caller must show as a warning although the solve succeeded
+    // (Text_ModeInaccurate when the refinement failed); empty otherwise.
+    std::string Warning;
+    long TermCount = 0;          // listed terms of G
+    int Trials = 0;              // trials run (more than 1 after a shift)
+    long Iterations = 0;         // iterations of the last trial
+    double Shift = 0.0;          // the shift sigma in force at the end
+    double Tolerance = 0.0;      // the tolerance in force at the end (1E-4 after a shift)
+    bool Stopped = false;        // the stop request ended the iterations
+};
+
+// The vector-iteration solver.
+//  K, G  packed elastic and geometric stiffness, both of order n. Neither keeps its
+//        contents: K receives its Choleski factor, G a copy of K and then the
+//        refinement matrix. Terms left of a row's start (RowStart) must be zero.
+//  tol   relative change of the eigenvalue estimate that ends a trial (> 0);
+//        becomes 1E-4 after the first shift.
+//  maxit iterations per trial (>= 1); twice as many after the first shift.
+//  observer  receives Text_Choleski, Text_Loops and Text_Building as comments and
+//        (iteration, estimate) before every iteration, the estimate of the previous
+//        iteration (0 in the first iteration of a trial).
+//  icmax capacity of the term list of G; 0 means 20 per node, 5 n.
+// Mod_Vorlix::StopProcess is read after every iteration, never cleared: a stop
+// takes the current estimate as the result of the trial (status 0).
+//
+// Statuses (Mod_Vorlix::Err_Code, Mod_Vorlix::Msg_Error):
+//   0  mu_cr > 0 and the mode; Msg_Error unchanged;
+//   1  a trial reached its iteration limit: Text_Convergence;
+//   3  no positive eigenvalue (mu_cr would be <= 0 or infinite): Msg_NoBuckling;
+//   4  more than icmax terms of G of magnitude > 1E-10: Text_TooManyTerms;
+//   5  K is singular or not positive definite: Text_Unstable;
+//   6  no component where both the last two iterates exceed 1E-10: Text_Convergence;
+//   7  the 16th trial still settled on a negative eigenvalue: Text_Convergence;
+//  11  tol <= 0, maxit < 1, K or G not of order n, n < 1, or a value that is not a
+//      finite number: Text_BadSettings or Text_NonFinite.
+// A failed refinement is not a failure: the unrefined mode is returned with status
+// 0 and Warning = Text_ModeInaccurate.
+EigenResult EIGEN(Mod_Vorlix::PackedMatrix &K, Mod_Vorlix::PackedMatrix &G, int n, double tol, long maxit,
+                  EngineObserver &observer, long icmax = 0);
+
+// y = A x for the symmetric matrix A whose non-zero lower-triangle terms are listed
+// as values[k] at packed position positions[k], k = 1..count, in increasing order of
+// position; both triangles are applied. x and y are 1-based (index 0 unused); y is
+// resized to n + 1 and overwritten.
+void MatVec_Sparse(const std::vector<double> &values, const std::vector<std::int64_t> &positions, long count,
+                   const std::vector<double> &x, int n, std::vector<double> &y);
+
+// Euclidean norm of x(1..n).
+double Norm_Vector(const std::vector<double> &x, int n);
+
+} // namespace Mod_Eigen
