@@ -1,0 +1,63 @@
+// The settings file (the language code) and the language files: reading, the
+// language tables, the message table and the list of installed languages.
+//
+// None of these functions shows a window or ends the program. A failure returns
+// false, leaves every table and path as it was, and puts its message in
+// Mod_Vorlix::Msg_Error (English built-in texts: no language may be loaded yet).
+// The caller shows it (fatal at start-up, a plain error after start-up).
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace Mod_Vorlix {
+
+// --- language tables ---------------------------------------------------------------
+constexpr int Lang_NbSections = 12; // language name, ten windows, messages
+constexpr int Lang_NbEntries = 244; // entries of a language file
+constexpr int Lang_MsgSection = 11; // the messages section
+
+extern QString Language_Code;                 // current language code, upper case
+extern QString Lang_Text[Lang_NbEntries + 1]; // entries from index 1; index 0 stays empty
+extern short Lang_SecStart[Lang_NbSections];  // index in Lang_Text of each section's first entry
+extern short Lang_SecCount[Lang_NbSections];  // fixed entry count of each section
+extern short Lang_NbFormSec;                  // number of window sections (10)
+
+// The n-th entry (from 1) of section k.
+const QString &Lang_Entry(int k, int n);
+
+// --- start-up pipeline ---------------------------------------------------------------
+// Reads the code from the first line of Path_FileINI holding "LANGUAGE=", and checks
+// that Path_App + "VORLIX_<code>.MSG" exists. Sets Language_Code and Path_FileMSG.
+bool Read_Language();
+// Reads the language file Path_FileMSG into the language tables (all or nothing).
+bool Read_FileMSG();
+// Copies the messages section into the 99 slots Lang_Messages. Never fails.
+void Load_Messages();
+
+// --- language change -----------------------------------------------------------------
+// Rewrites the settings file atomically: every line holding "LANGUAGE=" becomes
+// "LANGUAGE=<code>" (one is added when there is none, the file is created when it is
+// missing); all other lines are kept; CR LF line ends. On failure the old file is
+// untouched, and the message goes to Msg_Error and to *error when given.
+bool Write_Language(const QString &code, QString *error = nullptr);
+
+// A whole language change: reads and checks Path_App + "VORLIX_<code>.MSG", rewrites
+// the settings file, then sets the tables, Language_Code and Path_FileMSG and loads
+// the messages. On failure nothing changes (old language, old settings file).
+// The caller then chooses the help file and re-applies the window texts.
+bool Change_Language(const QString &code, QString *error = nullptr);
+
+// --- installed languages -------------------------------------------------------------
+struct LanguageItem {
+    QString code; // "UK"
+    QString name; // the language's own name, "English"
+    // The list item: the code padded with blanks to four characters, then the name.
+    QString item() const { return code.leftJustified(4, QLatin1Char(' ')) + name; }
+};
+// The languages whose files in Path_App are named exactly VORLIX_<code>.MSG (code of
+// one to four upper-case letters or digits), sorted by file name. False, with
+// "No language files VORLIX_*.MSG found", when there is none.
+bool Load_LanguageList(QList<LanguageItem> *items);
+
+} // namespace Mod_Vorlix
