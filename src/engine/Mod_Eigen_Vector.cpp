@@ -12,13 +12,7 @@ namespace Mod_Eigen {
 const char *const Text_Choleski = "Choleski decomposition...";
 const char *const Text_Loops = "Loops on eigenvalue trials...";
 const char *const Text_Building = "Building eigenvector...";
-const char *const Text_TooManyTerms = "Problem in EIGEN, ICOMPT>ICMAX";
-const char *const Text_Unstable = "Unstable structure - Check Data";
-const char *const Text_Convergence = "Problem of convergence";
 const char *const Text_ModeInaccurate = "The eigenmode may be not accurate";
-const char *const Text_BadSettings =
-    "Invalid solver settings: the tolerance must be greater than 0 and the iteration limit at least 1.";
-const char *const Text_NonFinite = "Problem in solving Mcr: the matrices hold a value that is not a finite number.";
 
 using Mod_Vorlix::PackedMatrix;
 
@@ -144,7 +138,7 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
                 if (!(std::fabs(g[row + j]) > Zero_Term)) continue;
                 if (++count > capacity) {
                     r.TermCount = count;
-                    return Fail(std::move(r), Status_TooManyTerms, Text_TooManyTerms);
+                    return Fail(std::move(r), Status_TooManyTerms, Mod_Vorlix::Txt_EigenTooManyTerms);
                 }
                 pos.push_back(row + j);
                 val.push_back(-g[row + j]);
@@ -156,7 +150,8 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
     // G keeps the unfactored K for the refinement; K becomes its factor.
     CopyInto(K, G);
     observer.ShowComment(Text_Choleski);
-    if (Choleski(K, Pivot_Ratio) != Choleski_Good) return Fail(std::move(r), Status_Unstable, Text_Unstable);
+    if (Choleski(K, Pivot_Ratio) != Choleski_Good)
+        return Fail(std::move(r), Status_Unstable, Mod_Vorlix::Txt_EigenUnstable);
 
     observer.ShowComment(Text_Loops);
     std::vector<double> x(n + 1, 0.0), y(n + 1, 0.0), z(n + 1, 0.0);
@@ -189,7 +184,8 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
                 r.Stopped = true;
                 break;
             }
-            if (it >= capFactor * maxit) return Fail(std::move(r), Status_IterationLimit, Text_Convergence);
+            if (it >= capFactor * maxit)
+                return Fail(std::move(r), Status_IterationLimit, Mod_Vorlix::Txt_EigenConvergence);
         }
 
         // Result of the trial: the sign of the dominant eigenvalue.
@@ -198,10 +194,10 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
         int first = 0;
         for (int i = 1; i <= n && first == 0; ++i)
             if (std::fabs(x[i]) > Zero_Term && std::fabs(y[i]) > Zero_Term) first = i;
-        if (first == 0) return Fail(std::move(r), Status_NoSign, Text_Convergence);
+        if (first == 0) return Fail(std::move(r), Status_NoSign, Mod_Vorlix::Txt_EigenConvergence);
         const double sign = y[first] * x[first] / std::fabs(x[first]) / std::fabs(y[first]);
         if (sign > 0.0) break;
-        if (r.Trials > Max_Trials) return Fail(std::move(r), Status_NegativeOnly, Text_Convergence);
+        if (r.Trials > Max_Trials) return Fail(std::move(r), Status_NegativeOnly, Mod_Vorlix::Txt_EigenConvergence);
         // Negative: shift the spectrum past it and start again.
         mu = -mu;
         sigma = Shift_Factor / mu;

@@ -13,36 +13,40 @@
 #include <vector>
 
 #include "engine/EngineState.h"
+#include "engine/ErrCodes.h"
+#include "engine/Mod_StabMat.h"
 #include "engine/PackedMatrix.h"
 
 namespace Mod_Eigen {
 
 // Status codes (also left in Mod_Vorlix::Err_Code).
-constexpr int Status_Result = 0;         // mu_cr found (converged or stopped)
-constexpr int Status_IterationLimit = 1; // a trial used up its iterations
-constexpr int Status_NoBuckling = 3;     // no positive eigenvalue: no mu_cr > 0 exists
-constexpr int Status_TooManyTerms = 4;   // more listed terms of G than the list holds
-constexpr int Status_Unstable = 5;       // K singular or not positive definite
-constexpr int Status_NoSign = 6;         // the iterates vanished: no sign to read
-constexpr int Status_NegativeOnly = 7;   // a negative dominant eigenvalue after 16 trials
-constexpr int Status_Failure = 11;       // bad settings, or values that are not finite
+constexpr int Status_Result = Mod_Vorlix::Err_None;                 // mu_cr found (converged or stopped)
+constexpr int Status_IterationLimit = 1;                            // a trial used up its iterations
+constexpr int Status_NoBuckling = Mod_Vorlix::Err_NoBuckling;       // no positive eigenvalue: no mu_cr > 0
+constexpr int Status_TooManyTerms = Mod_Vorlix::Err_EigenTooManyTerms; // term list of G too short
+constexpr int Status_Unstable = Mod_Vorlix::Err_EigenUnstable;      // K singular or not positive definite
+constexpr int Status_NoSign = Mod_Vorlix::Err_EigenNoComponent;     // the iterates vanished: no sign to read
+constexpr int Status_NegativeOnly = Mod_Vorlix::Err_EigenNegative;  // still negative after 16 trials
+constexpr int Status_Failure = Mod_Vorlix::Err_Solving;             // bad settings, non-finite values
 
-// Progress comments and failure texts of the solver (fixed texts).
+// Progress comments and the refinement warning of the solver (fixed texts). The
+// failure texts are those of the status table: Mod_Vorlix::Txt_EigenTooManyTerms
+// (status 4), Txt_EigenUnstable (5), Txt_EigenConvergence (1, 6 and 7), and the
+// bisection's texts for status 11.
 extern const char *const Text_Choleski;       // "Choleski decomposition..."
 extern const char *const Text_Loops;          // "Loops on eigenvalue trials..."
 extern const char *const Text_Building;       // "Building eigenvector..."
-extern const char *const Text_TooManyTerms;   // status 4
-extern const char *const Text_Unstable;       // status 5
-extern const char *const Text_Convergence;    // statuses 1, 6 and 7
 extern const char *const Text_ModeInaccurate; // warning after a failed refinement
-extern const char *const Text_BadSettings;    // status 11
-extern const char *const Text_NonFinite;      // status 11
+using Mod_StabMat::Text_BadSettings;          // status 11: tol or maxit out of range
+using Mod_StabMat::Text_NonFinite;            // status 11: a value that is not finite
 
 // A pivot of the factorisation of K (and of the refinement matrix) counts as
 // vanishing when it is at most this fraction of its diagonal term as it came in.
-// It stands for round-off only: a well-posed beam, however fine its mesh, has
-// ratios far above it (a cantilever's free tip falls like 1/NB^3, 3.7E-8 at 300
-// elements), while the pivot that closes a mechanism is the round-off of a zero.
+// It stands for round-off only. A well-posed beam of up to 300 equal elements has
+// ratios above it (a cantilever's free tip falls like 1/NB^3, 3.7E-8 at 300
+// elements), while the pivot that closes a mechanism is the round-off of a zero,
+// which grows with the mesh (up to about 1.3E-9 at 300 elements: a beam swinging
+// about a single lateral support).
 constexpr double Pivot_Ratio = 5E-9;
 
 struct EigenResult {
@@ -82,12 +86,13 @@ struct EigenResult {
 //
 // Statuses (Mod_Vorlix::Err_Code, Mod_Vorlix::Msg_Error):
 //   0  mu_cr > 0 and the mode; Msg_Error unchanged;
-//   1  a trial reached its iteration limit: Text_Convergence;
+//   1  a trial reached its iteration limit: Txt_EigenConvergence;
 //   3  no positive eigenvalue (mu_cr would be <= 0 or infinite): Msg_NoBuckling;
-//   4  more than icmax terms of G of magnitude > 1E-10: Text_TooManyTerms;
-//   5  K is singular or not positive definite: Text_Unstable;
-//   6  no component where both the last two iterates exceed 1E-10: Text_Convergence;
-//   7  the 16th trial still settled on a negative eigenvalue: Text_Convergence;
+//   4  more than icmax terms of G of magnitude > 1E-10: Txt_EigenTooManyTerms;
+//   5  K is singular or not positive definite (a pivot <= Pivot_Ratio x its
+//      diagonal): Txt_EigenUnstable;
+//   6  no component where both the last two iterates exceed 1E-10: Txt_EigenConvergence;
+//   7  the 16th trial still settled on a negative eigenvalue: Txt_EigenConvergence;
 //  11  tol <= 0, maxit < 1, K or G not of order n, n < 1, or a value that is not a
 //      finite number: Text_BadSettings or Text_NonFinite.
 // A failed refinement is not a failure: the unrefined mode is returned with status

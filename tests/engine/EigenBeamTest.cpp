@@ -156,8 +156,8 @@ TEST_F(EigenBeamTest, MechanismsAndIndefiniteStiffnessAreUnstable)
         if (c.midSpring != 0.0) b.K.At(mid, mid) += c.midSpring;
         const EigenResult r = Solve(b);
         EXPECT_EQ(r.Status, 5) << c.name;
-        EXPECT_EQ(r.Message, Mod_Eigen::Text_Unstable) << c.name;
-        EXPECT_EQ(Mod_Vorlix::Msg_Error, Mod_Eigen::Text_Unstable) << c.name;
+        EXPECT_EQ(r.Message, Mod_Vorlix::Txt_EigenUnstable) << c.name;
+        EXPECT_EQ(Mod_Vorlix::Msg_Error, Mod_Vorlix::Txt_EigenUnstable) << c.name;
         EXPECT_EQ(r.MuCr, 0.0) << c.name;
     }
 }

@@ -248,14 +248,14 @@ TEST_F(EigenVectorTest, FailureStatusesAndTexts)
         int status;
         std::string text;
     };
-    const std::string convergence = Mod_Eigen::Text_Convergence;
+    const std::string convergence = Mod_Vorlix::Txt_EigenConvergence;
     const Case cases[] = {
         // three listed terms of G against a capacity of two
-        {"term list full", Diagonal({1, 1, 1}), Diagonal({-1, -2, -3}), 200, 2, 4, Mod_Eigen::Text_TooManyTerms},
+        {"term list full", Diagonal({1, 1, 1}), Diagonal({-1, -2, -3}), 200, 2, 4, Mod_Vorlix::Txt_EigenTooManyTerms},
         {"indefinite K", Packed(2, {{{1, 1}, 1}, {{2, 1}, 2}, {{2, 2}, 1}}), Diagonal({-1, -1}), 200, 0, 5,
-         Mod_Eigen::Text_Unstable},
+         Mod_Vorlix::Txt_EigenUnstable},
         {"singular K", Packed(2, {{{1, 1}, 1}, {{2, 1}, 1}, {{2, 2}, 1}}), Diagonal({-1, -1}), 200, 0, 5,
-         Mod_Eigen::Text_Unstable},
+         Mod_Vorlix::Txt_EigenUnstable},
         // the first iteration of a trial can never converge
         {"iteration limit", Diagonal({5, 5}), Diagonal({-1, -2}), 1, 0, 1, convergence},
         // G positive definite: K^-1 (-G) = -I sends the iterate to zero
