@@ -64,7 +64,7 @@ struct EigenResult {
     std::string Warning;
     long TermCount = 0;          // listed terms of G
     int Trials = 0;              // trials run (more than 1 after a shift)
-    long Iterations = 0;         // iterations of the last trial
+    long Iterations = 0;         // iterations of all trials together
     double Shift = 0.0;          // the shift sigma in force at the end
     double Tolerance = 0.0;      // the tolerance in force at the end (1E-4 after a shift)
     bool Stopped = false;        // the stop request ended the iterations
