@@ -138,6 +138,17 @@ TEST_F(SolveMcrMethods, StructuresTheVectorIterationCannotSolve)
     EXPECT_EQ(r.mu_cr, 0.0);
     EXPECT_EQ(EigenVector, Type_NodeMode(4 * (NB + 1) + 1, 0.0));
 
+    // the compression flange held continuously: no buckling under this moment (the
+    // bisection: status 3); never a load factor
+    DirectData held = ForkBeam(NB, Le, Section(), Uniform);
+    for (int i = 2; i <= NB; ++i) {
+        held.Nodes[i - 1].Rv = -1;
+        held.Nodes[i - 1].z = 15.0;
+    }
+    EXPECT_NE(Solve(held, r, Method(Method_VectorIteration)), 0);
+    EXPECT_EQ(r.mu_cr, 0.0);
+    EXPECT_EQ(EigenVector, Type_NodeMode(4 * (NB + 1) + 1, 0.0));
+
     // a trial that cannot converge within its iterations
     Type_SolveOptions once = Method(Method_VectorIteration);
     once.MaxIterations = 1;
