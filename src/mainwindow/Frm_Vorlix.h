@@ -1,0 +1,302 @@
+// The main window: the whole beam description on the four pages of Tab_Vorlix, the
+// results on display, and the handlers that keep the two consistent.
+//
+// Member functions are defined by concern:
+//   flow/   construction, layout and lifetime of the window;
+//   input/  fields, their change handling, coupled quantities, results clearing and
+//           the internal forces read from the fields.
+//
+// Control arrays are indexed members whose object names carry the index:
+// Txt_Iz[2] is the control "Txt_Iz[2]". Unused indexes hold nullptr.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include <vector>
+
+class NumericField;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QStackedWidget;
+class QTabWidget;
+class QVBoxLayout;
+
+class Frm_Vorlix : public QMainWindow {
+    Q_OBJECT
+public:
+    // The one shared instance, created on first use.
+    static Frm_Vorlix &Instance();
+
+    explicit Frm_Vorlix(QWidget *parent = nullptr);
+    ~Frm_Vorlix() override;
+
+    // ---- results on display ----------------------------------------------------
+    // Marks the buckling results stale: iteration count, current value, mucr and Mcr
+    // "0", the idle comment, the mode picture erased, the report out of date, no mode.
+    // Does not look at Inhibit_Events: the callers do.
+    void InitProcessInfo();
+    // Marks the moment and shear results stale: both Mmax and their abscissae "0",
+    // the diagram and loads pictures erased, the report out of date.
+    void InitEffortsInfo();
+
+    // Brings `page` to the front, selects the control's whole text and focuses it.
+    void Select_Text(QWidget *control, int page);
+
+    // One-time layout of the section-mode panels, run once at load after the window
+    // texts: the catalogue panel shown, the other two hidden.
+    void Arrange_Form();
+
+    // Puts the shared diagram frame Cdr_Trad[17] on page 2 or page 3.
+    void Move_DiagramFrame(int page);
+
+    // Recomputes the moments and shears from the loads page into Eff_xf, Eff_M,
+    // Eff_V, Eff_Mmax and Nb_Elements, and shows Mmax (both frames, in the moment
+    // unit) and its abscissa. When every moment is 0 the four display fields keep
+    // their texts.
+    void Calculer_Efforts();
+
+    // Redraw after a change of the loads, run by the load fields when they lose the
+    // focus. Does nothing while Inhibit_Events is set.
+    void Refresh_LoadsDiagrams();
+
+    // ---- coupled quantities ------------------------------------------------------
+    void Calculer_Psi();
+    void Opt_Nu_Click();
+    void Opt_G_Click();
+    void Opt_M2_Click();
+    void Opt_Psi_Click();
+    void Txt_E_Change();
+    void Txt_G_Change();
+    void Txt_Nu_Change();
+    void Txt_M1_Change();
+    void Txt_M2_Change();
+    void Txt_Psi_Change();
+    void Txt_Psi_KeyPress();
+
+    // ---- change handling by kind (run only while Inhibit_Events is clear) --------
+    void Txt_NB_Click();                      // the element count: buckling results
+    void Field_Results_Change();              // buckling results stale
+    void Field_ResultsForces_Change();        // buckling and internal-force results stale
+    void Field_IfTicked_Change(QCheckBox *restraint); // stale only while ticked
+    void Field_Plates_Change();               // properties computed from plates emptied
+
+    // ---- window members ------------------------------------------------------------
+    bool Data_Changed = false;       // the report is out of date
+    float Max_ModeComponent = 0.0f;  // largest |component| of the mode shown; 0: no mode
+    QString Psi_Previous;            // text of Txt_Psi before the last key typed in it
+
+    // Internal forces (daN, cm) at two samples per element; index 0 unused.
+    long Nb_Elements = 0;
+    std::vector<float> Eff_xf;
+    std::vector<float> Eff_M;
+    std::vector<float> Eff_V;
+    float Eff_Mmax = 0.0f;
+
+    // ---- menus -----------------------------------------------------------------------
+    QMenu *Menu_File = nullptr;
+    QAction *Menu_File_New = nullptr;
+    QAction *Menu_File_Open = nullptr;
+    QAction *Menu_File_Save = nullptr;
+    QAction *Menu_File_SaveAs = nullptr;
+    QAction *Menu_File_SaveAsDefault = nullptr;
+    QAction *Menu_File_Quit = nullptr;
+    QMenu *Menu_Edit = nullptr;
+    QAction *Menu_Edit_FileData = nullptr;
+    QAction *Menu_Edit_Results = nullptr;
+    QMenu *Menu_Tools = nullptr;
+    QAction *Menu_Tools_External = nullptr;
+    QAction *Menu_Tools_Calculator = nullptr;
+    QAction *Menu_Tools_FullScreen = nullptr;
+    QAction *Menu_Tools_Options = nullptr;
+    QMenu *Menu_Quid = nullptr;
+    QAction *Menu_Quid_Help = nullptr;
+    QAction *Menu_Quid_About = nullptr;
+
+    // ---- pages and frames --------------------------------------------------------------
+    QTabWidget *Tab_Vorlix = nullptr;
+    QGroupBox *Cdr_Trad[22] = {};  // 0, 4, 10, 18: top frames of pages 0 to 3
+    QGroupBox *Cdr1[2] = {};       // the two intermediate point restraints
+    QLabel *Lbl_Trad[12] = {};
+    QPushButton *Cmd_Help[7] = {}; // 1 to 6
+
+    // ---- page 0: beam, steel, section ------------------------------------------------
+    NumericField *Txt_L = nullptr;
+    QComboBox *Txt_NB = nullptr; // list-only: 100, 120, 150, 200
+    NumericField *Txt_E = nullptr;
+    NumericField *Txt_G = nullptr;
+    NumericField *Txt_Nu = nullptr;
+    QRadioButton *Opt_G = nullptr;
+    QRadioButton *Opt_Nu = nullptr;
+
+    QRadioButton *Opt_Catalogue = nullptr;
+    QRadioButton *Opt_Dimensions = nullptr;
+    QRadioButton *Opt_Properties = nullptr;
+    QLabel *Img_Section = nullptr;
+    QFrame *Cdr_TabSection = nullptr;
+    QWidget *Img_TabSection[4] = {}; // 1 catalogue, 2 dimensions, 3 properties
+    QLabel *Lbl_SelectedProfile = nullptr;
+    QPushButton *Cmd_Catalogue = nullptr;
+    QPushButton *Cmd_Dimensions = nullptr;
+    QPushButton *Cmd_MoreProperties = nullptr;
+    QWidget *Img_DimSect = nullptr;
+    // Section properties: 1 catalogue, 2 computed from the plates, 3 typed.
+    NumericField *Txt_Iz[4] = {};
+    NumericField *Txt_It[4] = {};
+    NumericField *Txt_Iw[4] = {};
+    NumericField *Txt_Betaz[4] = {};
+    QLineEdit *Txt_zS[3] = {};
+    NumericField *Txt_h = nullptr;
+    NumericField *Txt_bf1 = nullptr;
+    NumericField *Txt_tf1 = nullptr;
+    NumericField *Txt_r1 = nullptr;
+    NumericField *Txt_bf2 = nullptr;
+    NumericField *Txt_tf2 = nullptr;
+    NumericField *Txt_r2 = nullptr;
+    NumericField *Txt_tw = nullptr;
+    QLabel *Lbl[70] = {}; // 31-34, 68, 69: captions of the flange fields
+
+    // ---- page 1: lateral restraints ---------------------------------------------------
+    QComboBox *Lst_v1 = nullptr;
+    QComboBox *Lst_t1 = nullptr;
+    QComboBox *Lst_vp1 = nullptr;
+    QComboBox *Lst_tp1 = nullptr;
+    QComboBox *Lst_v2 = nullptr;
+    QComboBox *Lst_t2 = nullptr;
+    QComboBox *Lst_vp2 = nullptr;
+    QComboBox *Lst_tp2 = nullptr;
+    QComboBox *Lst_vi_p1 = nullptr;
+    QComboBox *Lst_ti_p1 = nullptr;
+    QComboBox *Lst_vi_p2 = nullptr;
+    QComboBox *Lst_ti_p2 = nullptr;
+    QComboBox *Lst_vi_c = nullptr;
+    QComboBox *Lst_ti_c = nullptr;
+    QComboBox *Lst_vpi_c = nullptr;
+    QLabel *Unit_v1 = nullptr;
+    QLabel *Unit_t1 = nullptr;
+    QLabel *Unit_vp1 = nullptr;
+    QLabel *Unit_tp1 = nullptr;
+    QLabel *Unit_v2 = nullptr;
+    QLabel *Unit_t2 = nullptr;
+    QLabel *Unit_vp2 = nullptr;
+    QLabel *Unit_tp2 = nullptr;
+    QLabel *Unit_vi_p1 = nullptr;
+    QLabel *Unit_ti_p1 = nullptr;
+    QLabel *Unit_vi_p2 = nullptr;
+    QLabel *Unit_ti_p2 = nullptr;
+    QLabel *Unit_vi_c = nullptr;
+    QLabel *Unit_ti_c = nullptr;
+    QLabel *Unit_vpi_c = nullptr;
+    NumericField *Txt_zend1 = nullptr;
+    NumericField *Txt_zend2 = nullptr;
+    QCheckBox *Chk_Continuous = nullptr;
+    NumericField *Txt_zint_c = nullptr;
+    QCheckBox *Chk_Punctual1 = nullptr;
+    QCheckBox *Chk_Punctual2 = nullptr;
+    NumericField *Txt_xfint1 = nullptr;
+    NumericField *Txt_zint_p1 = nullptr;
+    NumericField *Txt_xfint2 = nullptr;
+    NumericField *Txt_zint_p2 = nullptr;
+
+    // ---- page 2: loading ---------------------------------------------------------------
+    QRadioButton *Opt_AA = nullptr;
+    QRadioButton *Opt_EA = nullptr;
+    QRadioButton *Opt_EL = nullptr;
+    QRadioButton *Opt_EE = nullptr;
+    QCheckBox *Chk_M = nullptr;
+    NumericField *Txt_M1 = nullptr;
+    NumericField *Txt_M2 = nullptr;
+    NumericField *Txt_Psi = nullptr;
+    QRadioButton *Opt_M2 = nullptr;
+    QRadioButton *Opt_Psi = nullptr;
+    QCheckBox *Chk_q1 = nullptr;
+    QCheckBox *Chk_q2 = nullptr;
+    NumericField *Txt_q11 = nullptr;
+    NumericField *Txt_xq11 = nullptr;
+    NumericField *Txt_q12 = nullptr;
+    NumericField *Txt_xq12 = nullptr;
+    NumericField *Txt_zq1 = nullptr;
+    NumericField *Txt_q21 = nullptr;
+    NumericField *Txt_xq21 = nullptr;
+    NumericField *Txt_q22 = nullptr;
+    NumericField *Txt_xq22 = nullptr;
+    NumericField *Txt_zq2 = nullptr;
+    QCheckBox *Chk_F1 = nullptr;
+    QCheckBox *Chk_F2 = nullptr;
+    QCheckBox *Chk_F3 = nullptr;
+    NumericField *Txt_F1 = nullptr;
+    NumericField *Txt_F2 = nullptr;
+    NumericField *Txt_F3 = nullptr;
+    NumericField *Txt_xf1 = nullptr;
+    NumericField *Txt_xf2 = nullptr;
+    NumericField *Txt_xf3 = nullptr;
+    NumericField *Txt_zF1 = nullptr;
+    NumericField *Txt_zF2 = nullptr;
+    NumericField *Txt_zF3 = nullptr;
+    QCheckBox *Chk_CC = nullptr;
+    NumericField *Txt_CC = nullptr;
+    NumericField *Txt_xfC = nullptr;
+    QLabel *Img_Loads = nullptr;
+    QPushButton *Cmd_RefreshForces = nullptr;
+
+    // ---- shared diagram frame Cdr_Trad[17] (page 2 or 3) ------------------------------------
+    QLabel *Img_Forces = nullptr;
+    QCheckBox *Chk_EffM = nullptr;
+    QCheckBox *Chk_EffV = nullptr;
+    QPushButton *Cmd_RefreshMV = nullptr;
+    QLineEdit *Txt_Mmax[2] = {}; // 0: page 3 bending-moment frame, 1: diagram frame
+    QLabel *Lbl_xfMmax[2] = {};
+
+    // ---- page 3: critical moment ----------------------------------------------------------
+    QPushButton *Cmd_Proceed = nullptr;
+    QPushButton *Cmd_StopProcess = nullptr;
+    QLabel *Lbl_Method = nullptr;
+    QLabel *Lbl_Tolerance = nullptr;
+    QLineEdit *Txt_mucr = nullptr;
+    QLabel *Lbl_Iteration = nullptr;
+    QLabel *Lbl_CurrentValue = nullptr;
+    QLabel *Lbl_Comment = nullptr;
+    QLineEdit *Txt_Mcr = nullptr;
+    QLabel *Img_Eigenmode = nullptr;
+    QCheckBox *Chk_v = nullptr;
+    QCheckBox *Chk_t = nullptr;
+    QCheckBox *Chk_vp = nullptr;
+    QCheckBox *Chk_tp = nullptr;
+    QPushButton *Cmd_Draw3D = nullptr;
+    QPushButton *Cmd_EditEigen = nullptr;
+    QPushButton *Cmd_RefreshEigen = nullptr;
+
+    // ---- unit labels: each shows the unit chosen in the options --------------------------
+    QLabel *Unit_L[1] = {};
+    QLabel *Unit_EG[2] = {};   // 0 E, 1 G
+    QLabel *Unit_Izt[6] = {};  // Iz, It of the catalogue (0, 1), plates (2, 3), typed (4, 5)
+    QLabel *Unit_Iw[3] = {};   // catalogue, plates, typed
+    QLabel *Unit_Dim[23] = {}; // see the control table of the pages
+    QLabel *Unit_M[6] = {};    // 0 M1, 1 M2, 2 C, 3 Mmax(0), 4 Mcr, 5 Mmax(1)
+    QLabel *Unit_F[3] = {};
+    QLabel *Unit_q[4] = {};
+
+private:
+    void Build_Menus();
+    QWidget *Build_PageBeam();
+    QWidget *Build_SectionPanels(QWidget *parent);
+    QWidget *Build_PageRestraints();
+    QWidget *Build_PageLoads();
+    QWidget *Build_DiagramFrame(QWidget *parent);
+    QWidget *Build_PageResults();
+    void Wire_Fields();
+    void Set_CoupledLook(NumericField *typed, NumericField *derived, NumericField *typedLike);
+
+    QStackedWidget *m_sectionPanels = nullptr;
+    QVBoxLayout *m_diagramSlot[4] = {}; // where Cdr_Trad[17] sits on pages 2 and 3
+    bool m_psiUndoing = false;
+};

@@ -1,0 +1,117 @@
+// Construction of the main window: menus, the four pages, and the moves of the
+// section panels and of the shared diagram frame.
+#include "mainwindow/Frm_Vorlix.h"
+
+#include "mainwindow/flow/WindowBuild.h"
+#include "platform/NumericField.h"
+#include "startup/Globals.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+// A page scrolls when the window is smaller than its content.
+QScrollArea *ScrollPage(QWidget *content)
+{
+    auto *area = new QScrollArea;
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
+}
+} // namespace
+
+Frm_Vorlix &Frm_Vorlix::Instance()
+{
+    static Frm_Vorlix *instance = new Frm_Vorlix;
+    return *instance;
+}
+
+Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Frm_Vorlix"));
+    setWindowTitle(QString::fromUtf8(Mod_Vorlix::App_Title));
+    Build_Menus();
+
+    Tab_Vorlix = new QTabWidget(this);
+    Tab_Vorlix->setObjectName(QStringLiteral("Tab_Vorlix"));
+    Tab_Vorlix->addTab(ScrollPage(Build_PageBeam()), QStringLiteral("Beam/Section/Steel"));
+    Tab_Vorlix->addTab(ScrollPage(Build_PageRestraints()), QStringLiteral("Lateral Restraints"));
+    Tab_Vorlix->addTab(ScrollPage(Build_PageLoads()), QStringLiteral("Loading"));
+    Tab_Vorlix->addTab(ScrollPage(Build_PageResults()), QStringLiteral("Critical Moment"));
+    setCentralWidget(Tab_Vorlix);
+
+    Wire_Fields();
+    // nu and M2 are typed, G and psi derived, until the user chooses otherwise.
+    Opt_Nu->setChecked(true);
+    Opt_M2->setChecked(true);
+    resize(1120, 720);
+}
+
+Frm_Vorlix::~Frm_Vorlix() = default;
+
+void Frm_Vorlix::Build_Menus()
+{
+    auto action = [](QMenu *menu, const char *name, const char *caption) {
+        QAction *a = menu->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromUtf8(name));
+        return a;
+    };
+    auto menu = [this](const char *name, const char *caption) {
+        QMenu *m = menuBar()->addMenu(QString::fromUtf8(caption));
+        m->setObjectName(QString::fromUtf8(name));
+        return m;
+    };
+    Menu_File = menu("Menu_File", "&File");
+    Menu_File_New = action(Menu_File, "Menu_File_New", "&New");
+    Menu_File_Open = action(Menu_File, "Menu_File_Open", "&Open");
+    Menu_File_Save = action(Menu_File, "Menu_File_Save", "&Save");
+    Menu_File_SaveAs = action(Menu_File, "Menu_File_SaveAs", "Save &As...");
+    Menu_File->addSeparator();
+    Menu_File_SaveAsDefault = action(Menu_File, "Menu_File_SaveAsDefault", "Save As &Default");
+    Menu_File->addSeparator();
+    Menu_File_Quit = action(Menu_File, "Menu_File_Quit", "&Quit");
+
+    Menu_Edit = menu("Menu_Edit", "&Edit");
+    Menu_Edit_FileData = action(Menu_Edit, "Menu_Edit_FileData", "&File Data");
+    Menu_Edit_Results = action(Menu_Edit, "Menu_Edit_Results", "&Results");
+
+    Menu_Tools = menu("Menu_Tools", "&Tools");
+    Menu_Tools_External = action(Menu_Tools, "Menu_Tools_External", "Proceed using File &Data");
+    Menu_Tools_External->setCheckable(true);
+    Menu_Tools->addSeparator();
+    Menu_Tools_Calculator = action(Menu_Tools, "Menu_Tools_Calculator", "&Calculator");
+    Menu_Tools_FullScreen = action(Menu_Tools, "Menu_Tools_FullScreen", "&Full Screen Display");
+    Menu_Tools_FullScreen->setCheckable(true);
+    Menu_Tools->addSeparator();
+    Menu_Tools_Options = action(Menu_Tools, "Menu_Tools_Options", "&Options");
+
+    Menu_Quid = menu("Menu_Quid", "&?");
+    Menu_Quid_Help = action(Menu_Quid, "Menu_Quid_Help", "&Help");
+    Menu_Quid_About = action(Menu_Quid, "Menu_Quid_About", "&About Vorlix...");
+}
+
+void Frm_Vorlix::Arrange_Form()
+{
+    // The three panels share the place of one frame; the catalogue one shows first.
+    m_sectionPanels->setCurrentWidget(Img_TabSection[1]);
+}
+
+void Frm_Vorlix::Move_DiagramFrame(int page)
+{
+    if (page != 2 && page != 3)
+        return;
+    QGroupBox *frame = Cdr_Trad[17];
+    for (QVBoxLayout *slot : m_diagramSlot)
+        if (slot)
+            slot->removeWidget(frame);
+    m_diagramSlot[page]->addWidget(frame);
+    frame->show();
+}

@@ -1,0 +1,42 @@
+// Small builders shared by the files that construct the main window's pages: each
+// control gets its object name and its neutral English text as created (the
+// language texts replace the captions later).
+#pragma once
+
+#include "startup/Units.h"
+
+#include <QString>
+
+class NumericField;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace WindowBuild {
+
+QGroupBox *Frame(QWidget *parent, const QString &name, const char *caption);
+// A caption without a name of its own (quantity symbols, column headings).
+QLabel *Caption(QWidget *parent, const char *text);
+QLabel *NamedLabel(QWidget *parent, const QString &name, const char *text);
+// A unit label showing the unit chosen in the options for `list`.
+QLabel *UnitLabel(QWidget *parent, const QString &name, Mod_Vorlix::UnitList list);
+// A numeric input box; its initial text is written with the locale's separator.
+NumericField *Field(QWidget *parent, const QString &name, const char *initial, int signMode);
+// A box the program writes itself (read-only, no border, light grey).
+NumericField *ComputedField(QWidget *parent, const QString &name, const char *initial,
+                            int signMode);
+QLineEdit *ResultBox(QWidget *parent, const QString &name);
+QLabel *Picture(QWidget *parent, const QString &name, int minWidth, int minHeight);
+QCheckBox *Check(QWidget *parent, const QString &name, const char *caption, bool ticked);
+QRadioButton *Option(QWidget *parent, const QString &name, const char *caption);
+QPushButton *Button(QWidget *parent, const QString &name, const char *caption);
+QComboBox *RestraintList(QWidget *parent, const QString &name);
+// Object name of member `index` of a control array.
+QString Indexed(const char *name, int index);
+
+} // namespace WindowBuild

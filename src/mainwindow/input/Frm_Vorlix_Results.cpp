@@ -1,0 +1,45 @@
+// Clearing of the results on display when the data they came from change, and the
+// focus operation the validation uses to show a field.
+#include "mainwindow/Frm_Vorlix.h"
+
+#include "startup/TextHelpers.h"
+#include "startup/std/Messages.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTabWidget>
+
+void Frm_Vorlix::InitProcessInfo()
+{
+    Lbl_Iteration->setText(QStringLiteral("0"));
+    Lbl_CurrentValue->setText(QStringLiteral("0"));
+    Txt_mucr->setText(QStringLiteral("0"));
+    Txt_Mcr->setText(QStringLiteral("0"));
+    Lbl_Comment->setText(Mod_Vorlix::QStr(Mod_Vorlix::Msg_ProcessComment));
+    Img_Eigenmode->clear();
+    Data_Changed = true;
+    Max_ModeComponent = 0.0f;
+}
+
+void Frm_Vorlix::InitEffortsInfo()
+{
+    Txt_Mmax[0]->setText(QStringLiteral("0"));
+    Lbl_xfMmax[0]->setText(QStringLiteral("0"));
+    Txt_Mmax[1]->setText(QStringLiteral("0"));
+    Lbl_xfMmax[1]->setText(QStringLiteral("0"));
+    Img_Forces->clear();
+    Img_Loads->clear();
+    Data_Changed = true;
+}
+
+void Frm_Vorlix::Select_Text(QWidget *control, int page)
+{
+    Tab_Vorlix->setCurrentIndex(page);
+    if (!control)
+        return;
+    Mod_Vorlix::Select_TextAll(control);
+    if (auto *area = qobject_cast<QScrollArea *>(Tab_Vorlix->widget(page)))
+        area->ensureWidgetVisible(control);
+    control->setFocus(Qt::OtherFocusReason);
+}
