@@ -1,0 +1,409 @@
+// Reading and checking of direct-data files.
+//
+// The reader is line-based: every data line must hold the fields of its record (more
+// are ignored), separated by blanks, tabs or one comma. A missing line, a short line or
+// a field that is not a plain finite number is a read failure (status 1); counts and
+// element or node numbers must be whole numbers. Numbers are parsed with "." as decimal
+// mark whatever the locale.
+#include "engine/DirectDataFile.h"
+
+#include "engine/EngineState.h"
+#include "engine/ErrCodes.h"
+#include "startup/std/Messages.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string_view>
+#include <system_error>
+
+namespace Mod_Vorlix {
+
+float TotalLength(const DirectData &d)
+{
+    float total = 0;
+    for (const VRX_ElementLine &e : d.Elements)
+        total += static_cast<float>(e.L);
+    return total;
+}
+
+namespace {
+
+// A real line is about a hundred characters; this bound only keeps a wrong file (a
+// binary with no line ends) from being loaded whole.
+constexpr std::size_t MaxLineLength = 1 << 20;
+
+class LineSource {
+public:
+    explicit LineSource(std::streambuf *buf) : buf_(buf) {}
+
+    // The next line without its line end (LF or CR LF). False at the end of the data
+    // or for a line that exceeds MaxLineLength.
+    bool next(std::string &line)
+    {
+        line.clear();
+        using Traits = std::streambuf::traits_type;
+        bool any = false;
+        for (;;) {
+            const Traits::int_type c = buf_->sbumpc();
+            if (Traits::eq_int_type(c, Traits::eof()))
+                break;
+            any = true;
+            const char ch = Traits::to_char_type(c);
+            if (ch == '\n')
+                break;
+            if (line.size() >= MaxLineLength)
+                return false;
+            line.push_back(ch);
+        }
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        return any;
+    }
+
+private:
+    std::streambuf *buf_;
+};
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Splits a data line into its fields. Fields are separated by blanks and tabs, with at
+// most one comma between two fields; an empty field (a leading comma, two commas in a
+// row) makes the line malformed. A trailing comma is allowed.
+bool splitFields(const std::string &line, std::vector<std::string_view> &fields)
+{
+    fields.clear();
+    const std::size_t n = line.size();
+    std::size_t i = 0;
+    bool pendingComma = false;
+    for (;;) {
+        while (i < n && isBlank(line[i]))
+            ++i;
+        if (i == n)
+            return true;
+        if (line[i] == ',') {
+            if (pendingComma || fields.empty())
+                return false;
+            pendingComma = true;
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < n && !isBlank(line[i]) && line[i] != ',')
+            ++i;
+        fields.emplace_back(line.data() + start, i - start);
+        pendingComma = false;
+    }
+}
+
+// A plain decimal number: optional sign, digits with at most one ".", optional
+// exponent. Words such as "nan" or "inf", hexadecimal and overflowing values fail.
+bool parseNumber(std::string_view t, double &value)
+{
+    std::size_t i = 0;
+    const std::size_t n = t.size();
+    if (i < n && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    while (i < n && isDigit(t[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < n && t[i] == '.') {
+        ++i;
+        while (i < n && isDigit(t[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        std::size_t expDigits = 0;
+        while (i < n && isDigit(t[i])) {
+            ++i;
+            ++expDigits;
+        }
+        if (expDigits == 0)
+            return false;
+    }
+    if (i != n)
+        return false;
+    // from_chars takes no leading "+"; keep the "-"
+    const char *first = t.data() + (t[0] == '+' ? 1 : 0);
+    const char *last = t.data() + n;
+    double v = 0;
+    const auto r = std::from_chars(first, last, v, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != last || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+// The single-precision value of v, widened back; false when v does not fit.
+bool toSingle(double v, double &out)
+{
+    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())))
+        return false;
+    out = static_cast<double>(static_cast<float>(v));
+    return true;
+}
+
+bool isWhole(double v) { return std::floor(v) == v; }
+
+// A spring value: exactly -1 (rigid) or not negative.
+bool springOk(double k) { return k == -1.0 || k >= 0.0; }
+
+class Reader {
+public:
+    Reader(std::streambuf *buf, DirectData &out) : lines_(buf), d_(out) {}
+
+    bool run()
+    {
+        d_ = DirectData();
+
+        // 1. title, units, header
+        if (!skip(3))
+            return false;
+
+        // 2. NB, E, G
+        double f[9];
+        if (!readFields(3, f) || !isWhole(f[0]))
+            return fail(Err_ReadFailure);
+        const double nbValue = f[0];
+        d_.E = f[1];
+        d_.G = f[2];
+        if (nbValue < 50 || nbValue > 300)
+            return fail(Err_NbElements);
+        if (d_.E < 999.9 || d_.E > 1.0001E+07)
+            return fail(Err_Young);
+        const double ratio = d_.G / d_.E;
+        if (ratio > 0.50005 || ratio < 0.09999)
+            return fail(Err_ShearRatio);
+        const int nb = static_cast<int>(nbValue);
+
+        // 3.
+        d_.Elements.reserve(static_cast<std::size_t>(nb));
+        d_.Nodes.reserve(static_cast<std::size_t>(nb) + 1);
+        d_.Moments.reserve(static_cast<std::size_t>(nb));
+        if (!skip(1))
+            return false;
+        float ltot = 0;
+
+        // 4. element lines
+        for (int i = 1; i <= nb; ++i) {
+            if (!readFields(9, f) || !isWhole(f[0]))
+                return fail(Err_ReadFailure);
+            VRX_ElementLine e;
+            if (!toSingle(f[1], e.L) || !toSingle(f[2], e.Iz) || !toSingle(f[3], e.It)
+                || !toSingle(f[4], e.Iw) || !toSingle(f[5], e.Betaz))
+                return fail(Err_ReadFailure);
+            e.Kt = f[6];
+            e.Kvp = f[7];
+            e.Ktp = f[8];
+            const float L = static_cast<float>(e.L);
+            const float Iz = static_cast<float>(e.Iz);
+            const float It = static_cast<float>(e.It);
+            const float Iw = static_cast<float>(e.Iw);
+            const float betaz = static_cast<float>(e.Betaz);
+            if (f[0] != i)
+                return fail(Err_ElementNumber);
+            if (L < 0.9999f || L > 300.03f)
+                return fail(Err_ElementLength);
+            if (Iz < 9.999E-05f || Iz > 1.0001E+10f)
+                return fail(Err_Inertia);
+            if (It < 9.999E-04f || It > 1.0001E+10f)
+                return fail(Err_Inertia);
+            if (Iw < 0.0f || Iw > 1.0001E+15f)
+                return fail(Err_Warping);
+            if (std::fabs(betaz) > 150.015f)
+                return fail(Err_Monosymmetry);
+            if (!springOk(e.Kt) || !springOk(e.Kvp) || !springOk(e.Ktp))
+                return fail(Err_ElementSpring);
+            ltot += L;
+            d_.Elements.push_back(e);
+        }
+
+        // 5. node lines
+        if (!skip(1))
+            return false;
+        for (int i = 1; i <= nb + 1; ++i) {
+            if (!readFields(6, f) || !isWhole(f[0]))
+                return fail(Err_ReadFailure);
+            VRX_NodeLine n;
+            n.Rv = f[1];
+            n.Rt = f[2];
+            n.Rvp = f[3];
+            n.Rtp = f[4];
+            if (!toSingle(f[5], n.z))
+                return fail(Err_ReadFailure);
+            if (f[0] != i)
+                return fail(Err_ReadFailure);
+            if (!springOk(n.Rv) || !springOk(n.Rt) || !springOk(n.Rvp) || !springOk(n.Rtp))
+                return fail(Err_NodeSpring);
+            d_.Nodes.push_back(n);
+        }
+
+        // 6. moment lines
+        if (!skip(1))
+            return false;
+        bool allZero = true;
+        for (int i = 1; i <= nb; ++i) {
+            if (!readFields(3, f) || !isWhole(f[0]))
+                return fail(Err_ReadFailure);
+            VRX_MomentLine m;
+            if (!toSingle(f[1], m.M1) || !toSingle(f[2], m.M2))
+                return fail(Err_ReadFailure);
+            if (f[0] != i)
+                return fail(Err_MomentNumber);
+            if (m.M1 != 0 || m.M2 != 0)
+                allZero = false;
+            d_.Moments.push_back(m);
+        }
+        if (allZero)
+            return fail(Err_MomentsZero);
+
+        // 7. NF, NQ
+        if (!skip(2))
+            return false;
+        if (!readFields(2, f) || !isWhole(f[0]) || !isWhole(f[1]))
+            return fail(Err_ReadFailure);
+        if (f[0] < 0 || f[0] > nb + 1)
+            return fail(Err_NbPointLoads);
+        if (f[1] < 0 || f[1] > 10)
+            return fail(Err_NbDistLoads);
+        const int nf = static_cast<int>(f[0]);
+        const int nq = static_cast<int>(f[1]);
+
+        // 8. point loads
+        if (nf > 0) {
+            if (!skip(1))
+                return false;
+            d_.PointLoads.reserve(static_cast<std::size_t>(nf));
+            for (int k = 1; k <= nf; ++k) {
+                if (!readFields(3, f))
+                    return fail(Err_ReadFailure);
+                VRX_PointLoadLine p;
+                if (!toSingle(f[0], p.F) || !toSingle(f[1], p.x) || !toSingle(f[2], p.zF))
+                    return fail(Err_ReadFailure);
+                p.x = snapToEnd(p.x, ltot);
+                d_.PointLoads.push_back(p);
+                const float x = static_cast<float>(p.x);
+                if (x < 0.0f || x > ltot)
+                    return fail(Err_ReadFailure);
+            }
+        }
+
+        // 9. distributed loads
+        if (nq > 0) {
+            if (!skip(1))
+                return false;
+            d_.DistLoads.reserve(static_cast<std::size_t>(nq));
+            for (int k = 1; k <= nq; ++k) {
+                if (!readFields(5, f))
+                    return fail(Err_ReadFailure);
+                VRX_DistLoadLine q;
+                if (!toSingle(f[0], q.q1) || !toSingle(f[1], q.x1) || !toSingle(f[2], q.q2)
+                    || !toSingle(f[3], q.x2) || !toSingle(f[4], q.zq))
+                    return fail(Err_ReadFailure);
+                const float x1 = static_cast<float>(q.x1);
+                if (x1 < 0.0f || x1 >= static_cast<float>(q.x2) - ltot / 100.0f) {
+                    d_.DistLoads.push_back(q);
+                    return fail(Err_DistLoadStart);
+                }
+                q.x2 = snapToEnd(q.x2, ltot);
+                d_.DistLoads.push_back(q);
+                const float x2 = static_cast<float>(q.x2);
+                if (x2 < 0.0f || x2 > ltot)
+                    return fail(Err_DistLoadEnd);
+            }
+        }
+
+        // 10. anything after the last load line is never read
+        return true;
+    }
+
+private:
+    bool fail(int code)
+    {
+        Err_Code = code;
+        Msg_Error = Msg_DataFileError;
+        return false;
+    }
+
+    bool skip(int count)
+    {
+        for (int k = 0; k < count; ++k)
+            if (!lines_.next(line_))
+                return fail(Err_ReadFailure);
+        return true;
+    }
+
+    // Reads the next line and its first `count` fields as numbers.
+    bool readFields(int count, double *values)
+    {
+        if (!lines_.next(line_) || !splitFields(line_, fields_))
+            return false;
+        if (fields_.size() < static_cast<std::size_t>(count))
+            return false;
+        for (int k = 0; k < count; ++k)
+            if (!parseNumber(fields_[static_cast<std::size_t>(k)], values[k]))
+                return false;
+        return true;
+    }
+
+    // An abscissa strictly within 1 % of the beam's end is taken at the end.
+    static double snapToEnd(double x, float ltot)
+    {
+        const double end = static_cast<double>(ltot);
+        if (x > 0.99 * end && x < 1.01 * end)
+            return end;
+        return x;
+    }
+
+    LineSource lines_;
+    DirectData &d_;
+    std::string line_;
+    std::vector<std::string_view> fields_;
+};
+
+bool readFrom(std::streambuf *buf, DirectData &out)
+{
+    try {
+        Reader reader(buf, out);
+        return reader.run();
+    } catch (...) {
+        // out of memory or a failing stream: the file could not be read
+        Err_Code = Err_ReadFailure;
+        Msg_Error = Msg_DataFileError;
+        return false;
+    }
+}
+
+} // namespace
+
+bool ReadDirectData(const std::string &path, DirectData &out)
+{
+    std::ifstream in(path, std::ios::in | std::ios::binary);
+    if (!in.is_open()) {
+        out = DirectData();
+        Err_Code = Err_ReadFailure;
+        Msg_Error = Msg_DataFileError;
+        return false;
+    }
+    return readFrom(in.rdbuf(), out);
+}
+
+bool ReadDirectDataText(const std::string &text, DirectData &out)
+{
+    std::istringstream in(text, std::ios::in | std::ios::binary);
+    return readFrom(in.rdbuf(), out);
+}
+
+} // namespace Mod_Vorlix

@@ -1,0 +1,292 @@
+// Writing of direct-data files: the layout the computation flow and the direct data
+// editor share, and the atomic write to disk.
+#include "engine/DirectDataFile.h"
+
+#include "startup/std/NumberText.h"
+
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace Mod_Vorlix {
+
+namespace {
+
+const char *const CRLF = "\r\n";
+
+struct Headers {
+    const char *titleSep;
+    const char *counts;
+    const char *elements;
+    const char *nodes;
+    const char *moments;
+    const char *pointLoads;
+    const char *distLoads;
+};
+
+const Headers FlowHeaders = {
+    " Version ",
+    "Nb Elements   E   G",
+    "Elements : i  Li  Izi  Iti  Iwi  Betazi  Kti  Kvpi  Ktpi",
+    "Nodes : i  Rvi  Rti  Rvpi  Rtpi  zi",
+    "Elements : i   M1i   M2i",
+    "Fi  xi  zFi",
+    "q1i  x1i  q2i  x2i  zqi",
+};
+
+const Headers EditorHeaders = {
+    "Version ",
+    "Nb Elements, E, G",
+    "Elements : n, L, Iz, It, Iw, Betaz, Kt, Kvp, Ktp",
+    "Nodes : n, Rv, Rt, Rvp, Rtp, z",
+    "Elements : n, M1, M2",
+    "F, x, z",
+    "q1, x1, q2, x2, z",
+};
+
+// The element or node number that opens a data line, right-aligned in 3 columns. It
+// has no field before it, so a number that fills the width needs no blank.
+std::string indexField(int i)
+{
+    std::string s = std::to_string(i);
+    if (s.size() < 3)
+        s.insert(0, 3 - s.size(), ' ');
+    return s;
+}
+
+// A count as a print item: its sign place (blank or "-"), its digits, one blank.
+std::string printNumber(long n)
+{
+    return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n) + " ";
+}
+
+// Appends an item at the first print zone (columns 1, 15, 29, ...) after the end of
+// the line so far.
+void appendInZone(std::string &line, const std::string &item)
+{
+    if (!line.empty()) {
+        const std::size_t start = (line.size() + 13) / 14 * 14;
+        line.append(start - line.size(), ' ');
+    }
+    line += item;
+}
+
+// The shortest text that reads back as the same double: plain decimals from 1E-05 up to
+// 1E+15, the exponent form ("2.5E+16") outside that range.
+std::string generalNumber(double v)
+{
+    if (!std::isfinite(v))
+        return std::isnan(v) ? "NaN" : (v < 0 ? "-Inf" : "Inf");
+    if (v == 0)
+        return "0";
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    const std::string s(buf, r.ptr);
+    const std::size_t ePos = s.find('e');
+    std::string digits;
+    std::size_t i = 0;
+    const bool negative = s[0] == '-';
+    if (negative)
+        i = 1;
+    for (; i < ePos; ++i)
+        if (s[i] != '.')
+            digits += s[i];
+    const int exponent = std::stoi(s.substr(ePos + 1));
+    std::string text;
+    if (exponent >= -5 && exponent < 15) {
+        if (exponent >= 0) {
+            const std::size_t intLen = static_cast<std::size_t>(exponent) + 1;
+            if (digits.size() <= intLen) {
+                text = digits + std::string(intLen - digits.size(), '0');
+            } else {
+                text = digits.substr(0, intLen) + "." + digits.substr(intLen);
+            }
+        } else {
+            text = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        }
+    } else {
+        text = digits.substr(0, 1);
+        if (digits.size() > 1)
+            text += "." + digits.substr(1);
+        const int a = exponent < 0 ? -exponent : exponent;
+        text += exponent < 0 ? "E-" : "E+";
+        if (a < 10)
+            text += '0';
+        text += std::to_string(a);
+    }
+    return negative ? "-" + text : text;
+}
+
+bool countsAgree(const DirectData &d)
+{
+    return d.Nodes.size() == d.Elements.size() + 1 && d.Moments.size() == d.Elements.size();
+}
+
+bool allFinite(const DirectData &d)
+{
+    bool ok = std::isfinite(d.E) && std::isfinite(d.G);
+    for (const VRX_ElementLine &e : d.Elements)
+        for (double v : {e.L, e.Iz, e.It, e.Iw, e.Betaz, e.Kt, e.Kvp, e.Ktp})
+            ok = ok && std::isfinite(v);
+    for (const VRX_NodeLine &n : d.Nodes)
+        for (double v : {n.Rv, n.Rt, n.Rvp, n.Rtp, n.z})
+            ok = ok && std::isfinite(v);
+    for (const VRX_MomentLine &m : d.Moments)
+        ok = ok && std::isfinite(m.M1) && std::isfinite(m.M2);
+    for (const VRX_PointLoadLine &p : d.PointLoads)
+        for (double v : {p.F, p.x, p.zF})
+            ok = ok && std::isfinite(v);
+    for (const VRX_DistLoadLine &q : d.DistLoads)
+        for (double v : {q.q1, q.x1, q.q2, q.x2, q.zq})
+            ok = ok && std::isfinite(v);
+    return ok;
+}
+
+void setError(std::string *error, const std::string &text)
+{
+    if (error)
+        *error = text;
+}
+
+} // namespace
+
+std::string DirectDataText(const DirectData &d, const VrxHeader &header)
+{
+    const Headers &h = header.Style == VrxStyle::Editor ? EditorHeaders : FlowHeaders;
+    std::string t;
+    t.reserve(static_cast<std::size_t>(d.NB()) * 260 + 512);
+    auto line = [&t](const std::string &s) { t += s; t += CRLF; };
+
+    line(header.AppTitle + h.titleSep + header.Version);
+    line("Units : daN cm");
+    line(h.counts);
+    std::string counts;
+    appendInZone(counts, printNumber(d.NB()));
+    appendInZone(counts, DotDecimal(generalNumber(d.E), 15));
+    appendInZone(counts, DotDecimal(generalNumber(d.G), 15));
+    line(counts);
+
+    line(h.elements);
+    for (int i = 1; i <= d.NB(); ++i) {
+        const VRX_ElementLine &e = d.Elements[static_cast<std::size_t>(i - 1)];
+        line(indexField(i) + FormatFixed(e.L, 9, 2) + FormatFixed(e.Iz, 12, 2)
+             + FormatFixed(e.It, 12, 2) + FormatFixed(e.Iw, 14, 1) + FormatFixed(e.Betaz, 8, 2)
+             + FormatFixed(e.Kt, 14, 2) + FormatFixed(e.Kvp, 14, 2) + FormatFixed(e.Ktp, 14, 2));
+    }
+
+    line(h.nodes);
+    for (std::size_t i = 0; i < d.Nodes.size(); ++i) {
+        const VRX_NodeLine &n = d.Nodes[i];
+        line(indexField(static_cast<int>(i) + 1) + FormatFixed(n.Rv, 15, 2)
+             + FormatFixed(n.Rt, 15, 2) + FormatFixed(n.Rvp, 15, 2) + FormatFixed(n.Rtp, 15, 2)
+             + FormatFixed(n.z, 10, 2));
+    }
+
+    line(h.moments);
+    for (std::size_t i = 0; i < d.Moments.size(); ++i) {
+        const VRX_MomentLine &m = d.Moments[i];
+        line(indexField(static_cast<int>(i) + 1) + FormatFixed(m.M1, 14, 1)
+             + FormatFixed(m.M2, 14, 1));
+    }
+
+    line("Member Loads");
+    line("NF NQ");
+    std::string loads;
+    appendInZone(loads, printNumber(d.NF()));
+    appendInZone(loads, printNumber(d.NQ()));
+    line(loads);
+
+    if (d.NF() > 0) {
+        line(h.pointLoads);
+        for (const VRX_PointLoadLine &p : d.PointLoads)
+            line(FormatFixed(p.F, 12, 1) + FormatFixed(p.x, 10, 2) + FormatFixed(p.zF, 10, 2));
+    }
+    if (d.NQ() > 0) {
+        line(h.distLoads);
+        for (const VRX_DistLoadLine &q : d.DistLoads)
+            line(FormatFixed(q.q1, 12, 3) + FormatFixed(q.x1, 10, 2) + FormatFixed(q.q2, 12, 3)
+                 + FormatFixed(q.x2, 10, 2) + FormatFixed(q.zq, 10, 2));
+    }
+    return t;
+}
+
+bool WriteDirectData(const std::string &path, const DirectData &d, std::string *error,
+                     const VrxHeader &header)
+{
+    namespace fs = std::filesystem;
+    if (path.empty()) {
+        setError(error, "No file name given for the direct-data file.");
+        return false;
+    }
+    if (!countsAgree(d)) {
+        setError(error, "The direct-data model is incomplete: " + std::to_string(d.NB())
+                            + " elements need " + std::to_string(d.NB() + 1) + " nodes and "
+                            + std::to_string(d.NB()) + " moment lines.");
+        return false;
+    }
+    if (!allFinite(d)) {
+        setError(error, "The direct-data model holds a value that is not a finite number.");
+        return false;
+    }
+    const std::string text = DirectDataText(d, header);
+
+    // Write beside the file that is finally replaced (the target of a link).
+    std::error_code ec;
+    fs::path target(path);
+    if (fs::is_symlink(target, ec)) {
+        const fs::path resolved = fs::canonical(target, ec);
+        if (!ec)
+            target = resolved;
+    }
+    const fs::path dir = target.parent_path();
+    const std::string name = target.filename().string();
+
+    std::FILE *file = nullptr;
+    fs::path temp;
+    const auto seed = static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    for (unsigned attempt = 0; attempt < 100 && !file; ++attempt) {
+        temp = dir / ("." + name + "." + std::to_string((seed + attempt * 7919ULL) % 1000000ULL)
+                      + ".tmp");
+        errno = 0;
+        file = std::fopen(temp.c_str(), "wbx");
+        if (!file && errno != EEXIST)
+            break;
+    }
+    if (!file) {
+        setError(error, "Cannot create a file beside " + path + ": " + std::strerror(errno));
+        return false;
+    }
+
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size()
+        && std::fflush(file) == 0 && !std::ferror(file);
+    const int writeErrno = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        fs::remove(temp, ec);
+        setError(error, "Cannot write " + path + ": "
+                            + std::strerror(written ? errno : writeErrno));
+        return false;
+    }
+
+    // keep the permissions of the file being replaced
+    const fs::file_status old = fs::status(target, ec);
+    if (!ec && fs::is_regular_file(old))
+        fs::permissions(temp, old.permissions(), ec);
+
+    fs::rename(temp, target, ec);
+    if (ec) {
+        const std::string reason = ec.message();
+        fs::remove(temp, ec);
+        setError(error, "Cannot replace " + path + ": " + reason);
+        return false;
+    }
+    return true;
+}
+
+} // namespace Mod_Vorlix

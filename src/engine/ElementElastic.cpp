@@ -1,0 +1,90 @@
+// Elastic stiffness of the beam element and its end connection springs.
+#include <cmath>
+
+#include "engine/ElementMatrices.h"
+#include "engine/Mod_Eigen_Choleski.h"
+
+namespace Mod_Vorlix {
+
+ElemSprings RigidSprings()
+{
+    ElemSprings s;
+    s.fill(Rigid_Spring);
+    s[0] = 0.0;
+    return s;
+}
+
+void Elem_PlainStiffness(double E, double G, double L, double Iz, double It, double Iw, ElemMatrix &Ke)
+{
+    const double a = E * Iz; // lateral bending
+    const double w = E * Iw; // warping
+    const double t = G * It; // St Venant torsion
+    const double a1 = a / L, a2 = a1 / L, a3 = a2 / L;
+    const double w1 = w / L, w2 = w1 / L, w3 = w2 / L;
+
+    Ke.fill(0.0);
+    auto set = [&Ke](int i, int j, double v) { Ke[Pos_Packed(i, j)] = v; };
+    // bending: v1, v1', v2, v2' = DOFs 1, 3, 5, 7
+    set(1, 1, 12 * a3);
+    set(3, 1, 6 * a2);
+    set(3, 3, 4 * a1);
+    set(5, 1, -12 * a3);
+    set(5, 3, -6 * a2);
+    set(5, 5, 12 * a3);
+    set(7, 1, 6 * a2);
+    set(7, 3, 2 * a1);
+    set(7, 5, -6 * a2);
+    set(7, 7, 4 * a1);
+    // torsion: theta1, theta1', theta2, theta2' = DOFs 2, 4, 6, 8
+    set(2, 2, 12 * w3 + 6 * t / (5 * L));
+    set(4, 2, 6 * w2 + t / 10);
+    set(4, 4, 4 * w1 + 2 * t * L / 15);
+    set(6, 2, -12 * w3 - 6 * t / (5 * L));
+    set(6, 4, -6 * w2 - t / 10);
+    set(6, 6, 12 * w3 + 6 * t / (5 * L));
+    set(8, 2, 6 * w2 + t / 10);
+    set(8, 4, 2 * w1 - t * L / 30);
+    set(8, 6, -6 * w2 - t / 10);
+    set(8, 8, 4 * w1 + 2 * t * L / 15);
+}
+
+void Elem_Stiffness(double E, double G, double L, double Iz, double It, double Iw,
+                    const ElemSprings &Springs, ElemMatrix &Ke)
+{
+    Elem_PlainStiffness(E, G, L, Iz, It, Iw, Ke);
+    Solve_Sym8(Springs, Ke);
+}
+
+bool Solve_Sym8(const ElemSprings &Springs, ElemMatrix &Ke)
+{
+    PackedMatrix A(8);
+    for (int i = 1; i <= 8; ++i)
+        for (int j = 1; j <= i; ++j) A.At(i, j) = Ke[Pos_Packed(i, j)];
+    for (int i = 1; i <= 8; ++i) A.At(i, i) += Springs[i];
+    if (Mod_Eigen::Choleski(A, 1E-5) != Mod_Eigen::Choleski_Good) return false;
+
+    auto L = [&A](int r, int c) { return A.Get(r, c); };
+    // Column by column from the last: every term read for column j still holds
+    // its input value, so Ke can be overwritten in place.
+    for (int j = 8; j >= 1; --j) {
+        double x[9];
+        for (int i = 1; i <= 8; ++i) x[i] = i < j ? Ke[Pos_Packed(j, i)] : Ke[Pos_Packed(i, j)];
+        for (int i = 1; i <= 8; ++i) { // forward: L y = c
+            double s = x[i];
+            for (int k = 1; k < i; ++k) s -= L(i, k) * x[k];
+            x[i] = s / L(i, i);
+        }
+        for (int i = 8; i >= 1; --i) { // back: L^T x = y
+            double s = x[i];
+            for (int k = i + 1; k <= 8; ++k) s -= L(k, i) * x[k];
+            x[i] = s / L(i, i);
+        }
+        for (int i = j; i <= 8; ++i) {
+            const double v = Springs[i] * x[i];
+            Ke[Pos_Packed(i, j)] = std::fabs(v) < 0.001 ? 0.0 : v;
+        }
+    }
+    return true;
+}
+
+} // namespace Mod_Vorlix

@@ -1,0 +1,63 @@
+// Tab_ErrCodes: every status the engine leaves in Err_Code, with its meaning and the
+// text that goes with it in Msg_Error.
+#pragma once
+
+#include <string>
+
+namespace Mod_Vorlix {
+
+enum ErrCode : int {
+    Err_None = 0,             // a solver produced mu_cr (converged, limit reached or stopped)
+    Err_ReadFailure = 1,      // data file unreadable, short, wrong node number, point load outside
+    Err_UnstableAtZero = 2,   // bisection: K not positive definite at mu = 0
+    Err_NoBuckling = 3,       // bisection: K + mu G still positive definite at mu = 1000
+    Err_EigenTooManyTerms = 4,
+    Err_EigenUnstable = 5,
+    Err_EigenNoComponent = 6,
+    Err_EigenNegative = 7,
+    Err_Solving = 11,         // failure after the file was read (run-time error, non-finite value)
+    Err_NbElements = 102,
+    Err_Young = 103,
+    Err_ShearRatio = 104,
+    Err_ElementNumber = 105,
+    Err_ElementLength = 106,
+    Err_Inertia = 107,
+    Err_Warping = 108,
+    Err_ElementSpring = 109,
+    Err_NodeSpring = 110,
+    Err_MomentNumber = 111,
+    Err_MomentsZero = 112,
+    Err_NbPointLoads = 113,
+    Err_NbDistLoads = 114,
+    Err_DistLoadStart = 115,
+    Err_DistLoadEnd = 116,
+    Err_Monosymmetry = 120,
+};
+
+// Fixed failure texts of the solvers (not language messages).
+extern const char *const Txt_EigenTooManyTerms; // status 4
+extern const char *const Txt_EigenUnstable;     // status 5
+extern const char *const Txt_EigenConvergence;  // statuses 6 and 7
+extern const char *const Txt_SolvingFailed;     // status 11
+
+struct ErrCodeInfo {
+    int Code;
+    const char *SetBy;   // the part of the engine that sets it
+    const char *Meaning; // what happened
+    const char *Message; // what Msg_Error holds: a message name or a fixed text
+};
+
+// The whole table in increasing code order.
+extern const ErrCodeInfo Tab_ErrCodes[];
+extern const int Tab_ErrCodes_Count;
+
+// The entry of a status, or nullptr when the engine never sets that value.
+const ErrCodeInfo *FindErrCode(int code);
+
+// The meaning of a status; an empty text for a value the engine never sets.
+std::string ErrCodeMeaning(int code);
+
+// Whether a status belongs to the checks of the direct-data reader (1 and 102 to 120).
+bool IsDataFileStatus(int code);
+
+} // namespace Mod_Vorlix

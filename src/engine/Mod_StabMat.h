@@ -1,0 +1,63 @@
+// Module Mod_StabMat, part 2: the bisection solver. The critical load factor is the
+// smallest positive mu at which K + mu G stops being positive definite.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/EngineState.h"
+#include "engine/PackedMatrix.h"
+#include "engine/ProfileMatrix.h"
+
+namespace Mod_StabMat {
+
+// Status codes (Err_Code) of the bisection.
+constexpr int Status_Result = 0;          // converged, evaluation limit, or stopped
+constexpr int Status_UnstableAtZero = 2;  // K alone is not positive definite
+constexpr int Status_NoBuckling = 3;      // still positive definite at mu = 1000
+constexpr int Status_Failure = 11;        // bad settings, non-finite data, or no mu > 0 found
+
+// Fixed texts of the failures that have no message slot.
+extern const char *const Text_BadSettings;
+extern const char *const Text_NonFinite;
+extern const char *const Text_NoPositiveMu;
+
+struct DichotomyResult {
+    int Status = Status_Failure;  // also left in Mod_Vorlix::Err_Code
+    std::string Message;          // also left in Mod_Vorlix::Msg_Error (unchanged after a stop)
+    double MuCr = 0.0;            // the largest trial found positive definite; 0 on failure
+    long Iterations = 0;          // trials after the one at mu = 0, bracketing included
+    bool Stopped = false;         // the run ended on the stop request
+    // The buckling mode at MuCr, positions 1..n (index 0 unused), in the global DOF
+    // order, with the DOF it was fixed on at 1; all zero when no mode was computed
+    // (a failure, computeMode false, or a mode system that did not factorise).
+    std::vector<double> Mode;
+    bool ModeComputed = false;
+};
+
+// Bisection on the positive definiteness of K + mu G (packed, both of order n).
+//  - a trial at mu = 0 (shown as evaluation 0): not positive definite gives status 2;
+//  - bracketing at mu = 1, 10, 100, 1000: still positive definite at 1000 gives status 3;
+//  - halving of [low, up] until low/up >= 1 - tol (Msg_Converged), or until the
+//    evaluation count reaches maxit (Msg_MaxIterations), or until
+//    Mod_Vorlix::StopProcess is found set after a halving trial (message unchanged);
+//  - MuCr = low, status 0, and, when computeMode is true, the mode at MuCr after the
+//    comment Msg_ComputingMode.
+// A trial is positive definite when every pivot of its factorisation is > 0.
+// Failures with status 11: tol <= 0 (or not a number), maxit < 1, K and G not of
+// order n, a pivot that is infinite or not a number, and an end with no MuCr > 0
+// (limit or stop reached before any halving trial was positive definite).
+// Every trial reports observer.ShowIteration(count, mu); the end reports the count
+// and MuCr once more. StopProcess is read, never cleared. K and G are not changed.
+DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::PackedMatrix &G, int n,
+                          double tol, long maxit, EngineObserver &observer, bool computeMode = true);
+
+// The buckling mode at the mu for which P holds K + mu G (unfactorised, as built by
+// Build_StabMat): X (resized to 0..n) solves (K + mu G) X = 0 in every row but one
+// DOF k, with X(k) = 1. k is the lateral displacement v (DOF 1, 5, 9, ...) with the
+// smallest |diagonal|, or, when every one of them exceeds 1E+20 (all held rigidly),
+// the twist theta (DOF 2, 6, 10, ...) with the smallest |diagonal|. P is consumed.
+// Returns false (X all zero) when the reduced system does not factorise.
+bool Mode_Vector(ProfileMatrix &P, std::vector<double> &X);
+
+} // namespace Mod_StabMat

@@ -1,0 +1,147 @@
+#include "engine/ProfileMatrix.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Mod_StabMat {
+
+using Mod_Vorlix::PackedMatrix;
+using Mod_Vorlix::Pos_Packed;
+
+void Build_StabMat(const PackedMatrix &K, const PackedMatrix &G, double mu, ProfileMatrix &P)
+{
+    const int n = K.Order();
+    if (G.Order() != n) throw std::invalid_argument("Build_StabMat: K and G differ in order");
+
+    // Room for the union of both bands; the rows below may store less.
+    std::int64_t room = 1;
+    for (int i = 1; i <= n; ++i) room += i - std::min(K.RowStart(i), G.RowStart(i)) + 1;
+    P.n = n;
+    P.A.resize(static_cast<std::size_t>(room));
+    P.Ptr.assign(static_cast<std::size_t>(n) + 2, 0);
+
+    const std::vector<double> &k = K.Values();
+    const std::vector<double> &g = G.Values();
+    std::int64_t count = 0;
+    for (int i = 1; i <= n; ++i) {
+        const std::int64_t row = Pos_Packed(i, 0);
+        int first = i;
+        for (int j = std::min(K.RowStart(i), G.RowStart(i)); j < i; ++j) {
+            if (k[row + j] + mu * g[row + j] != 0.0) {
+                first = j;
+                break;
+            }
+        }
+        P.Ptr[i] = count + 1;
+        for (int m = i; m >= first; --m) P.A[++count] = k[row + m] + mu * g[row + m];
+    }
+    P.Ptr[n + 1] = count + 1;
+    P.A.resize(static_cast<std::size_t>(count) + 1);
+}
+
+std::int64_t Index_Sky(const ProfileMatrix &P, int i, int j)
+{
+    const int r = std::max(i, j), c = std::min(i, j);
+    if (c < 1 || r > P.n) return 0;
+    const std::int64_t h = P.Ptr[r + 1] - P.Ptr[r];
+    return c > r - h ? P.Ptr[r] + (r - c) : 0;
+}
+
+FactorResult Factor_Sky(ProfileMatrix &P)
+{
+    std::vector<double> &A = P.A;
+    const std::vector<std::int64_t> &Ptr = P.Ptr;
+    const int n = P.n;
+    FactorResult result;
+
+    for (int i = 1; i <= n; ++i) {
+        const std::int64_t kn = Ptr[i];       // diagonal
+        const std::int64_t kl = kn + 1;       // term (i, i-1)
+        const std::int64_t ku = Ptr[i + 1] - 1; // the row's first column
+        const std::int64_t kh = ku - kl;
+
+        // Reduce the inner terms: u(i,k) -= sum_l l(k,k-l) u(i,k-l).
+        if (kh > 0) {
+            int k = static_cast<int>(i - kh);
+            std::int64_t klt = ku;
+            for (std::int64_t t = 1; t <= kh; ++t, ++k) {
+                --klt;
+                const std::int64_t ki = Ptr[k];
+                const std::int64_t nd = Ptr[k + 1] - ki - 1;
+                if (nd > 0) {
+                    const std::int64_t kk = std::min(t, nd);
+                    double c = 0.0;
+                    for (std::int64_t l = 1; l <= kk; ++l) c += A[ki + l] * A[klt + l];
+                    A[klt] -= c;
+                }
+            }
+        }
+        // Scale the row, l(i,k) = u(i,k)/d(k), and reduce the diagonal.
+        if (kh >= 0) {
+            int k = i;
+            double b = 0.0;
+            for (std::int64_t kk = kl; kk <= ku; ++kk) {
+                --k;
+                const double c = A[kk] / A[Ptr[k]];
+                b += c * A[kk];
+                A[kk] = c;
+            }
+            A[kn] -= b;
+        }
+        const double d = A[kn];
+        if (!std::isfinite(d) || !(d > 0.0)) {
+            result.State = std::isnan(d) || std::isinf(d) ? PivotState::NonFinite : PivotState::NotPositive;
+            result.m = -1.0;
+            result.e = 0;
+            result.Row = i;
+            return result;
+        }
+    }
+
+    // Determinant as mantissa and decimal exponent, rescaled after every product.
+    double m = 1.0;
+    long e = 0;
+    for (int i = 1; i <= n; ++i) {
+        double d = A[Ptr[i]];
+        while (d < 1E-280) { // keep m * d clear of underflow
+            d *= 1E+100;
+            e -= 100;
+        }
+        m *= d;
+        while (std::fabs(m) > 1.0) {
+            m /= 10.0;
+            ++e;
+        }
+        while (std::fabs(m) < 0.1) {
+            m *= 10.0;
+            --e;
+        }
+    }
+    result.State = PivotState::Positive;
+    result.m = m;
+    result.e = e;
+    return result;
+}
+
+void Solve_Sky(const ProfileMatrix &P, std::vector<double> &X)
+{
+    const std::vector<double> &A = P.A;
+    const std::vector<std::int64_t> &Ptr = P.Ptr;
+    const int n = P.n;
+    if (X.size() < static_cast<std::size_t>(n) + 1) throw std::invalid_argument("Solve_Sky: vector too short");
+
+    for (int i = 1; i <= n; ++i) { // forward: L y = b
+        int k = i;
+        double c = 0.0;
+        for (std::int64_t kk = Ptr[i] + 1; kk < Ptr[i + 1]; ++kk) c += A[kk] * X[--k];
+        X[i] -= c;
+    }
+    for (int i = 1; i <= n; ++i) X[i] /= A[Ptr[i]]; // D z = y
+    for (int i = n; i >= 2; --i) {                  // back: L^T x = z
+        int k = i;
+        for (std::int64_t kk = Ptr[i] + 1; kk < Ptr[i + 1]; ++kk) X[--k] -= A[kk] * X[i];
+    }
+}
+
+} // namespace Mod_StabMat

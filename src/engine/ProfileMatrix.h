@@ -1,0 +1,63 @@
+// Module Mod_StabMat, part 1: profile (skyline) storage of K + mu G, its L D L^T
+// factorisation with the determinant, and the solution of a system with the factors.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/PackedMatrix.h"
+
+namespace Mod_StabMat {
+
+// Profile storage of a symmetric matrix of order n, all indices 1-based.
+// Ptr[i] is the position in A of the diagonal term of row i, Ptr[n+1] one past
+// the last stored term. Row i holds h(i) = Ptr[i+1] - Ptr[i] >= 1 terms, diagonal
+// first and then leftwards: term (i, j), i - h(i) < j <= i, at Ptr[i] + (i - j).
+// Terms left of a row's first stored term are zero; zeros inside are stored.
+// A[0] and Ptr[0] are unused.
+struct ProfileMatrix {
+    int n = 0;
+    std::vector<double> A;
+    std::vector<std::int64_t> Ptr;
+
+    // Number of stored terms (the profile length).
+    std::int64_t Length() const { return n > 0 ? Ptr[n + 1] - 1 : 0; }
+};
+
+// Copies K + mu G (packed, same order) into the profile P. Each row keeps its terms
+// from its first term that is not exactly 0 up to the diagonal, and always its
+// diagonal (a row with nothing else then has a zero pivot, that is, is not
+// positive definite). The scan starts at the packed rows' starts, so the work and
+// the storage follow the band. P's vectors are reused from call to call.
+void Build_StabMat(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::PackedMatrix &G, double mu,
+                   ProfileMatrix &P);
+
+// Position of term (i, j), in either order, or 0 when it lies outside the profile.
+std::int64_t Index_Sky(const ProfileMatrix &P, int i, int j);
+
+// Outcome of a factorisation.
+enum class PivotState {
+    Positive,    // every pivot > 0: positive definite
+    NotPositive, // a pivot <= 0: not positive definite (a normal answer)
+    NonFinite,   // a pivot that is infinite or not a number: the data are unusable
+};
+
+// The factorisation's outcome and the determinant det = m x 10^e, 0.1 <= |m| <= 1.
+// When the state is not Positive: m = -1, e = 0, and Row is the failing row.
+struct FactorResult {
+    PivotState State = PivotState::NotPositive;
+    double m = -1.0;
+    long e = 0;
+    int Row = 0;
+};
+
+// L D L^T factorisation in place: the diagonal position of row i receives the
+// pivot d(i) and the position of (i, j), j < i, receives l(i, j). Stops at the
+// first pivot that is not a positive finite number (rows after it untouched).
+FactorResult Factor_Sky(ProfileMatrix &P);
+
+// Solves (L D L^T) X = b with the factors of a successful Factor_Sky. X holds b
+// on entry (positions 1..n) and the solution on return.
+void Solve_Sky(const ProfileMatrix &P, std::vector<double> &X);
+
+} // namespace Mod_StabMat

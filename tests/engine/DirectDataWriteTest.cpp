@@ -1,0 +1,281 @@
+// The writer: exact layout, round trips at the magnitudes that fill their fields, the
+// example files, and the atomic write.
+#include "DirectDataTestHelpers.h"
+
+#include "engine/EngineState.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+using namespace DirectDataTest;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readBytes(const fs::path &p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+double parse(const std::string &s)
+{
+    double v = std::numeric_limits<double>::quiet_NaN();
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
+}
+
+TEST(DirectDataWrite, LayoutOfTheComputationFlowAndTheEditor)
+{
+    DirectData d = BaseModel(100, 10.0);
+    d.E = 2100000;
+    d.G = 807690;
+    for (auto &e : d.Elements) {
+        e.Iz = 603.78;
+        e.It = 20.28;
+        e.Iw = 126332;
+    }
+    d.Nodes.front() = d.Nodes.back() = {1E+30, 1E+30, 0, 0, 0};
+    d.DistLoads.push_back({-0.5, 100, -0.25, 200.5, 15});
+    VrxHeader flow;
+    flow.Version = "1.0.11";
+    Lines l(DirectDataText(d, flow), d);
+
+    EXPECT_EQ(l[0], "Vorlix Version 1.0.11");
+    EXPECT_EQ(l[1], "Units : daN cm");
+    EXPECT_EQ(l[2], "Nb Elements   E   G");
+    // print zones: " 100 " from column 1, E in columns 15-29, G in 43-57
+    EXPECT_EQ(l[3], " 100" + std::string(10, ' ') + "        2100000" + std::string(13, ' ')
+                        + "         807690");
+    EXPECT_EQ(l[4], "Elements : i  Li  Izi  Iti  Iwi  Betazi  Kti  Kvpi  Ktpi");
+    EXPECT_EQ(l[l.element(1)], "  1    10.00      603.78       20.28      126332.0    0.00"
+                               "         -1.00         -1.00         -1.00");
+    EXPECT_EQ(l[l.element(100)].substr(0, 12), "100    10.00");
+    EXPECT_EQ(l[l.node(0)], "Nodes : i  Rvi  Rti  Rvpi  Rtpi  zi");
+    EXPECT_EQ(l[l.node(1)], "  1      1.000E+30      1.000E+30           0.00           0.00      0.00");
+    EXPECT_EQ(l[l.node(2)], "  2           0.00           0.00           0.00           0.00      0.00");
+    EXPECT_EQ(l[l.moment(0)], "Elements : i   M1i   M2i");
+    EXPECT_EQ(l[l.moment(1)], "  1      100000.0      100000.0");
+    EXPECT_EQ(l[l.loadCounts() - 2], "Member Loads");
+    EXPECT_EQ(l[l.loadCounts() - 1], "NF NQ");
+    EXPECT_EQ(l[l.loadCounts()], " 1             2 ");
+    EXPECT_EQ(l[l.pointHeader()], "Fi  xi  zFi");
+    EXPECT_EQ(l[l.pointLoad(0)], "     -1000.0    500.00     15.00");
+    EXPECT_EQ(l[l.distHeader()], "q1i  x1i  q2i  x2i  zqi");
+    EXPECT_EQ(l[l.distLoad(1)], "      -0.500    100.00      -0.250    200.50     15.00");
+    EXPECT_EQ(l.size(), l.distLoad(1) + 1);
+
+    VrxHeader editor = flow;
+    editor.Style = VrxStyle::Editor;
+    Lines e(DirectDataText(d, editor), d);
+    EXPECT_EQ(e[0], "VorlixVersion 1.0.11");
+    EXPECT_EQ(e[2], "Nb Elements, E, G");
+    EXPECT_EQ(e[4], "Elements : n, L, Iz, It, Iw, Betaz, Kt, Kvp, Ktp");
+    EXPECT_EQ(e[e.node(0)], "Nodes : n, Rv, Rt, Rvp, Rtp, z");
+    EXPECT_EQ(e[e.moment(0)], "Elements : n, M1, M2");
+    EXPECT_EQ(e[e.pointHeader()], "F, x, z");
+    EXPECT_EQ(e[e.distHeader()], "q1, x1, q2, x2, z");
+    for (int n = 3; n < e.size(); ++n) {
+        if (n != 4 && n != e.node(0) && n != e.moment(0) && n != e.pointHeader()
+            && n != e.distHeader()) {
+            EXPECT_EQ(e[n], l[n]) << "line " << n;
+        }
+    }
+
+    // every line ends with CR LF, no load headers without loads
+    const std::string text = DirectDataText(d);
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    d.PointLoads.clear();
+    d.DistLoads.clear();
+    Lines none(DirectDataText(d), d);
+    EXPECT_EQ(none.size(), 3 * 100 + 11);
+    EXPECT_EQ(none[none.size() - 1], " 0             0 ");
+}
+
+TEST(DirectDataWrite, RoundTripKeepsValuesThatFillTheirFields)
+{
+    DirectData d = BaseModel();
+    // magnitudes whose fixed text is exactly as wide as the field
+    d.Elements[0].Iz = 5E+08;
+    d.Elements[1].It = 5E+08;
+    d.Elements[2].Iw = 5E+11;
+    d.Elements[3].Kt = 5E+10;
+    d.Elements[3].Kvp = 5E+11;
+    d.Elements[3].Ktp = 1E+30;
+    d.Nodes[4] = {5E+11, 1E+30, 5E+11, 2E+30, -15.25};
+    d.Moments[5] = {-5E+10, 5E+11};
+    // ordinary values in fixed form
+    d.Elements[6] = {17.35, 1234.56, 0.5, 98765.4, -150.01, 0, 250000.75, -1};
+    d.PointLoads[0] = {-1234.5, 333.33, -7.5};
+    d.DistLoads[0] = {-0.125, 12.5, 3.875, 900.65, 14.3};
+
+    const std::string first = DirectDataText(d);
+    // every data line reads as exactly its fields: no number touches the one before it
+    Lines l(first, d);
+    for (int i = 1; i <= 50; ++i) {
+        EXPECT_EQ(l.fields(l.element(i)).size(), 9u) << l[l.element(i)];
+        EXPECT_EQ(l.fields(l.moment(i)).size(), 3u) << l[l.moment(i)];
+    }
+    for (int i = 1; i <= 51; ++i)
+        EXPECT_EQ(l.fields(l.node(i)).size(), 6u) << l[l.node(i)];
+
+    DirectData r;
+    ASSERT_TRUE(ReadDirectDataText(first, r)) << Err_Code;
+    EXPECT_EQ(DirectDataText(r), first);
+
+    EXPECT_EQ(r.Elements[0].Iz, 5E+08);
+    EXPECT_EQ(r.Elements[1].It, 5E+08);
+    EXPECT_EQ(r.Elements[2].Iw, static_cast<double>(5E+11f)); // single
+    EXPECT_EQ(r.Elements[3].Kt, 5E+10);
+    EXPECT_EQ(r.Elements[3].Kvp, 5E+11);
+    EXPECT_EQ(r.Elements[3].Ktp, 1E+30);
+    EXPECT_EQ(r.Nodes[4].Rv, 5E+11);
+    EXPECT_EQ(r.Nodes[4].Rt, 1E+30);
+    EXPECT_EQ(r.Nodes[4].Rtp, 2E+30);
+    EXPECT_EQ(r.Nodes[4].z, -15.25);
+    EXPECT_EQ(r.Moments[5].M1, static_cast<double>(-5E+10f));
+    EXPECT_EQ(r.Moments[5].M2, static_cast<double>(5E+11f));
+
+    // within the field's decimals, then single precision where the engine keeps single
+    const auto near = [](double read, double written, double halfUnit) {
+        return std::fabs(read - written) <= halfUnit + std::fabs(written) * 1E-7;
+    };
+    const VRX_ElementLine &e = r.Elements[6];
+    EXPECT_TRUE(near(e.L, 17.35, 0.005));
+    EXPECT_TRUE(near(e.Iz, 1234.56, 0.005));
+    EXPECT_TRUE(near(e.It, 0.5, 0.005));
+    EXPECT_TRUE(near(e.Iw, 98765.4, 0.05));
+    EXPECT_TRUE(near(e.Betaz, -150.01, 0.005));
+    EXPECT_EQ(e.Kvp, 250000.75);
+    EXPECT_EQ(r.PointLoads[0].F, -1234.5);
+    EXPECT_TRUE(near(r.PointLoads[0].x, 333.33, 0.005));
+    EXPECT_EQ(r.DistLoads[0].q1, -0.125);
+    EXPECT_EQ(r.DistLoads[0].q2, 3.875);
+    EXPECT_TRUE(near(r.DistLoads[0].x2, 900.65, 0.005));
+    EXPECT_TRUE(near(r.DistLoads[0].zq, 14.3, 0.005));
+}
+
+TEST(DirectDataWrite, MaterialTextsReadBackAsTheSameNumber)
+{
+    const double values[] = {2100000, 807690, 2.1E+06 / 3, 1234.5678901234567, 0.1, 1E-07,
+                             -3.5E+20, 123456789012345.6};
+    for (double v : values) {
+        DirectData d = BaseModel();
+        d.E = v;
+        d.G = -v;
+        Lines l(DirectDataText(d), d);
+        const auto f = l.fields(l.counts());
+        ASSERT_EQ(f.size(), 3u) << l[l.counts()];
+        EXPECT_EQ(parse(f[1]), v) << f[1];
+        EXPECT_EQ(parse(f[2]), -v) << f[2];
+        EXPECT_EQ(f[1].find('e'), std::string::npos) << "exponent written as E: " << f[1];
+    }
+}
+
+TEST(DirectDataWrite, ExampleFilesAreReadAndWrittenBackUnchanged)
+{
+    const fs::path dir = fs::path(VORLIX_SOURCE_DIR) / "examples";
+    int count = 0;
+    for (const char *name : {"ipe300_uniform_moment.vrx", "ipe300_udl_top_flange.vrx",
+                             "ipe300_cantilever_tip_load.vrx"}) {
+        SCOPED_TRACE(name);
+        const fs::path p = dir / name;
+        DirectData d;
+        ASSERT_TRUE(ReadDirectData(p.string(), d)) << Err_Code;
+        EXPECT_EQ(DirectDataText(d), readBytes(p));
+        EXPECT_DOUBLE_EQ(d.G / d.E, 807700.0 / 2100000.0);
+        ++count;
+    }
+    EXPECT_EQ(count, 3);
+}
+
+class DirectDataSave : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::path(::testing::TempDir())
+            / (std::string("vrx_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::vector<std::string> entries() const
+    {
+        std::vector<std::string> names;
+        for (const auto &e : fs::directory_iterator(dir))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(DirectDataSave, WritesTheTextAndReplacesTheOldFile)
+{
+    const fs::path p = dir / "Beam.VRX";
+    std::ofstream(p, std::ios::binary) << "old contents";
+    DirectData d = BaseModel();
+    std::string error = "unchanged";
+    ASSERT_TRUE(WriteDirectData(p.string(), d, &error)) << error;
+    EXPECT_EQ(readBytes(p), DirectDataText(d));
+    EXPECT_EQ(entries(), std::vector<std::string>{"Beam.VRX"}); // no temporary file left
+
+    VrxHeader editor;
+    editor.Style = VrxStyle::Editor;
+    ASSERT_TRUE(WriteDirectData(p.string(), d, nullptr, editor));
+    EXPECT_EQ(readBytes(p), DirectDataText(d, editor));
+}
+
+TEST_F(DirectDataSave, RefusedOrFailedWriteKeepsTheOldFile)
+{
+    const fs::path p = dir / "Beam.VRX";
+    std::ofstream(p, std::ios::binary) << "old contents";
+
+    DirectData shortNodes = BaseModel();
+    shortNodes.Nodes.pop_back();
+    DirectData notFinite = BaseModel();
+    notFinite.Moments[3].M2 = std::numeric_limits<double>::infinity();
+    DirectData nanSpring = BaseModel();
+    nanSpring.Nodes[0].Rt = std::numeric_limits<double>::quiet_NaN();
+    for (const DirectData *d : {&shortNodes, &notFinite, &nanSpring}) {
+        std::string error;
+        EXPECT_FALSE(WriteDirectData(p.string(), *d, &error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(readBytes(p), "old contents");
+    }
+
+    std::string error;
+    const fs::path missing = dir / "no folder" / "Beam.VRX";
+    EXPECT_FALSE(WriteDirectData(missing.string(), BaseModel(), &error));
+    EXPECT_NE(error.find(missing.string()), std::string::npos) << error;
+    EXPECT_FALSE(WriteDirectData("", BaseModel(), &error));
+
+    // a folder in the way: the rename fails and nothing is left behind
+    const fs::path folder = dir / "Folder.VRX";
+    fs::create_directories(folder / "inside");
+    EXPECT_FALSE(WriteDirectData(folder.string(), BaseModel(), &error));
+    EXPECT_TRUE(fs::is_directory(folder / "inside"));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"Beam.VRX", "Folder.VRX"}));
+}
+
+TEST_F(DirectDataSave, WritingThroughALinkReplacesItsTarget)
+{
+    const fs::path target = dir / "real.vrx";
+    const fs::path link = dir / "link.vrx";
+    std::ofstream(target, std::ios::binary) << "old contents";
+    fs::create_symlink(target, link);
+    ASSERT_TRUE(WriteDirectData(link.string(), BaseModel(), nullptr));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readBytes(target), DirectDataText(BaseModel()));
+}
+
+} // namespace
