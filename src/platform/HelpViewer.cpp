@@ -196,7 +196,7 @@ void HelpViewer::Show_Help(const QString &file, int context)
         Txt_Help->clearHistory();
         Txt_Help->setHtml(
             QStringLiteral("<h3>Help is not available</h3><p>The help file <b>%1</b> was not "
-                           "found in the program folder.</p>")
+                           "found.</p>")
                 .arg((file.isEmpty() ? QStringLiteral("VRX_UK.HLP") : file).toHtmlEscaped()));
         return;
     }

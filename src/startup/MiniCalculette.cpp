@@ -139,7 +139,6 @@ MiniCalculette::MiniCalculette(QWidget *parent)
         QFont f = e->font();
         f.setPointSizeF(f.pointSizeF() * 1.15);
         e->setFont(f);
-        e->setMinimumWidth(170);
         return e;
     };
     Txt_X = box("Txt_X");
@@ -207,9 +206,11 @@ MiniCalculette::MiniCalculette(QWidget *parent)
     grid->addWidget(Cmd_Operation[3], 4, 4);
     grid->addWidget(Cmd_Operation[4], 5, 3);
     grid->addWidget(Cmd_Egal, 5, 4, 2, 1);
-    Cmd_Egal->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    Cmd_Egal->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     grid->addWidget(Cmd_Transfer, 6, 3);
-    Cmd_Transfer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    for (int col = 0; col < 5; ++col)
+        grid->setColumnMinimumWidth(col, 50);
+    Cmd_Transfer->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
 
     for (int i = 0; i < 12; ++i)
         connect(Cmd_Touche[i], &QToolButton::clicked, this, [this, i] { Cmd_Touche_Click(i); });

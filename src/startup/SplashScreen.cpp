@@ -93,7 +93,7 @@ SplashScreen::SplashScreen()
 {
     setObjectName(QStringLiteral("SplashScreen"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(500, 310);
+    setFixedSize(500, 262);
 
     Picture1 = new SplashPicture(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -114,11 +114,11 @@ SplashScreen::SplashScreen()
     // The maker's particulars: fixed texts that this program leaves empty.
     for (int i = 0; i < 4; ++i) {
         Lbl_Societe[i] = makeLabel(qPrintable(QStringLiteral("Lbl_Societe_%1").arg(i)),
-                                   QRect(136, 150 + 18 * i, 336, 18));
+                                   QRect(136, 146 + 18 * i, 336, 18));
         Lbl_Societe[i]->hide();
     }
 
-    Lbl_Disclaimer = makeLabel("Lbl_Disclaimer", QRect(28, 196, 444, 96));
+    Lbl_Disclaimer = makeLabel("Lbl_Disclaimer", QRect(28, 166, 444, 80));
     Lbl_Disclaimer->setWordWrap(true);
     Lbl_Disclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Lbl_Disclaimer->setText(QStringLiteral(
