@@ -78,7 +78,7 @@ bool hasAnchor(const QTextDocument *doc, const QString &name)
 
 namespace Mod_Vorlix {
 
-QString App_HelpFile;
+// App_HelpFile is defined with the start-up that sets it.
 
 QString Choose_HelpFile(const QString &languageHelpFile, const QString &appFolder)
 {

@@ -1,6 +1,7 @@
 #include "startup/Frm_About.h"
 
 #include "platform/HelpViewer.h"
+#include "startup/Apply_Language.h"
 #include "startup/Globals.h"
 #include "startup/SplashScreen.h"
 #include "startup/TextHelpers.h"
@@ -112,8 +113,8 @@ void Frm_About::Show_About(QWidget *parent)
 
 void Frm_About::Form_Load()
 {
-    // The language's texts (caption, description, credits, disclaimer, acknowledgement,
-    // the system-information button) are applied here by the window-texts code.
+    // caption, description, credits, disclaimer, acknowledgement, system information
+    Apply_Language(this);
     layout()->activate();
     adjustSize();
     if (QScreen *screen = QGuiApplication::primaryScreen()) {

@@ -1,5 +1,6 @@
 #include "startup/Frm_Help.h"
 
+#include "startup/Apply_Language.h"
 #include "startup/Globals.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -581,8 +582,9 @@ void Frm_Help::Hide_IfLoaded()
 
 void Frm_Help::Form_Load()
 {
-    // While the main window loads, the window keeps its layout caption; otherwise the
-    // window-texts code gives it the language's caption here.
+    // While the main window loads, the window keeps its layout caption.
+    if (!Mod_Vorlix::MainForm_Loading)
+        Mod_Vorlix::Apply_Language(this);
     Lst_Images.clear();
     for (int i = 1; i <= Nb_Images; ++i)
         Lst_Images.append(Picture(i));

@@ -1,5 +1,6 @@
 #include "startup/SplashScreen.h"
 
+#include "startup/Apply_Language.h"
 #include "startup/Globals.h"
 #include "startup/TextHelpers.h"
 #include "startup/std/Messages.h"
@@ -157,8 +158,7 @@ void SplashScreen::Unload()
 
 void SplashScreen::Form_Load()
 {
-    // The language's texts (the disclaimer) are applied here by the window-texts code;
-    // until then the window keeps its English layout texts.
+    Apply_Language(this); // the disclaimer
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);

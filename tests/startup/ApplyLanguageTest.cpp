@@ -1,4 +1,9 @@
+#include "mainwindow/Frm_Vorlix.h"
 #include "platform/RestraintList.h"
+#include "startup/Frm_About.h"
+#include "startup/Frm_DirectSolve.h"
+#include "startup/Frm_Help.h"
+#include "startup/SplashScreen.h"
 #include "startup/Apply_Language.h"
 #include "startup/Globals.h"
 #include "startup/Language.h"
@@ -469,4 +474,57 @@ TEST_F(ApplyLanguageTest, FillRestraintListMakesExactlyThreeItems)
     EXPECT_EQ(changes, 0); // no change handling runs
 
     Fill_RestraintList(nullptr);
+}
+
+// The program's own windows name every control their block writes: loading applies the
+// texts, and each control shows its entry.
+TEST_F(ApplyLanguageTest, ProgramWindowsCarryEveryTranslatedControl)
+{
+    MainForm_Loading = false;
+    Frm_Vorlix main;
+    Apply_Language(&main);
+    Frm_About *about = Frm_About::Create(); // its load applies the texts
+    SplashScreen &splash = SplashScreen::instance();
+    Frm_Help &help = Frm_Help::instance();
+    Frm_DirectSolve &batch = Frm_DirectSolve::Instance();
+    Apply_Language(&batch);
+
+    const std::pair<const char *, QWidget *> windows[] = {
+        {"Frm_Vorlix", &main}, {"Frm_About", about}, {"SplashScreen", &splash},
+        {"Frm_Help", &help},   {"Frm_DirectSolve", &batch},
+    };
+    for (const WindowCase &c : AllWindows()) {
+        QWidget *window = nullptr;
+        for (const auto &w : windows)
+            if (qstrcmp(w.first, c.name) == 0)
+                window = w.second;
+        if (!window)
+            continue;
+        SCOPED_TRACE(c.name);
+        if (c.caption != QLatin1String("design")) {
+            EXPECT_EQ(window->windowTitle(), c.caption);
+        }
+        for (const Expect &e : c.rows) {
+            if (e.text == QLatin1String("design"))
+                continue; // left as the window made it
+            QObject *control = window->findChild<QObject *>(e.control.name);
+            ASSERT_NE(control, nullptr) << e.control.name.toStdString();
+            EXPECT_EQ(Control_Caption(control), e.text) << e.control.name.toStdString();
+        }
+    }
+    auto *tabs = main.findChild<QTabWidget *>(QStringLiteral("Tab_Vorlix"));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(tabs->tabText(i), E(1, 19 + i));
+    for (const char *name : {"Lst_v1", "Lst_tp2", "Lst_vi_p2", "Lst_vpi_c"}) {
+        auto *list = main.findChild<QComboBox *>(QString::fromLatin1(name));
+        ASSERT_NE(list, nullptr) << name;
+        EXPECT_EQ(list->itemText(0), M(27));
+        EXPECT_EQ(list->itemText(2), M(70) + QLatin1Char('?'));
+    }
+
+    delete about;
+    SplashScreen::Unload();
+    Frm_DirectSolve::Unload();
 }

@@ -1,4 +1,5 @@
 // Splash screen: version line, date, placement above other windows, closing by a key.
+#include "startup/Language.h"
 #include "startup/SplashScreen.h"
 #include "startup/std/Messages.h"
 
@@ -20,6 +21,14 @@ struct LabelGuard {
     explicit LabelGuard(const std::string &s) : old(Msg_VersionLabel) { Msg_VersionLabel = s; }
     ~LabelGuard() { Msg_VersionLabel = old; }
     std::string old;
+};
+
+// The splash screen's load takes its disclaimer from the language tables.
+struct DisclaimerGuard {
+    DisclaimerGuard() : old(entry()) { entry() = QStringLiteral("This program is an aid."); }
+    ~DisclaimerGuard() { entry() = old; }
+    static QString &entry() { return Lang_Text[Lang_SecStart[9] + 3]; }
+    QString old;
 };
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -56,13 +65,14 @@ TEST(VersionLine, FollowsTheProjectVersion)
 TEST(SplashScreen, LoadWritesVersionAndDateAndStaysOnTopInTheMiddle)
 {
     LabelGuard g("Version");
+    DisclaimerGuard d;
     SplashScreen::Show_Splash();
     ASSERT_TRUE(SplashScreen::Loaded());
     SplashScreen &s = SplashScreen::instance();
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(s.lblVersion->text(), Version_Line());
     EXPECT_EQ(s.LblDate->text(), QStringLiteral("02/2012"));
-    EXPECT_FALSE(s.Lbl_Disclaimer->text().isEmpty());
+    EXPECT_EQ(s.Lbl_Disclaimer->text(), QStringLiteral("This program is an aid."));
     EXPECT_TRUE(s.windowFlags() & Qt::WindowStaysOnTopHint);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE((s.frameGeometry().center() - area.center()).manhattanLength(), 6);
@@ -94,6 +104,7 @@ TEST(SplashScreen, CharacterKeysCloseItOtherKeysDoNot)
 // again, reads the disclaimer, then hides and unloads the splash.
 TEST(SplashScreen, StartUpSequenceWithAndWithoutAKey)
 {
+    DisclaimerGuard d;
     for (bool keyPressed : {false, true}) {
         SplashScreen::Show_Splash();
         QPointer<SplashScreen> shown = &SplashScreen::instance();
