@@ -4,6 +4,7 @@
 
 #include "mainwindow/flow/WindowBuild.h"
 #include "platform/NumericField.h"
+#include "platform/Progress.h"
 #include "startup/Globals.h"
 
 #include <QAction>
@@ -30,7 +31,13 @@ QScrollArea *ScrollPage(QWidget *content)
 
 Frm_Vorlix &Frm_Vorlix::Instance()
 {
-    static Frm_Vorlix *instance = new Frm_Vorlix;
+    static Frm_Vorlix *instance = [] {
+        auto *w = new Frm_Vorlix;
+        // The progress of a computation shows in the shared window's labels.
+        Set_ProgressLabels(ProgressTarget::Main, w->Lbl_Comment, w->Lbl_Iteration,
+                           w->Lbl_CurrentValue);
+        return w;
+    }();
     return *instance;
 }
 

@@ -1,0 +1,132 @@
+// A fresh main window per test, with the shared state it touches put back afterwards.
+#pragma once
+
+#include "mainwindow/Frm_Vorlix.h"
+#include "platform/NumericField.h"
+#include "startup/Globals.h"
+#include "startup/Units.h"
+#include "startup/std/Messages.h"
+#include "startup/std/NumberText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+enum class Stale { Untouched, Cleared, Mixed };
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Mod_Vorlix::Msg_ProcessComment = "Ready";
+        Mod_Vorlix::Inhibit_Events = false;
+        w = std::make_unique<Frm_Vorlix>();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        Mod_Vorlix::Inhibit_Events = m_inhibit;
+        Mod_Vorlix::Decimal_Sep = m_sep;
+        Mod_Vorlix::UnitFactors = m_factors;
+        Mod_Vorlix::Msg_ProcessComment = m_comment;
+    }
+
+    static QPixmap Drawing()
+    {
+        QPixmap p(8, 8);
+        p.fill(Qt::red);
+        return p;
+    }
+
+    // The window as after a computation: results and pictures on display.
+    void ShowResults()
+    {
+        w->Lbl_Iteration->setText(QStringLiteral("12"));
+        w->Lbl_CurrentValue->setText(QStringLiteral("1.5"));
+        w->Txt_mucr->setText(QStringLiteral("1.234"));
+        w->Txt_Mcr->setText(QStringLiteral("98.7"));
+        w->Lbl_Comment->setText(QStringLiteral("Converged"));
+        w->Img_Eigenmode->setPixmap(Drawing());
+        w->Max_ModeComponent = 1.0f;
+        for (int k = 0; k < 2; ++k) {
+            w->Txt_Mmax[k]->setText(QStringLiteral("42"));
+            w->Lbl_xfMmax[k]->setText(QStringLiteral("0.500"));
+        }
+        w->Img_Forces->setPixmap(Drawing());
+        w->Img_Loads->setPixmap(Drawing());
+        w->Data_Changed = false;
+    }
+
+    // The section computed from its plates, as the section computation writes it.
+    void ShowComputedSection()
+    {
+        const bool inhibit = Mod_Vorlix::Inhibit_Events;
+        Mod_Vorlix::Inhibit_Events = true;
+        w->Txt_Iz[2]->setText(QStringLiteral("603.8"));
+        w->Txt_It[2]->setText(QStringLiteral("19.9"));
+        w->Txt_Iw[2]->setText(QStringLiteral("126330"));
+        w->Txt_Betaz[2]->setText(QStringLiteral("0"));
+        w->Txt_zS[2]->setText(QStringLiteral("0"));
+        w->Img_Section->setPixmap(Drawing());
+        Mod_Vorlix::Inhibit_Events = inhibit;
+    }
+
+    Stale Buckling() const
+    {
+        const bool shown[] = {w->Lbl_Iteration->text() == "12", w->Lbl_CurrentValue->text() == "1.5",
+                              w->Txt_mucr->text() == "1.234", w->Txt_Mcr->text() == "98.7",
+                              w->Lbl_Comment->text() == "Converged",
+                              !w->Img_Eigenmode->pixmap().isNull(), w->Max_ModeComponent == 1.0f};
+        const bool cleared[] = {w->Lbl_Iteration->text() == "0", w->Lbl_CurrentValue->text() == "0",
+                                w->Txt_mucr->text() == "0", w->Txt_Mcr->text() == "0",
+                                w->Lbl_Comment->text() == "Ready",
+                                w->Img_Eigenmode->pixmap().isNull(), w->Max_ModeComponent == 0.0f};
+        return Classify(shown, cleared);
+    }
+
+    Stale Forces() const
+    {
+        bool shown[6], cleared[6];
+        for (int k = 0; k < 2; ++k) {
+            shown[2 * k] = w->Txt_Mmax[k]->text() == "42";
+            shown[2 * k + 1] = w->Lbl_xfMmax[k]->text() == "0.500";
+            cleared[2 * k] = w->Txt_Mmax[k]->text() == "0";
+            cleared[2 * k + 1] = w->Lbl_xfMmax[k]->text() == "0";
+        }
+        shown[4] = !w->Img_Forces->pixmap().isNull();
+        shown[5] = !w->Img_Loads->pixmap().isNull();
+        cleared[4] = !shown[4];
+        cleared[5] = !shown[5];
+        return Classify(shown, cleared);
+    }
+
+    std::unique_ptr<Frm_Vorlix> w;
+
+private:
+    template <size_t N>
+    static Stale Classify(const bool (&shown)[N], const bool (&cleared)[N])
+    {
+        bool allShown = true, allCleared = true;
+        for (size_t i = 0; i < N; ++i) {
+            allShown = allShown && shown[i];
+            allCleared = allCleared && cleared[i];
+        }
+        return allShown ? Stale::Untouched : allCleared ? Stale::Cleared : Stale::Mixed;
+    }
+
+    bool m_inhibit = Mod_Vorlix::Inhibit_Events;
+    std::string m_sep = Mod_Vorlix::Decimal_Sep;
+    Mod_Vorlix::Type_UnitFactors m_factors = Mod_Vorlix::UnitFactors;
+    std::string m_comment = Mod_Vorlix::Msg_ProcessComment;
+};
+
+inline std::ostream &operator<<(std::ostream &os, Stale s)
+{
+    return os << (s == Stale::Untouched ? "untouched" : s == Stale::Cleared ? "cleared" : "mixed");
+}
