@@ -35,6 +35,22 @@ Type_SolveOptions Batch_SolveOptions()
 
 namespace {
 
+// The global matrices. Their storage is kept from one computation to the next and
+// zeroed at the start of each: for 300 elements they hold 1.4 million terms, and
+// fresh memory of that size costs more to map than the whole solve.
+PackedMatrix K_Glob, G_Glob;
+
+// A computation is running (the matrices are in use).
+bool Solving = false;
+
+class SolvingScope {
+public:
+    SolvingScope() { Solving = true; }
+    ~SolvingScope() { Solving = false; }
+    SolvingScope(const SolvingScope &) = delete;
+    SolvingScope &operator=(const SolvingScope &) = delete;
+};
+
 int Fail(int status, const std::string &message, Type_SolverResult &result)
 {
     Err_Code = status;
@@ -45,9 +61,11 @@ int Fail(int status, const std::string &message, Type_SolverResult &result)
     return status;
 }
 
-// Method 1. The raw mode comes back in the beam model's DOFs (the restraint heights
-// still folded in), not normalised; false when the solver failed, with Err_Code and
-// Msg_Error set by it.
+// Method 1, vector iteration (Mod_Eigen::EIGEN), which may overwrite K and G. The
+// solver is wired in here once it is part of the engine; until then method 1 is a
+// failure, never a result. The raw mode comes back in the model's DOFs (restraint
+// heights still folded in), not normalised; false when the solver failed, with
+// Err_Code and Msg_Error set by it.
 bool Solve_VectorIteration(PackedMatrix &, PackedMatrix &, int, const Type_SolveOptions &, EngineObserver &,
                            double &, std::vector<double> &)
 {
@@ -84,7 +102,7 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
     const std::vector<Type_ElementLoads> loads = Distribute_Loads(beam.L, beam.NB, beam.PointLoads, beam.DistLoads);
 
     observer.ShowComment(Msg_Assembling);
-    PackedMatrix K, G;
+    PackedMatrix &K = K_Glob, &G = G_Glob;
     switch (Assemble_Model(beam, loads, K, G)) {
     case Assembly_Status::Done: break;
     case Assembly_Status::ReleaseFailed: return Fail(Err_Solving, Txt_ReleaseFailed, result);
@@ -126,6 +144,13 @@ int Solve_Mcr(const std::string &DataFile, const Type_SolveOptions &Options, Typ
               EngineObserver &Observer)
 {
     Result = Type_SolverResult();
+    if (Solving) {
+        // Only an event handled during a progress report can get here; the running
+        // computation keeps its matrices and its status.
+        Result.mu_cr = 0.0;
+        return Err_Solving;
+    }
+    const SolvingScope scope;
     Err_Code = Err_None;
     Msg_Error.clear();
     Observer.ShowComment(Msg_ReadingData);

@@ -154,3 +154,29 @@ TEST_F(SolveMcrStatus, BatchRunSolvesWithoutAMode)
     const std::vector<std::string> expected = {"reading", "assembling", "solving"};
     EXPECT_EQ(observer.comments, expected);
 }
+
+TEST_F(SolveMcrStatus, ACallDuringAComputationIsRefusedAndLeavesItAlone)
+{
+    // An observer that, like an event handled during a progress report, starts a
+    // second computation while the first one assembles.
+    class Nested : public Recorder {
+    public:
+        std::string path;
+        int nestedStatus = -1;
+        Type_SolverResult nested;
+        void ShowComment(const std::string &text) override
+        {
+            Recorder::ShowComment(text);
+            if (text == "assembling") nestedStatus = Solve_Mcr(path, Type_SolveOptions(), nested, *this);
+        }
+    };
+    Nested o;
+    o.path = Write(UniformMoment(), "nested.vrx");
+    Type_SolverResult r;
+    EXPECT_EQ(Solve_Mcr(Write(UniformMoment()), Type_SolveOptions(), r, o), 0);
+    EXPECT_EQ(o.nestedStatus, 11);
+    EXPECT_EQ(o.nested.mu_cr, 0.0);
+    EXPECT_EQ(Msg_Error, "converged");
+    ExpectLowerBound(r.mu_cr * r.Mmax, Closed(Section()).Mcr0(NB * Le));
+    ExpectNormalised(r.Mode);
+}
