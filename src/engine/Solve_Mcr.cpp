@@ -1,6 +1,7 @@
 #include "engine/Solve_Mcr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/ErrCodes.h"
 #include "engine/Mod_Eigen_Vector.h"
 #include "engine/Mod_StabMat.h"
+#include "engine/ProfileMatrix.h"
 #include "engine/Solve_Mcr_Model.h"
 #include "startup/std/Messages.h"
 
@@ -19,8 +21,28 @@ std::vector<float> Node_z;
 Type_NodeMode EigenVector;
 
 const char *const Txt_MethodUnknown = "Problem in solving Mcr: unknown solution method.";
+const char *const Txt_NotLowest =
+    "Problem in solving Mcr: the vector iteration did not reach the lowest critical load factor; "
+    "use the bisection method.";
+const char *const Txt_StoppedUnchecked =
+    "Computation stopped before the vector iteration reached the critical load factor.";
 const char *const Txt_ReleaseFailed =
     "Problem in solving Mcr: an element-end connection spring cannot be taken into account.";
+
+// Whether mu is the lowest positive critical factor of K + mu G: K + mu G is positive
+// definite a margin below mu and not a margin above it. The margin is well beyond
+// the vector iteration's accuracy, so a correct result always passes, while an
+// eigenvalue of a higher mode, or a value that is no eigenvalue at all, fails.
+bool Is_LowestCritical(const PackedMatrix &K, const PackedMatrix &G, double mu, double tolerance)
+{
+    if (!(mu > 0) || !std::isfinite(mu)) return false;
+    const double margin = std::max(1E-2, 10.0 * tolerance);
+    Mod_StabMat::ProfileMatrix P;
+    Mod_StabMat::Build_StabMat(K, G, mu * (1.0 - margin), P);
+    if (Mod_StabMat::Factor_Sky(P).State != Mod_StabMat::PivotState::Positive) return false;
+    Mod_StabMat::Build_StabMat(K, G, mu * (1.0 + margin), P);
+    return Mod_StabMat::Factor_Sky(P).State == Mod_StabMat::PivotState::NotPositive;
+}
 
 Type_SolveOptions Batch_SolveOptions()
 {
@@ -126,6 +148,12 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
         break;
     default:
         return Fail(Err_Solving, Txt_MethodUnknown, result);
+    }
+    if (solved && options.Method == Method_VectorIteration) {
+        // The vector iteration overwrote K and G; rebuild them and make sure that mu is
+        // the lowest critical factor: stable a little below it, unstable a little above.
+        if (Assemble_Model(beam, loads, K, G) != Assembly_Status::Done || !Is_LowestCritical(K, G, mu, options.Tolerance))
+            return Fail(Err_Solving, StopProcess ? Txt_StoppedUnchecked : Txt_NotLowest, result);
     }
     if (!solved) {
         // The solver left its status; make sure no failure reads as a result.

@@ -157,16 +157,26 @@ TEST_F(SolveMcrMethods, StructuresTheVectorIterationCannotSolve)
     EXPECT_EQ(r.mu_cr, 0.0);
 }
 
-TEST_F(SolveMcrMethods, StopRequestGivesTheCurrentEstimate)
+TEST_F(SolveMcrMethods, StopRequestGivesAnEstimateOnlyWhenItIsTheCriticalFactor)
 {
-    // stop asked during iteration 4: that trial ends there (a second, shifted trial
-    // ends after its first iteration)
-    observer.stopAfter = 3;
+    // Stopped early, the iteration's estimate is not yet the critical factor: a
+    // failure, never a load factor.
+    observer.stopAfter = 1;
     Type_SolverResult r;
+    EXPECT_EQ(Solve(ForkBeam(NB, Le, Section(), Uniform), r, Method(Method_VectorIteration)), Err_Solving);
+    EXPECT_TRUE(StopProcess);
+    EXPECT_EQ(r.mu_cr, 0.0);
+    EXPECT_NE(Msg_Error.find("stopped"), std::string::npos) << Msg_Error;
+
+    // Stopped late, the estimate passed the check and stands, with its mode.
+    StopProcess = false;
+    observer = decltype(observer)();
+    Type_SolverResult full;
+    ASSERT_EQ(Solve(ForkBeam(NB, Le, Section(), Uniform), full, Method(Method_Bisection)), 0) << Msg_Error;
+    observer = decltype(observer)();
+    observer.stopAfter = 8;
     ASSERT_EQ(Solve(ForkBeam(NB, Le, Section(), Uniform), r, Method(Method_VectorIteration)), 0) << Msg_Error;
     EXPECT_TRUE(StopProcess);
-    EXPECT_GE(observer.values.size(), 4u);
-    EXPECT_LE(observer.values.size(), 5u);
-    EXPECT_GT(r.mu_cr, 0.0);
+    EXPECT_NEAR(r.mu_cr, full.mu_cr, 1E-2 * full.mu_cr);
     ExpectNormalised(r.Mode);
 }
