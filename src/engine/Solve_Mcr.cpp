@@ -7,6 +7,7 @@
 
 #include "engine/DirectDataFile.h"
 #include "engine/ErrCodes.h"
+#include "engine/Mod_Eigen_Vector.h"
 #include "engine/Mod_StabMat.h"
 #include "engine/Solve_Mcr_Model.h"
 #include "startup/std/Messages.h"
@@ -17,8 +18,6 @@ int Nb_Nodes = 0;
 std::vector<float> Node_z;
 Type_NodeMode EigenVector;
 
-const char *const Txt_MethodUnavailable =
-    "Problem in solving Mcr: the vector-iteration method is not available, choose the bisection method.";
 const char *const Txt_MethodUnknown = "Problem in solving Mcr: unknown solution method.";
 const char *const Txt_ReleaseFailed =
     "Problem in solving Mcr: an element-end connection spring cannot be taken into account.";
@@ -61,17 +60,22 @@ int Fail(int status, const std::string &message, Type_SolverResult &result)
     return status;
 }
 
-// Method 1, vector iteration (Mod_Eigen::EIGEN), which may overwrite K and G. The
-// solver is wired in here once it is part of the engine; until then method 1 is a
-// failure, never a result. The raw mode comes back in the model's DOFs (restraint
-// heights still folded in), not normalised; false when the solver failed, with
-// Err_Code and Msg_Error set by it.
-bool Solve_VectorIteration(PackedMatrix &, PackedMatrix &, int, const Type_SolveOptions &, EngineObserver &,
-                           double &, std::vector<double> &)
+// Method 1, vector iteration (Mod_Eigen::EIGEN), which overwrites K and G. The raw
+// mode comes back in the model's DOFs (restraint heights still folded in), not
+// normalised; it is dropped in a batch run, which shows no mode. A warning of the
+// solver (a mode that could not be refined) goes to warning. False when the solver
+// failed, with Err_Code and Msg_Error set by it.
+bool Solve_VectorIteration(PackedMatrix &K, PackedMatrix &G, int n, const Type_SolveOptions &options,
+                           EngineObserver &observer, double &mu, std::vector<double> &modeRaw, std::string &warning)
 {
-    Err_Code = Err_Solving;
-    Msg_Error = Txt_MethodUnavailable;
-    return false;
+    Mod_Eigen::EigenResult r = Mod_Eigen::EIGEN(K, G, n, options.Tolerance, options.MaxIterations, observer);
+    if (r.Status != Mod_Eigen::Status_Result) return false;
+    mu = r.MuCr;
+    if (!options.Batch) {
+        modeRaw = std::move(r.Mode);
+        warning = r.Warning;
+    }
+    return true;
 }
 
 // Method 2. As above; the mode is all zero when Options.Batch is set or when the mode
@@ -115,7 +119,7 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
     bool solved = false;
     switch (options.Method) {
     case Method_VectorIteration:
-        solved = Solve_VectorIteration(K, G, n, options, observer, mu, modeRaw);
+        solved = Solve_VectorIteration(K, G, n, options, observer, mu, modeRaw, result.Warning);
         break;
     case Method_Bisection:
         solved = Solve_Bisection(K, G, n, options, observer, mu, modeRaw);
