@@ -1,4 +1,5 @@
 #include "mainwindow/Frm_Vorlix.h"
+#include "startup/Frm_DirectSolve.h"
 #include "startup/Startup.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    Mod_Vorlix::StartupHooks().Run_Batch = Mod_Vorlix::Run_Batch;
     Frm_Vorlix::Install_StartupHooks();
     return Mod_Vorlix::Main();
 }

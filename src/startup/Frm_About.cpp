@@ -1,5 +1,6 @@
 #include "startup/Frm_About.h"
 
+#include "startup/Apply_Language.h"
 #include "startup/Globals.h"
 #include "startup/Language.h"
 #include "startup/SplashScreen.h"
@@ -124,15 +125,7 @@ void Frm_About::Form_Load()
     Lbl_Title->setText(QString::fromLatin1(App_Title));
 }
 
-void Frm_About::Apply_Texts()
-{
-    setWindowTitle(Lang_Entry(9, 1));
-    Lbl_Description->setText(Lang_Entry(9, 2));
-    Lbl_Auteur->setText(Lang_Entry(9, 3));
-    Lbl_Disclaimer->setText(Lang_Entry(9, 4));
-    Lbl_Soutien->setText(Lang_Entry(9, 5));
-    Cmd_SysInfo->setText(Lang_Entry(9, 6));
-}
+void Frm_About::Apply_Texts() { Apply_Language(this); }
 
 void Frm_About::Cmd_OK_Click() { close(); }
 

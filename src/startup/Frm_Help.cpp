@@ -1,5 +1,6 @@
 #include "startup/Frm_Help.h"
 
+#include "startup/Apply_Language.h"
 #include "startup/Globals.h"
 #include "startup/Language.h"
 
@@ -591,7 +592,7 @@ void Frm_Help::Form_Load()
         Lst_Images.append(Picture(i));
 }
 
-void Frm_Help::Apply_Texts() { setWindowTitle(Mod_Vorlix::Lang_Entry(7, 1)); }
+void Frm_Help::Apply_Texts() { Mod_Vorlix::Apply_Language(this); }
 
 void Frm_Help::Affiche_HelpImage(int index, QWidget *owner)
 {

@@ -1,5 +1,6 @@
 #include "startup/SplashScreen.h"
 
+#include "startup/Apply_Language.h"
 #include "startup/Globals.h"
 #include "startup/Language.h"
 #include "startup/TextHelpers.h"
@@ -169,7 +170,7 @@ void SplashScreen::Form_Load()
     // Staying above every other window is the window flag given at construction.
 }
 
-void SplashScreen::Apply_Texts() { Lbl_Disclaimer->setText(Lang_Entry(9, 4)); }
+void SplashScreen::Apply_Texts() { Apply_Language(this); }
 
 void SplashScreen::Form_KeyPress(int keyAscii)
 {

@@ -57,8 +57,8 @@ protected:
     void Defaults()
     {
         w->Txt_NB->setCurrentIndex(0);
-        for (QComboBox *list : {w->Lst_v1, w->Lst_t1, w->Lst_v2, w->Lst_t2})
-            list->setCurrentIndex(1);
+        for (RestraintCombo *list : {w->Lst_v1, w->Lst_t1, w->Lst_v2, w->Lst_t2})
+            list->SetListIndex(RestraintCombo::Fixed);
     }
 
     static void Type(QLineEdit *box, const char *text) { box->setText(QString::fromUtf8(text)); }
@@ -340,18 +340,17 @@ TEST_F(WriteVrxTest, AFileThatCannotBeWrittenKeepsTheOldOneAndSaysWhy)
 
 TEST_F(WriteVrxTest, RestraintListsAsStiffnesses)
 {
-    Units({{UnitList::v, "kN/m"}});
-    QComboBox *list = w->Lst_vi_p1;
-    list->setCurrentIndex(0);
+    RestraintCombo *list = w->Lst_vi_p1;
+    list->SetListIndex(RestraintCombo::Free);
     EXPECT_EQ(w->GetSpring(list, 7.0), 0.0);
-    list->setCurrentIndex(1);
+    list->SetListIndex(RestraintCombo::Fixed);
     EXPECT_EQ(w->GetSpring(list, 7.0), 1E+30);
-    list->setCurrentIndex(2); // the spring item: its text is a stiffness to type
-    w->Lst_vi_p1->setEditText(QStringLiteral("0"));
+    list->SetListIndex(RestraintCombo::Spring); // its text becomes "0", a stiffness to type
     EXPECT_EQ(w->GetSpring(list, 7.0), 0.0);
-    w->Lst_vi_p1->setEditText(QStringLiteral("12.5"));
+    list->SetText(QStringLiteral("12.5"));
+    ASSERT_EQ(list->ListIndex(), RestraintCombo::Typed);
     EXPECT_DOUBLE_EQ(w->GetSpring(list, 7.0), 87.5);
-    w->Lst_vi_p1->setEditText(QStringLiteral("stiff"));
+    list->SetText(QStringLiteral("stiff")); // not a number: no spring
     EXPECT_EQ(w->GetSpring(list, 7.0), 0.0);
 }
 

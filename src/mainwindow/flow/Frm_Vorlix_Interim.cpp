@@ -8,6 +8,6 @@ bool Frm_Vorlix::IsDataOK() { return true; }
 void Frm_Vorlix::Init_Default()
 {
     Txt_NB->setCurrentIndex(0);
-    for (QComboBox *list : {Lst_v1, Lst_t1, Lst_v2, Lst_t2})
-        list->setCurrentIndex(1);
+    for (RestraintCombo *list : {Lst_v1, Lst_t1, Lst_v2, Lst_t2})
+        list->SetListIndex(RestraintCombo::Fixed);
 }

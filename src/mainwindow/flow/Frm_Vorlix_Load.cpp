@@ -3,6 +3,7 @@
 // commands wired to the other windows of the program.
 #include "mainwindow/Frm_Vorlix.h"
 
+#include "platform/CheckValue.h"
 #include "platform/HelpViewer.h"
 #include "platform/Ui.h"
 #include "startup/Frm_About.h"
@@ -30,14 +31,6 @@ namespace {
 
 // Help contexts of the four pages, for F1 and Help > Help.
 constexpr int PageContexts[4] = {140, 210, 250, 340};
-
-void SetTextColour(QCheckBox *box, const QColor &colour)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::ButtonText, colour);
-    box->setPalette(p);
-}
 
 } // namespace
 
@@ -118,15 +111,6 @@ void Frm_Vorlix::Initialisations()
     CurrentFileName = QStr(Msg_Untitled);
     setWindowTitle(QString::fromLatin1(App_Title) + QStringLiteral(" - ") + CurrentFileName);
 
-    Lbl_Trad[5]->setVisible(Chk_Punctual1->checkState() == Qt::Unchecked
-                            && Chk_Punctual2->checkState() == Qt::Unchecked
-                            && Chk_Continuous->checkState() == Qt::Unchecked);
-
-    // Legend colours, which are also the colours of the curves.
-    SetTextColour(Chk_v, QColor(0, 0, 255));
-    SetTextColour(Chk_t, QColor(0, 0, 0));
-    SetTextColour(Chk_vp, QColor(255, 0, 0));
-    SetTextColour(Chk_tp, QColor(0, 165, 0));
-    SetTextColour(Chk_EffM, QColor(0, 0, 0));
-    SetTextColour(Chk_EffV, QColor(0, 0, 255));
+    Lbl_Trad[5]->setVisible(!Chk_Ticked(Chk_Punctual1) && !Chk_Ticked(Chk_Punctual2)
+                            && !Chk_Ticked(Chk_Continuous));
 }

@@ -4,6 +4,7 @@
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "engine/EngineState.h"
+#include "platform/CheckValue.h"
 #include "platform/NumericField.h"
 #include "platform/Progress.h"
 #include "startup/Globals.h"
@@ -24,31 +25,17 @@ namespace {
 
 double Val(const QString &text) { return SafeVal(StdStr(text)); }
 double Val(const QLineEdit *box) { return Val(box->text()); }
-// A box counts as ticked when its value is not 0 (greyed included).
-bool Ticked(const QCheckBox *box) { return box->checkState() != Qt::Unchecked; }
-
-// A restraint list's index: the item whose text it shows, otherwise -1 (a typed
-// stiffness, or "0" after the spring item was chosen).
-int RestraintIndex(const QComboBox *list)
-{
-    const QString text = list->currentText();
-    for (int i = 0; i < 2 && i < list->count(); ++i)
-        if (text == list->itemText(i))
-            return i;
-    return -1;
-}
-
 } // namespace
 
-double Frm_Vorlix::GetSpring(const QComboBox *List, double Factor) const
+double Frm_Vorlix::GetSpring(const RestraintCombo *List, double Factor) const
 {
-    switch (RestraintIndex(List)) {
-    case 0:
+    switch (List->ListIndex()) {
+    case RestraintCombo::Free:
         return 0.0;
-    case 1:
+    case RestraintCombo::Fixed:
         return Mod_FormVrx::Rigid;
-    default:
-        return Val(List->currentText()) * Factor;
+    default: // the spring item or a typed stiffness
+        return Val(List->Text()) * Factor;
     }
 }
 
@@ -73,13 +60,13 @@ Mod_FormVrx::Form_Beam Frm_Vorlix::Form_BeamData()
               GetSpring(Lst_tp1, Coef_tp), Val(Txt_zend1) * Coef_Dim};
     b.End2 = {GetSpring(Lst_v2, Coef_v), GetSpring(Lst_t2, Coef_t), GetSpring(Lst_vp2, Coef_vp),
               GetSpring(Lst_tp2, Coef_tp), Val(Txt_zend2) * Coef_Dim};
-    if (Ticked(Chk_Continuous))
+    if (Chk_Ticked(Chk_Continuous))
         b.Continuous = {true, GetSpring(Lst_vi_c, Coef_v_c), GetSpring(Lst_ti_c, Coef_t_c),
                         GetSpring(Lst_vpi_c, Coef_vp_c), Val(Txt_zint_c) * Coef_Dim};
-    if (Ticked(Chk_Punctual1))
+    if (Chk_Ticked(Chk_Punctual1))
         b.Points[0] = {true, Val(Txt_xfint1), GetSpring(Lst_vi_p1, Coef_v),
                        GetSpring(Lst_ti_p1, Coef_t), Val(Txt_zint_p1) * Coef_Dim};
-    if (Ticked(Chk_Punctual2))
+    if (Chk_Ticked(Chk_Punctual2))
         b.Points[1] = {true, Val(Txt_xfint2), GetSpring(Lst_vi_p2, Coef_v),
                        GetSpring(Lst_ti_p2, Coef_t), Val(Txt_zint_p2) * Coef_Dim};
 
@@ -90,7 +77,7 @@ Mod_FormVrx::Form_Beam Frm_Vorlix::Form_BeamData()
     const NumericField *xs[3] = {Txt_xf1, Txt_xf2, Txt_xf3};
     const NumericField *zs[3] = {Txt_zF1, Txt_zF2, Txt_zF3};
     for (int k = 0; k < 3; ++k)
-        if (Ticked(fChecks[k]))
+        if (Chk_Ticked(fChecks[k]))
             b.PointLoads.push_back(
                 {Val(forces[k]) * Coef_F, Val(xs[k]) * b.L, Val(zs[k]) * Coef_Dim});
 
@@ -101,7 +88,7 @@ Mod_FormVrx::Form_Beam Frm_Vorlix::Form_BeamData()
     const NumericField *x2[2] = {Txt_xq12, Txt_xq22};
     const NumericField *zq[2] = {Txt_zq1, Txt_zq2};
     for (int k = 0; k < 2; ++k)
-        if (Ticked(qChecks[k]))
+        if (Chk_Ticked(qChecks[k]))
             b.DistLoads.push_back({Val(q1[k]) * Coef_q, Val(x1[k]) * b.L, Val(q2[k]) * Coef_q,
                                    Val(x2[k]) * b.L, Val(zq[k]) * Coef_Dim});
     return b;
