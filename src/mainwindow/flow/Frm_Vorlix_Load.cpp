@@ -6,6 +6,7 @@
 #include "platform/CheckValue.h"
 #include "platform/HelpViewer.h"
 #include "platform/Ui.h"
+#include "startup/Apply_Language.h"
 #include "startup/Frm_About.h"
 #include "startup/Frm_Help.h"
 #include "startup/Globals.h"
@@ -70,6 +71,7 @@ bool Frm_Vorlix::Form_Load()
         const QRect area = screen->availableGeometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
+    Apply_Language(this);
     Arrange_Form();
     Initialisations();
     show();

@@ -191,6 +191,8 @@ void Frm_Vorlix::Proceed()
     Type_SolverResult result;
     ProgressObserver observer;
     Solve_Mcr(dataFile, options, result, observer);
+    if (Cmd_StopProcess->hasFocus())
+        Cmd_Proceed->setFocus(Qt::OtherFocusReason); // rather than the next box in line
     Cmd_StopProcess->setVisible(false);
 
     // 6. A failure: its message titled with its code, nothing of the results. A window
