@@ -170,12 +170,26 @@ bool AllFinite(const PackedMatrix &A)
 
 } // namespace
 
+void Zero_Packed(PackedMatrix &A, int n)
+{
+    if (A.Order() != n) {
+        A = PackedMatrix(); // the old storage goes before the new is taken
+        A = PackedMatrix(n);
+        return;
+    }
+    std::vector<double> &a = A.Values();
+    for (int i = 1; i <= n; ++i) {
+        const std::int64_t row = Pos_Packed(i, 0);
+        std::fill(a.begin() + row + A.RowStart(i), a.begin() + row + i + 1, 0.0);
+    }
+}
+
 Assembly_Status Assemble_Model(const Type_BeamModel &beam, const std::vector<Type_ElementLoads> &loads,
                                PackedMatrix &K, PackedMatrix &G)
 {
     const int n = beam.NbDofs();
-    K = PackedMatrix(n);
-    G = PackedMatrix(n);
+    Zero_Packed(K, n);
+    Zero_Packed(G, n);
     ElemMatrix ke{}, kg{};
     for (int e = 1; e <= beam.NB; ++e) {
         const ElemSprings &s = beam.Springs[e];

@@ -96,7 +96,13 @@ enum class Assembly_Status {
     NonFinite,     // a term of K or G that is not a finite number
 };
 
-// Global K and G of order NbDofs: element by element the elastic stiffness
+// A zero matrix of order n in A. When A has that order already its storage is reused
+// (only the terms within the rows' starts can be non-zero, and only they are
+// cleared); otherwise A is allocated afresh.
+void Zero_Packed(PackedMatrix &A, int n);
+
+// Global K and G of order NbDofs (zeroed first with Zero_Packed, so that a caller
+// can keep their storage from one computation to the next): element by element the elastic stiffness
 // (connected through the element springs) and the geometric stiffness under the
 // end moments and the element's loads, then the restraints at a height
 // (Offset_NodeDofs at every node with z != 0), then the node springs on K's
@@ -113,6 +119,11 @@ void Offset_NodeDofs(int node, PackedMatrix &A, double z);
 
 // The same on K and on G.
 void Offset_NodeDofs(int NbNodes, int node, PackedMatrix &K, PackedMatrix &G, float z);
+
+// Whether mu is the lowest positive critical factor of K + mu G (checked by two
+// factorisations a margin of max(1 %, 10 tolerance) below and above mu). Guards the
+// vector iteration, which can converge to another eigenvalue.
+bool Is_LowestCritical(const PackedMatrix &K, const PackedMatrix &G, double mu, double tolerance);
 
 // Back to the beam's DOFs: at each node with z != 0, v += z theta and v' += z theta'.
 // z is indexed by node (1..NbNodes) and the mode by DOF (1..4 NbNodes).

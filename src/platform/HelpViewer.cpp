@@ -1,7 +1,7 @@
 #include "platform/HelpViewer.h"
 
 #include "startup/Frm_Help.h"
-#include "startup/Globals.h"
+#include "startup/Startup.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -78,15 +78,6 @@ bool hasAnchor(const QTextDocument *doc, const QString &name)
 
 namespace Mod_Vorlix {
 
-// App_HelpFile is defined with the start-up that sets it.
-
-QString Choose_HelpFile(const QString &languageHelpFile, const QString &appFolder)
-{
-    if (!languageHelpFile.trimmed().isEmpty() && QFileInfo(languageHelpFile).isFile())
-        return languageHelpFile;
-    return appFolder + QStringLiteral("VRX_UK.HLP");
-}
-
 void Set_HelpContext(QWidget *widget, int context)
 {
     if (widget)
@@ -131,6 +122,8 @@ QPointer<HelpViewer> HelpViewer::s_instance;
 HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpViewer"));
+    // An open help window does not keep the program running once its windows close.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Vorlix Help"));
 
     auto button = [this](const char *name, const QString &text, QStyle::StandardPixmap icon) {

@@ -11,18 +11,9 @@
 #include <QWidget>
 
 class QTextBrowser;
-class QLabel;
 class QToolButton;
 
 namespace Mod_Vorlix {
-
-// The help file that F1 opens: the language's file when it exists, else the fallback.
-extern QString App_HelpFile;
-
-// The help file to open for a language's help file path: that path when the file
-// exists, otherwise appFolder + "VRX_UK.HLP" (whether that one exists is seen only when
-// help is asked for). appFolder ends with "/".
-QString Choose_HelpFile(const QString &languageHelpFile, const QString &appFolder);
 
 // Help context ids kept on widgets; 0 means none (the containers are asked next).
 void Set_HelpContext(QWidget *widget, int context);
@@ -30,7 +21,8 @@ int HelpContext(const QWidget *widget);
 // The context of a widget, or of the nearest container inside its window that has one.
 int HelpContext_Of(const QWidget *widget);
 
-// Opens App_HelpFile at the help context of `focus` (F1 and every Help command).
+// Opens the application's help file (App_HelpFile, chosen at start-up) at the help
+// context of `focus` (F1 and every Help command).
 void Show_ContextHelp(QWidget *focus);
 // Lets F1 anywhere in the program open the context help. Safe to call more than once.
 void Install_ContextHelp();

@@ -1,9 +1,10 @@
 #include "startup/Frm_About.h"
 
-#include "platform/HelpViewer.h"
 #include "startup/Apply_Language.h"
 #include "startup/Globals.h"
+#include "startup/Language.h"
 #include "startup/SplashScreen.h"
+#include "startup/Startup.h"
 #include "startup/TextHelpers.h"
 #include "startup/std/NumberText.h"
 
@@ -113,8 +114,7 @@ void Frm_About::Show_About(QWidget *parent)
 
 void Frm_About::Form_Load()
 {
-    // caption, description, credits, disclaimer, acknowledgement, system information
-    Apply_Language(this);
+    Apply_Texts();
     layout()->activate();
     adjustSize();
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -124,6 +124,8 @@ void Frm_About::Form_Load()
     Lbl_Version->setText(Version_Line());
     Lbl_Title->setText(QString::fromLatin1(App_Title));
 }
+
+void Frm_About::Apply_Texts() { Apply_Language(this); }
 
 void Frm_About::Cmd_OK_Click() { close(); }
 

@@ -19,6 +19,9 @@ public:
     static void Show_About(QWidget *parent = nullptr);
 
     void Form_Load();
+    // The window's texts of the current language: caption, description, credits,
+    // disclaimer, acknowledgement and the system-information button.
+    void Apply_Texts();
     void Cmd_OK_Click();
     void Cmd_SysInfo_Click();
     // Shows the read-only system-information window (raised when it is already open).

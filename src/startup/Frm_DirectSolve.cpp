@@ -143,8 +143,10 @@ void Frm_DirectSolve::closeEvent(QCloseEvent *event)
 int Frm_DirectSolve::Form_Load()
 {
     using namespace Mod_Vorlix;
-    // a stop request counts from the moment the window can be clicked
+    // a stop request (Stop, or closing the window) counts from the moment the window
+    // can be clicked until the solve returns
     StopProcess = false;
+    running_ = true;
 
     Apply_Language(this);
     Lbl_Version->setText(Version_Line());
@@ -160,19 +162,15 @@ int Frm_DirectSolve::Form_Load()
     DoEvents();
 
     // bisection, tolerance 1E-4, at most 50 iterations, no mode
-    running_ = true;
     Type_SolverResult result;
     ProgressObserver observer;
     Solve_Mcr(StdStr(Path_FileVRX), Batch_SolveOptions(), result, observer);
     running_ = false;
 
-    // A stop turns a result into "stopped"; a failure keeps its own status and text.
-    if (Err_Code == 0) {
-        if (StopProcess)
-            Msg_Error = Msg_Stopped;
-        else if (Msg_Error != Msg_MaxIterations)
-            Msg_Error = Msg_Converged;
-    }
+    // A result is "stopped" or "converged"; a failure keeps its own status and text,
+    // Stop or not.
+    if (Err_Code == 0)
+        Msg_Error = StopProcess ? Msg_Stopped : Msg_Converged;
     const bool solved = Err_Code == 0;
 
     const QStringList lines =

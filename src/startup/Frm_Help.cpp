@@ -2,6 +2,7 @@
 
 #include "startup/Apply_Language.h"
 #include "startup/Globals.h"
+#include "startup/Language.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>
@@ -557,6 +558,7 @@ QPointer<Frm_Help> Frm_Help::s_instance;
 Frm_Help::Frm_Help() : QWidget(nullptr, Qt::Tool)
 {
     setObjectName(QStringLiteral("Frm_Help"));
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Help"));
     Img_Help = new QLabel(this);
     Img_Help->setObjectName(QStringLiteral("Img_Help"));
@@ -584,11 +586,13 @@ void Frm_Help::Form_Load()
 {
     // While the main window loads, the window keeps its layout caption.
     if (!Mod_Vorlix::MainForm_Loading)
-        Mod_Vorlix::Apply_Language(this);
+        Apply_Texts();
     Lst_Images.clear();
     for (int i = 1; i <= Nb_Images; ++i)
         Lst_Images.append(Picture(i));
 }
+
+void Frm_Help::Apply_Texts() { Mod_Vorlix::Apply_Language(this); }
 
 void Frm_Help::Affiche_HelpImage(int index, QWidget *owner)
 {

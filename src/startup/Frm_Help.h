@@ -21,7 +21,10 @@ public:
     // Hides the window when it exists, without creating it.
     static void Hide_IfLoaded();
 
+    // Texts of the current language are applied unless the main window is loading.
     void Form_Load();
+    // The window's text of the current language: its caption.
+    void Apply_Texts();
 
     // Shows picture `index` (1 to 7) at its own size, in a window centred on `owner`
     // (the main window), without blocking it. Any other index does nothing.

@@ -2,6 +2,7 @@
 
 #include "startup/Apply_Language.h"
 #include "startup/Globals.h"
+#include "startup/Language.h"
 #include "startup/TextHelpers.h"
 #include "startup/std/Messages.h"
 
@@ -94,7 +95,7 @@ SplashScreen::SplashScreen()
 {
     setObjectName(QStringLiteral("SplashScreen"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(500, 262);
+    setFixedSize(500, 300);
 
     Picture1 = new SplashPicture(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -119,7 +120,7 @@ SplashScreen::SplashScreen()
         Lbl_Societe[i]->hide();
     }
 
-    Lbl_Disclaimer = makeLabel("Lbl_Disclaimer", QRect(28, 166, 444, 80));
+    Lbl_Disclaimer = makeLabel("Lbl_Disclaimer", QRect(28, 162, 444, 120));
     Lbl_Disclaimer->setWordWrap(true);
     Lbl_Disclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Lbl_Disclaimer->setText(QStringLiteral(
@@ -158,7 +159,7 @@ void SplashScreen::Unload()
 
 void SplashScreen::Form_Load()
 {
-    Apply_Language(this); // the disclaimer
+    Apply_Texts();
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
@@ -168,6 +169,8 @@ void SplashScreen::Form_Load()
     LblDate->setText(QString::fromLatin1(App_ReleaseDate));
     // Staying above every other window is the window flag given at construction.
 }
+
+void SplashScreen::Apply_Texts() { Apply_Language(this); }
 
 void SplashScreen::Form_KeyPress(int keyAscii)
 {

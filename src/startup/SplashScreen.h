@@ -43,6 +43,8 @@ public:
 
     void Form_Load();
     void Form_KeyPress(int keyAscii);
+    // The window's texts of the current language: the about box's disclaimer.
+    void Apply_Texts();
 
     QWidget *Picture1 = nullptr;
     QLabel *lblVersion = nullptr;

@@ -2,7 +2,7 @@
 
 #include "mainwindow/Frm_Vorlix.h"
 #include "platform/NumericField.h"
-#include "platform/RestraintList.h"
+#include "platform/RestraintCombo.h"
 #include "platform/Ui.h"
 #include "startup/Frm_Options.h"
 #include "startup/Globals.h"
@@ -104,30 +104,26 @@ QString Value_Text(const QWidget *value)
 {
     if (const auto *box = qobject_cast<const QLineEdit *>(value))
         return box->text();
-    if (const auto *list = qobject_cast<const QComboBox *>(value))
-        return list->currentText();
+    if (const auto *list = qobject_cast<const RestraintCombo *>(value))
+        return list->Text();
     return QString();
 }
 
 bool Holds_Value(const QWidget *value)
 {
-    // A restraint list means free at index 0 and fixed at index 1, whatever word the
-    // language gives them; only a typed stiffness (any other index) is a value.
-    if (const auto *list = qobject_cast<const QComboBox *>(value)) {
-        const int index = ListIndex(list);
-        return index != 0 && index != 1;
-    }
-    return value != nullptr;
+    // A restraint list means free or fixed by its index, whatever word the language
+    // gives them; only a spring holds a stiffness.
+    if (const auto *list = qobject_cast<const RestraintCombo *>(value))
+        return list->IsSpring();
+    return qobject_cast<const QLineEdit *>(value) != nullptr;
 }
 
 void Set_ValueText(QWidget *value, const QString &text)
 {
     if (auto *box = qobject_cast<QLineEdit *>(value))
         box->setText(text);
-    else if (auto *list = qobject_cast<QComboBox *>(value))
-        // The list's current item stays: its text no longer matching the item keeps
-        // the value a typed stiffness.
-        list->setEditText(text);
+    else if (auto *list = qobject_cast<RestraintCombo *>(value))
+        list->SetText(text); // a stiffness written by code is a typed spring (index -1)
 }
 
 } // namespace Mod_Vorlix

@@ -108,18 +108,30 @@ TEST_F(BatchWindowTest, ProgressReachesTheBatchWindowAndStopGivesTheLowerBound)
 {
     // The uniform moment buckles at 9.04: trials at 1 and 10 bracket it, the first
     // halving tries 5, and the stop ends the run there with 5 as the bound found.
+    // Closing the window while it computes is a stop request too.
     Path_FileVRX = BatchFiles::Example("ipe300_uniform_moment.vrx");
-    QTimer::singleShot(0, [] { Frm_DirectSolve::Instance().Cmd_StopProcess->click(); });
-    Frm_DirectSolve &window = Frm_DirectSolve::Instance();
-    EXPECT_EQ(window.Form_Load(), 0);
-    EXPECT_EQ(window.Lbl_Iteration->text(), QStringLiteral("3"));
-    EXPECT_EQ(window.Lbl_CurrentValue->text(), IterationValueText(5.0));
-    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    for (bool byClose : {false, true}) {
+        SCOPED_TRACE(byClose ? "closed" : "Stop clicked");
+        QTimer::singleShot(0, [byClose] {
+            Frm_DirectSolve &w = Frm_DirectSolve::Instance();
+            if (byClose)
+                w.close();
+            else
+                w.Cmd_StopProcess->click();
+        });
+        Frm_DirectSolve &window = Frm_DirectSolve::Instance();
+        EXPECT_EQ(window.Form_Load(), 0);
+        EXPECT_EQ(window.Lbl_Iteration->text(), QStringLiteral("3"));
+        EXPECT_EQ(window.Lbl_CurrentValue->text(), IterationValueText(5.0));
+        EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_TRUE(window.isVisible());
 
-    const QStringList lines = BatchFiles::ResultLines(Path_FileTMP);
-    ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[0], QStringLiteral("       5.000000"));
-    EXPECT_EQ(lines[3], QStr(Msg_Stopped) + QStringLiteral(" (0)"));
+        const QStringList lines = BatchFiles::ResultLines(Path_FileTMP);
+        ASSERT_EQ(lines.size(), 4);
+        EXPECT_EQ(lines[0], QStringLiteral("       5.000000"));
+        EXPECT_EQ(lines[3], QStr(Msg_Stopped) + QStringLiteral(" (0)"));
+        Frm_DirectSolve::Unload();
+    }
 }
 
 // A failure keeps its status and message, Stop or not; lines 1 to 3 then hold what the

@@ -2,6 +2,7 @@
 #include "SolveMcrTestSupport.h"
 
 #include "engine/ErrCodes.h"
+#include "engine/Mod_Eigen_Vector.h"
 #include "engine/Mod_StabMat.h"
 
 using namespace SolveMcrTest;
@@ -65,7 +66,8 @@ TEST_F(SolveMcrStatus, FailuresAfterReadingAreNeverReportedAsAResult)
         std::string message;
     };
     const Case cases[] = {
-        {"vector iteration while it is not built in", Method_VectorIteration, 1E-4, 70, Txt_MethodUnavailable},
+        {"vector iteration, tolerance 0", Method_VectorIteration, 0.0, 70, Mod_Eigen::Text_BadSettings},
+        {"vector iteration, iteration limit 0", Method_VectorIteration, 1E-4, 0, Mod_Eigen::Text_BadSettings},
         {"unknown method", 3, 1E-4, 70, Txt_MethodUnknown},
         {"tolerance 0", Method_Bisection, 0.0, 70, Mod_StabMat::Text_BadSettings},
         {"iteration limit 0", Method_Bisection, 1E-4, 0, Mod_StabMat::Text_BadSettings},
@@ -153,4 +155,30 @@ TEST_F(SolveMcrStatus, BatchRunSolvesWithoutAMode)
     EXPECT_EQ(EigenVector, r.Mode);
     const std::vector<std::string> expected = {"reading", "assembling", "solving"};
     EXPECT_EQ(observer.comments, expected);
+}
+
+TEST_F(SolveMcrStatus, ACallDuringAComputationIsRefusedAndLeavesItAlone)
+{
+    // An observer that, like an event handled during a progress report, starts a
+    // second computation while the first one assembles.
+    class Nested : public Recorder {
+    public:
+        std::string path;
+        int nestedStatus = -1;
+        Type_SolverResult nested;
+        void ShowComment(const std::string &text) override
+        {
+            Recorder::ShowComment(text);
+            if (text == "assembling") nestedStatus = Solve_Mcr(path, Type_SolveOptions(), nested, *this);
+        }
+    };
+    Nested o;
+    o.path = Write(UniformMoment(), "nested.vrx");
+    Type_SolverResult r;
+    EXPECT_EQ(Solve_Mcr(Write(UniformMoment()), Type_SolveOptions(), r, o), 0);
+    EXPECT_EQ(o.nestedStatus, 11);
+    EXPECT_EQ(o.nested.mu_cr, 0.0);
+    EXPECT_EQ(Msg_Error, "converged");
+    ExpectLowerBound(r.mu_cr * r.Mmax, Closed(Section()).Mcr0(NB * Le));
+    ExpectNormalised(r.Mode);
 }

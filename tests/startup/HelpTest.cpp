@@ -1,6 +1,7 @@
 // Help pictures, the help-picture window, the help files and the context help on F1.
 #include "platform/HelpViewer.h"
 #include "startup/Frm_Help.h"
+#include "startup/Startup.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -131,23 +131,6 @@ TEST(HelpFiles, EveryHelpFileHoldsThePageContextsAndKnownPictures)
         }
         EXPECT_EQ(pictures, 7) << name.toStdString();
     }
-}
-
-TEST(ContextHelp, HelpFileOfTheLanguageOrTheEnglishFallback)
-{
-    QTemporaryDir dir;
-    const QString app = dir.path() + QLatin1Char('/');
-    QFile uk(app + QStringLiteral("VRX_UK.HLP"));
-    ASSERT_TRUE(uk.open(QIODevice::WriteOnly));
-    uk.close();
-    EXPECT_EQ(Choose_HelpFile(app + QStringLiteral("VRX_UK.HLP"), app), app + QStringLiteral("VRX_UK.HLP"));
-    // No French file: the fallback, whether it exists or not.
-    EXPECT_EQ(Choose_HelpFile(app + QStringLiteral("VRX_FR.HLP"), app), app + QStringLiteral("VRX_UK.HLP"));
-    EXPECT_EQ(Choose_HelpFile(QStringLiteral("/nowhere/VRX_FR.HLP"), QStringLiteral("/nowhere/")),
-              QStringLiteral("/nowhere/VRX_UK.HLP"));
-    // A folder of that name is no help file.
-    ASSERT_TRUE(QDir(app).mkdir(QStringLiteral("VRX_DE.HLP")));
-    EXPECT_EQ(Choose_HelpFile(app + QStringLiteral("VRX_DE.HLP"), app), app + QStringLiteral("VRX_UK.HLP"));
 }
 
 TEST(ContextHelp, ContextOfAControlComesFromItOrItsContainersWithinItsWindow)

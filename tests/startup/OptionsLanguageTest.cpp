@@ -5,7 +5,7 @@
 #include "engine/EngineState.h"
 #include "mainwindow/Frm_Vorlix.h"
 #include "platform/NumericField.h"
-#include "platform/RestraintList.h"
+#include "platform/RestraintCombo.h"
 #include "platform/SingleInstance.h"
 #include "platform/UiFake.h"
 #include "startup/Apply_Language.h"
@@ -188,7 +188,7 @@ TEST_F(OptionsLanguageTest, ListShowsExactlyTheLanguageFilesAndSelectsTheOneInUs
 
 TEST_F(OptionsLanguageTest, FrenchAndBackTranslatesBothWindows)
 {
-    w->Lst_t1->setEditText(QStringLiteral("250")); // a typed stiffness
+    w->Lst_t1->SetText(QStringLiteral("250")); // a typed stiffness
     ExpectEnglish(Shown());
 
     ChooseLanguage("FR");
@@ -203,7 +203,7 @@ TEST_F(OptionsLanguageTest, FrenchAndBackTranslatesBothWindows)
     EXPECT_EQ(french.freeItem, QStringLiteral("Libre"));
     EXPECT_EQ(QStr(Msg_Free), QStringLiteral("Libre"));
     EXPECT_EQ(w->Lst_t1->currentText(), QStringLiteral("250"));
-    EXPECT_EQ(ListIndex(w->Lst_t1), -1);
+    EXPECT_EQ(w->Lst_t1->ListIndex(), RestraintCombo::Typed);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Vorlix - beam.VRX"));
     EXPECT_EQ(App_HelpFile, File("VRX_FR.HLP"));
 

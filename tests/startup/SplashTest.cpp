@@ -23,14 +23,6 @@ struct LabelGuard {
     std::string old;
 };
 
-// The splash screen's load takes its disclaimer from the language tables.
-struct DisclaimerGuard {
-    DisclaimerGuard() : old(entry()) { entry() = QStringLiteral("This program is an aid."); }
-    ~DisclaimerGuard() { entry() = old; }
-    static QString &entry() { return Lang_Text[Lang_SecStart[9] + 3]; }
-    QString old;
-};
-
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 void runEventLoopFor(int ms)
@@ -65,14 +57,12 @@ TEST(VersionLine, FollowsTheProjectVersion)
 TEST(SplashScreen, LoadWritesVersionAndDateAndStaysOnTopInTheMiddle)
 {
     LabelGuard g("Version");
-    DisclaimerGuard d;
     SplashScreen::Show_Splash();
     ASSERT_TRUE(SplashScreen::Loaded());
     SplashScreen &s = SplashScreen::instance();
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(s.lblVersion->text(), Version_Line());
     EXPECT_EQ(s.LblDate->text(), QStringLiteral("02/2012"));
-    EXPECT_EQ(s.Lbl_Disclaimer->text(), QStringLiteral("This program is an aid."));
     EXPECT_TRUE(s.windowFlags() & Qt::WindowStaysOnTopHint);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE((s.frameGeometry().center() - area.center()).manhattanLength(), 6);
@@ -104,7 +94,6 @@ TEST(SplashScreen, CharacterKeysCloseItOtherKeysDoNot)
 // again, reads the disclaimer, then hides and unloads the splash.
 TEST(SplashScreen, StartUpSequenceWithAndWithoutAKey)
 {
-    DisclaimerGuard d;
     for (bool keyPressed : {false, true}) {
         SplashScreen::Show_Splash();
         QPointer<SplashScreen> shown = &SplashScreen::instance();
@@ -114,8 +103,8 @@ TEST(SplashScreen, StartUpSequenceWithAndWithoutAKey)
         EXPECT_EQ(shown.isNull(), keyPressed);
         EXPECT_EQ(SplashScreen::Loaded(), !keyPressed);
 
-        const QString disclaimer = SplashScreen::instance().Lbl_Disclaimer->text();
-        EXPECT_FALSE(disclaimer.isEmpty());
+        // The main window reads the language's disclaimer from the splash screen.
+        EXPECT_EQ(SplashScreen::instance().Lbl_Disclaimer->text(), Lang_Entry(9, 4));
         if (keyPressed) {
             EXPECT_FALSE(SplashScreen::instance().isVisible()); // loaded again, never shown
         }

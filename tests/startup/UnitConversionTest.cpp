@@ -3,7 +3,7 @@
 // their labels; the restraint lists keep free and fixed; the factors follow the lists.
 #include "mainwindow/WindowFixture.h"
 
-#include "platform/RestraintList.h"
+#include "platform/RestraintCombo.h"
 #include "platform/UiFake.h"
 #include "startup/Frm_Options.h"
 #include "startup/TextHelpers.h"
@@ -232,35 +232,35 @@ TEST_F(UnitConversionTest, AnUnchangedListTouchesNeitherItsValuesNorItsLabels)
 
 TEST_F(UnitConversionTest, RestraintListsConvertATypedStiffnessOnly)
 {
-    QComboBox *free = w->Lst_v1, *fixed = w->Lst_v2, *typed = w->Lst_vi_p1, *spring = w->Lst_vi_p2;
-    free->setCurrentIndex(0);
-    fixed->setCurrentIndex(1);
-    typed->setCurrentIndex(0);
-    typed->setEditText(QStringLiteral("500")); // typed over the free item
-    spring->setCurrentIndex(2);                // "Spring ?" chosen, nothing typed
+    RestraintCombo *free = w->Lst_v1, *fixed = w->Lst_v2, *typed = w->Lst_vi_p1, *spring = w->Lst_vi_p2;
+    free->SetListIndex(RestraintCombo::Free);
+    fixed->SetListIndex(RestraintCombo::Fixed);
+    typed->SetText(QStringLiteral("500"));
+    spring->SetListIndex(RestraintCombo::Spring); // chosen, its "0" not yet replaced
 
     ChangeUnits(UnitList::v, 4, 1); // kN/m -> daN/cm: the same size
-    EXPECT_EQ(free->currentText(), free->itemText(0));
-    EXPECT_EQ(ListIndex(free), 0);
-    EXPECT_EQ(fixed->currentText(), fixed->itemText(1));
-    EXPECT_EQ(ListIndex(fixed), 1);
-    EXPECT_EQ(typed->currentText(), QStringLiteral("500"));
-    EXPECT_EQ(ListIndex(typed), -1);
-    EXPECT_EQ(ListIndex(spring), 2);
+    EXPECT_EQ(free->Text(), free->itemText(0));
+    EXPECT_EQ(free->ListIndex(), RestraintCombo::Free);
+    EXPECT_EQ(fixed->Text(), fixed->itemText(1));
+    EXPECT_EQ(fixed->ListIndex(), RestraintCombo::Fixed);
+    EXPECT_EQ(typed->Text(), QStringLiteral("500"));
+    EXPECT_EQ(typed->ListIndex(), RestraintCombo::Typed);
+    EXPECT_EQ(spring->Text(), QStringLiteral("0"));
+    EXPECT_EQ(spring->ListIndex(), RestraintCombo::Spring);
     for (QLabel *label : {w->Unit_v1, w->Unit_v2, w->Unit_vi_p1, w->Unit_vi_p2})
         EXPECT_EQ(label->text(), QStringLiteral("daN/cm")) << label->objectName().toStdString();
 
     ChangeUnits(UnitList::v, 1, 2); // daN/cm -> daN/m
-    EXPECT_EQ(typed->currentText(), QStringLiteral("50000"));
-    EXPECT_EQ(ListIndex(typed), -1);
-    EXPECT_EQ(ListIndex(free), 0);
+    EXPECT_EQ(typed->Text(), QStringLiteral("50000"));
+    EXPECT_EQ(typed->ListIndex(), RestraintCombo::Typed);
+    EXPECT_EQ(free->ListIndex(), RestraintCombo::Free);
 
     // A free word that happens to read as a number is still free.
-    free->setItemText(0, QStringLiteral("1"));
-    free->setCurrentIndex(0);
+    free->SetItemTexts(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"));
+    free->SetListIndex(RestraintCombo::Free);
     ChangeUnits(UnitList::v, 2, 0);
-    EXPECT_EQ(free->currentText(), QStringLiteral("1"));
-    EXPECT_EQ(ListIndex(free), 0);
+    EXPECT_EQ(free->Text(), QStringLiteral("1"));
+    EXPECT_EQ(free->ListIndex(), RestraintCombo::Free);
 }
 
 TEST_F(UnitConversionTest, RewritingLeavesTheResultsAndEndsWithEventsAllowed)
