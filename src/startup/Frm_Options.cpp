@@ -28,6 +28,7 @@
 #include <QStackedLayout>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 using Mod_Vorlix::UnitList;
 using Mod_Vorlix::UnitList_Count;
@@ -425,6 +426,9 @@ void Frm_Options::showEvent(QShowEvent *event)
 {
     // Centred on the main window each time it opens: the main window may have moved.
     if (m_main && m_main->isVisible()) {
+        // Kept above the main window without being owned by it.
+        if (windowHandle() && m_main->windowHandle())
+            windowHandle()->setTransientParent(m_main->windowHandle());
         const QRect main = m_main->frameGeometry();
         const QRect own = frameGeometry();
         move(main.left() + (main.width() - own.width()) / 2, main.top() + (main.height() - own.height()) / 2);
