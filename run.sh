@@ -12,4 +12,14 @@ fi
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$here/build" --parallel "$(nproc)" --target vorlix vorlix_data
 cd "$here/build/bin"
-exec ./vorlix "${args[@]}"
+if [ ${#args[@]} -eq 0 ]; then
+  exec ./vorlix
+fi
+status=0
+./vorlix "${args[@]}" || status=$?
+# a batch run leaves its four result lines in the program folder
+if [ -f Vorlix.TMP ]; then
+  echo "Result file: $PWD/Vorlix.TMP"
+  tr -d '\r' < Vorlix.TMP
+fi
+exit "$status"

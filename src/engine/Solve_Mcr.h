@@ -1,0 +1,74 @@
+// Solve_Mcr: the engine's single entry point. From a direct-data file to the critical
+// load factor mu_cr, the largest moment and the normalised buckling mode.
+#pragma once
+
+#include <string>
+
+#include "engine/EngineState.h"
+#include "engine/SolverResult.h"
+
+namespace Mod_Vorlix {
+
+// Solution methods.
+constexpr int Method_VectorIteration = 1;
+constexpr int Method_Bisection = 2;
+
+// How to solve. The windows fill it from the options at each solve; nothing caches it.
+struct Type_SolveOptions {
+    int Method = Method_Bisection;
+    // Relative accuracy of mu_cr (> 0) and the largest number of solver iterations
+    // (>= 1); anything else ends the solve with status 11.
+    double Tolerance = 1E-4;
+    long MaxIterations = 70;
+    // A batch run: the solver computes no buckling mode (Mode stays all zero).
+    bool Batch = false;
+};
+
+// What a batch run solves with, whatever the options hold: bisection, tolerance
+// 1E-4, at most 50 iterations, no mode.
+Type_SolveOptions Batch_SolveOptions();
+
+// Fixed failure texts of the driver (status 11).
+extern const char *const Txt_MethodUnavailable; // method 1 while it is not built in
+extern const char *const Txt_MethodUnknown;     // a method other than 1 and 2
+extern const char *const Txt_ReleaseFailed;     // an element-end release that cannot be condensed
+
+// Reads and checks the direct-data file DataFile, builds the beam model, assembles K
+// and G, applies the restraints at a height and the node springs, solves with
+// Options.Method and returns the status, which is also left in Err_Code with its text
+// in Msg_Error (Tab_ErrCodes):
+//    0  a result: mu_cr > 0 (converged, iteration limit reached or stopped through
+//       StopProcess); Msg_Error holds the solver's closing message;
+//    1, 102..120  the file could not be read or failed a check (Msg_DataFileError);
+//    2, 3  bisection: K alone unstable / no buckling up to mu = 1000;
+//    4..7  vector iteration failures (and 1 at its iteration limit);
+//   11  any failure after the file was read: bad options, an unknown or unavailable
+//       method, an element release that cannot be condensed, values that are not
+//       finite numbers, out of memory ("Problem in solving Mcr" or a fuller text).
+//
+// Result, always reset first:
+//  - after a read failure: every field zero or empty;
+//  - once the file is read: NB, M, V, Mmax and xf_Mmax of the file, Mode sized
+//    0..4 (NB + 1) and all zero, mu_cr = 0;
+//  - with status 0: mu_cr, and the mode transformed back to v, theta, v', theta' and
+//    normalised to a largest component of magnitude 1 (all zero in a batch run, or
+//    when the mode system could not be solved).
+// The critical moment is Mcr = mu_cr x Mmax.
+//
+// Shared state: once the file is read, Nb_Nodes and Node_z describe its nodes and
+// EigenVector is Result.Mode (all zero unless status 0 brought a mode); after a read
+// failure EigenVector is cleared to zero and Nb_Nodes and Node_z keep their values.
+//
+// Progress: Observer.ShowComment with Msg_ReadingData, Msg_Assembling and
+// Msg_Solving, then the solver's own comments and iterations. The solver reads
+// StopProcess; nothing here clears it.
+//
+// The model lives only for the call, but the storage of the global matrices is kept
+// for the next call (about 11.6 MB at 300 elements). One computation at a time: a
+// call made while one runs (from an event handled during a progress report) returns
+// 11 at once and leaves Err_Code, Msg_Error, the shared state and the running
+// computation alone; its Result is reset.
+int Solve_Mcr(const std::string &DataFile, const Type_SolveOptions &Options, Type_SolverResult &Result,
+              EngineObserver &Observer);
+
+} // namespace Mod_Vorlix

@@ -1,0 +1,129 @@
+// The program run from the command line on a direct-data file, as another program
+// would run it: in its own program folder, headless, reading the result file after.
+#include "BatchFiles.h"
+
+#include "engine/EngineState.h"
+#include "engine/Solve_Mcr.h"
+#include "startup/TextHelpers.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Mod_Vorlix;
+
+namespace {
+
+class BatchRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid() && runtime_.isValid());
+        // a copy of the program folder: settings and language files
+        const QDir bin(TestSupport::binDir());
+        QStringList files = bin.entryList({QStringLiteral("VORLIX_*.MSG")}, QDir::Files);
+        ASSERT_FALSE(files.isEmpty());
+        files << QStringLiteral("Vorlix.INI");
+        for (const QString &f : files)
+            ASSERT_TRUE(QFile::copy(bin.filePath(f), file(f))) << f.toStdString();
+    }
+    QString file(const QString &name) const { return folder_.path() + QLatin1Char('/') + name; }
+
+    // Runs the program on `argument` with the program folder as current folder; returns
+    // its exit status, or -1 when it did not end normally.
+    int run(const QString &argument)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path()); // its own instance lock
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(folder_.path());
+        p.start(TestSupport::binDir() + QStringLiteral("/vorlix"), {argument});
+        if (!p.waitForFinished(120000)) {
+            p.kill();
+            p.waitForFinished();
+            ADD_FAILURE() << "the batch run did not end";
+            return -1;
+        }
+        stderr_ = QString::fromLocal8Bit(p.readAllStandardError());
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+    QStringList result() const { return BatchFiles::ResultLines(file(QStringLiteral("Vorlix.TMP"))); }
+
+    BatchFiles::Language uk_{QStringLiteral("UK")};
+    QTemporaryDir folder_;
+    QTemporaryDir runtime_;
+    QString stderr_;
+};
+
+} // namespace
+
+// Every example file: four lines, mu_cr, Mmax and its position as the engine gives them,
+// the converged status, exit status 0. Their names end in ".vrx" (lower case).
+TEST_F(BatchRunTest, EveryExampleSolvesInTheProgramFolder)
+{
+    const QStringList examples = BatchFiles::AllExamples();
+    ASSERT_GE(examples.size(), 3);
+    for (const QString &path : examples) {
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(path.endsWith(QLatin1String(".vrx")));
+        Type_SolverResult expected;
+        NullObserver quiet;
+        ASSERT_EQ(Solve_Mcr(path.toStdString(), Batch_SolveOptions(), expected, quiet), 0) << Msg_Error;
+
+        EXPECT_EQ(run(path), 0) << stderr_.toStdString();
+        const QStringList lines = result();
+        ASSERT_EQ(lines.size(), 4);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(lines[i].size(), 15) << i;
+        EXPECT_NEAR(lines[0].trimmed().toDouble(), expected.mu_cr, 5E-7);
+        EXPECT_FLOAT_EQ(lines[1].trimmed().toFloat(), expected.Mmax);
+        EXPECT_NEAR(lines[2].trimmed().toDouble(), expected.xf_Mmax, 5E-7);
+        EXPECT_EQ(lines[3], QStr(Msg_Converged) + QStringLiteral(" (0)"));
+    }
+}
+
+TEST_F(BatchRunTest, FailedDataCheckWritesItsStatus)
+{
+    const QString path = file(QStringLiteral("forty.vrx"));
+    BatchFiles::Elements(path, 40);
+    EXPECT_EQ(run(path), 1);
+    const QStringList lines = result();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("       0.000000"));
+    EXPECT_EQ(lines[3], QStr(Msg_DataFileError) + QStringLiteral(" (102)"));
+}
+
+// A path with blanks and an upper-case extension, relative to the program folder;
+// the result file of an earlier run goes first.
+TEST_F(BatchRunTest, RelativePathWithBlanksAndStaleResult)
+{
+    ASSERT_TRUE(QDir().mkpath(file(QStringLiteral("my beams"))));
+    ASSERT_TRUE(QFile::copy(BatchFiles::Example("ipe300_udl_top_flange.vrx"), file(QStringLiteral("my beams/Top Flange.VRX"))));
+    QFile stale(file(QStringLiteral("Vorlix.TMP")));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("stale\r\n");
+    stale.close();
+
+    EXPECT_EQ(run(QStringLiteral("my beams/Top Flange.VRX")), 0) << stderr_.toStdString();
+    const QStringList lines = result();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[2], QStringLiteral("            0.5"));
+    EXPECT_EQ(lines[3], QStr(Msg_Converged) + QStringLiteral(" (0)"));
+}
+
+TEST_F(BatchRunTest, FrenchSettingsGiveAFrenchStatus)
+{
+    QFile ini(file(QStringLiteral("Vorlix.INI")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write("LANGUAGE=FR\r\n");
+    ini.close();
+    EXPECT_EQ(run(BatchFiles::Example("ipe300_uniform_moment.vrx")), 0);
+    const QStringList lines = result();
+    ASSERT_EQ(lines.size(), 4);
+    BatchFiles::Language::Load(QStringLiteral("FR"));
+    EXPECT_EQ(lines[3], QStr(Msg_Converged) + QStringLiteral(" (0)"));
+    EXPECT_NE(Msg_Converged, "Convergence reached");
+}

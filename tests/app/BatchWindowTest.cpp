@@ -1,0 +1,263 @@
+// The batch run inside the test process: progress, Stop, statuses, the result file,
+// the clipboard and the batch window's texts.
+#include "BatchFiles.h"
+
+#include "engine/EngineState.h"
+#include "engine/Solve_Mcr.h"
+#include "platform/Progress.h"
+#include "startup/Apply_Language.h"
+#include "startup/Frm_DirectSolve.h"
+#include "startup/Globals.h"
+#include "startup/Language.h"
+#include "startup/TextHelpers.h"
+#include "startup/std/Messages.h"
+#include "startup/std/NumberText.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace Mod_Vorlix;
+
+namespace {
+
+class BatchWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        Mode_Batch = true;
+        Decimal_Sep = ".";
+        Path_FileTMP = file(QStringLiteral("Vorlix.TMP"));
+        Err_Code = 0;
+        Msg_Error.clear();
+    }
+    void TearDown() override
+    {
+        Frm_DirectSolve::Unload();
+        Mode_Batch = false;
+        Decimal_Sep = ".";
+        StopProcess = false;
+        Err_Code = 0;
+        Msg_Error.clear();
+        Path_FileVRX.clear();
+        Path_FileTMP.clear();
+    }
+    QString file(const QString &name) const { return dir_.path() + QLatin1Char('/') + name; }
+
+    // Runs the batch on `path`; with `stop`, Stop is clicked as soon as the window
+    // takes events.
+    int run(const QString &path, bool stop = false)
+    {
+        Path_FileVRX = path;
+        if (stop)
+            QTimer::singleShot(0, [] { Frm_DirectSolve::Instance().Cmd_StopProcess->click(); });
+        return Run_Batch();
+    }
+
+    BatchFiles::Language uk_{QStringLiteral("UK")};
+    QTemporaryDir dir_;
+};
+
+double Number(const QString &line)
+{
+    bool ok = false;
+    const double v = line.trimmed().toDouble(&ok);
+    EXPECT_TRUE(ok) << line.toStdString();
+    return v;
+}
+
+} // namespace
+
+TEST_F(BatchWindowTest, SolvedFileGivesFourLinesAndMuOnTheClipboard)
+{
+    const QString beam = BatchFiles::Example("ipe300_uniform_moment.vrx");
+    Type_SolverResult reference;
+    NullObserver quiet;
+    ASSERT_EQ(Solve_Mcr(beam.toStdString(), Batch_SolveOptions(), reference, quiet), 0);
+
+    QFile stale(Path_FileTMP); // a result file of an earlier run is replaced
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("old\r\nold\r\nold\r\nold\r\nold\r\n");
+    stale.close();
+
+    EXPECT_EQ(run(beam), 0);
+    EXPECT_FALSE(Frm_DirectSolve::Loaded()); // the window is gone after the run
+
+    const QStringList lines = BatchFiles::ResultLines(Path_FileTMP);
+    ASSERT_EQ(lines.size(), 4);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(lines[i].size(), 15) << i;
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ +\\d+\\.\\d{6}$")).match(lines[0]).hasMatch()) << lines[0].toStdString();
+    EXPECT_NEAR(Number(lines[0]), reference.mu_cr, 5E-7);
+    EXPECT_NEAR(Number(lines[0]), 9.038, 0.002); // closed form 9.0382, from below
+    EXPECT_EQ(lines[1].trimmed(), QStringLiteral("100000"));
+    EXPECT_EQ(lines[2].trimmed(), QStringLiteral("0"));
+    EXPECT_EQ(lines[3], QStr(Msg_Converged) + QStringLiteral(" (0)"));
+
+    EXPECT_NEAR(QGuiApplication::clipboard()->text().toDouble(), reference.mu_cr, 1E-12);
+}
+
+TEST_F(BatchWindowTest, ProgressReachesTheBatchWindowAndStopGivesTheLowerBound)
+{
+    // The uniform moment buckles at 9.04: trials at 1 and 10 bracket it, the first
+    // halving tries 5, and the stop ends the run there with 5 as the bound found.
+    // Closing the window while it computes is a stop request too.
+    Path_FileVRX = BatchFiles::Example("ipe300_uniform_moment.vrx");
+    for (bool byClose : {false, true}) {
+        SCOPED_TRACE(byClose ? "closed" : "Stop clicked");
+        QTimer::singleShot(0, [byClose] {
+            Frm_DirectSolve &w = Frm_DirectSolve::Instance();
+            if (byClose)
+                w.close();
+            else
+                w.Cmd_StopProcess->click();
+        });
+        Frm_DirectSolve &window = Frm_DirectSolve::Instance();
+        EXPECT_EQ(window.Form_Load(), 0);
+        EXPECT_EQ(window.Lbl_Iteration->text(), QStringLiteral("3"));
+        EXPECT_EQ(window.Lbl_CurrentValue->text(), IterationValueText(5.0));
+        EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_TRUE(window.isVisible());
+
+        const QStringList lines = BatchFiles::ResultLines(Path_FileTMP);
+        ASSERT_EQ(lines.size(), 4);
+        EXPECT_EQ(lines[0], QStringLiteral("       5.000000"));
+        EXPECT_EQ(lines[3], QStr(Msg_Stopped) + QStringLiteral(" (0)"));
+        Frm_DirectSolve::Unload();
+    }
+}
+
+// A failure keeps its status and message, Stop or not; lines 1 to 3 then hold what the
+// engine had (nothing before the file was read).
+TEST_F(BatchWindowTest, FailuresKeepTheirStatusEvenWhenStopped)
+{
+    const QString weak = file(QStringLiteral("weak.vrx"));
+    BatchFiles::ScaledMoments(weak, 1E-3); // buckles only near mu = 9038
+    const QString short40 = file(QStringLiteral("short.vrx"));
+    BatchFiles::Elements(short40, 40);
+
+    const struct {
+        QString path;
+        bool stop;
+        const std::string *message;
+        int code;
+        const char *mmax;
+    } cases[] = {
+        {weak, false, &Msg_NoBuckling, 3, "100"},
+        {weak, true, &Msg_NoBuckling, 3, "100"},
+        {short40, false, &Msg_DataFileError, 102, "0"},
+        {short40, true, &Msg_DataFileError, 102, "0"},
+        {file(QStringLiteral("missing.vrx")), false, &Msg_DataFileError, 1, "0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString() + (c.stop ? " stopped" : ""));
+        EXPECT_EQ(run(c.path, c.stop), 1);
+        const QStringList lines = BatchFiles::ResultLines(Path_FileTMP);
+        ASSERT_EQ(lines.size(), 4);
+        EXPECT_EQ(lines[0], QStringLiteral("       0.000000"));
+        EXPECT_EQ(lines[1].trimmed(), QString::fromLatin1(c.mmax));
+        EXPECT_EQ(lines[3], QStr(*c.message) + QStringLiteral(" (") + QString::number(c.code) + QLatin1Char(')'));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("0"));
+    }
+}
+
+TEST_F(BatchWindowTest, CommaLocaleKeepsDotsInTheFileAndCommaOnTheClipboard)
+{
+    Decimal_Sep = ",";
+    EXPECT_EQ(run(BatchFiles::Example("ipe300_udl_top_flange.vrx")), 0);
+    const QStringList lines = BatchFiles::ResultLines(Path_FileTMP);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].contains(QLatin1Char('.')) && !lines[0].contains(QLatin1Char(',')));
+    EXPECT_EQ(lines[1].trimmed(), QStringLiteral("450000"));
+    EXPECT_EQ(lines[2], QStringLiteral("            0.5"));
+    const QString clip = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(clip.contains(QLatin1Char(',')) && !clip.contains(QLatin1Char('.'))) << clip.toStdString();
+    EXPECT_NEAR(QString(clip).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), Number(lines[0]), 5E-7);
+}
+
+// The result file cannot be written: the run still ends and says why.
+TEST_F(BatchWindowTest, UnwritableResultFileEndsWithItsOwnStatus)
+{
+    Path_FileTMP = file(QStringLiteral("no-such-folder/Vorlix.TMP"));
+    EXPECT_EQ(run(BatchFiles::Example("ipe300_uniform_moment.vrx")), 2);
+    EXPECT_FALSE(QFile::exists(Path_FileTMP));
+    EXPECT_FALSE(QGuiApplication::clipboard()->text().isEmpty());
+}
+
+// A failed write leaves the earlier file of that name whole.
+TEST_F(BatchWindowTest, FailedWriteKeepsTheEarlierFile)
+{
+    const QString folder = file(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    Path_FileTMP = folder + QStringLiteral("/Vorlix.TMP");
+    QFile old(Path_FileTMP);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("earlier\r\n");
+    old.close();
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool enforced = !QFileInfo(folder).isWritable();
+    const int status = enforced ? run(BatchFiles::Example("ipe300_uniform_moment.vrx")) : 2;
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!enforced)
+        GTEST_SKIP() << "folder permissions are not enforced for this user";
+    EXPECT_EQ(status, 2);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("earlier\r\n"));
+}
+
+TEST_F(BatchWindowTest, ResultLinesFormatNumbersAsTheFileNeeds)
+{
+    const QStringList lines = Batch_ResultLines(2.5, -1.2345678E+07f, 0.3333333f, "Done", 0);
+    EXPECT_EQ(lines, QStringList({QStringLiteral("       2.500000"), QStringLiteral("  -1.234568E+07"),
+                                  QStringLiteral("      0.3333333"), QStringLiteral("Done (0)")}));
+    // a message on several lines stays on the status line
+    EXPECT_EQ(Batch_ResultLines(0, 0, 0, "one\r\ntwo\nthree", 11)[3], QStringLiteral("one two three (11)"));
+
+    const struct {
+        double value;
+        int digits;
+        const char *text;
+    } cases[] = {
+        {-0.0, 7, "0"},           {1E-4, 7, "0.0001"},      {1.5E-5, 7, "1.5E-05"},
+        {1234567, 7, "1234567"},  {12345678, 7, "1.234568E+07"}, {9.03808593750, 15, "9.0380859375"},
+        {1.0 / 3.0, 15, "0.333333333333333"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(GeneralNumberText(c.value, c.digits, QStringLiteral(".")), QString::fromLatin1(c.text)) << c.text;
+    EXPECT_EQ(GeneralNumberText(2.5, 15, QStringLiteral(",")), QStringLiteral("2,5"));
+}
+
+TEST_F(BatchWindowTest, WindowTextsComeFromTheLanguageFile)
+{
+    QString uk[5];
+    for (const char *code : {"UK", "FR"}) {
+        SCOPED_TRACE(code);
+        BatchFiles::Language::Load(QString::fromLatin1(code));
+        Frm_DirectSolve::Unload();
+        Frm_DirectSolve &w = Frm_DirectSolve::Instance();
+        Apply_Language(&w);
+        const QString texts[5] = {w.Lbl_Description->text(), w.Lbl_Trad[0]->text(), w.Lbl_Trad[1]->text(),
+                                  w.Cmd_StopProcess->text(), w.Cdr_Trad->title()};
+        EXPECT_EQ(texts[0], Lang_Entry(9, 2));
+        EXPECT_EQ(texts[1], QStr(Msg_IterationNo));
+        EXPECT_EQ(texts[2], QStr(Msg_CurrentValue));
+        EXPECT_EQ(texts[3], QStr(Msg_StopProcess));
+        EXPECT_EQ(texts[4], QStr(Msg_Results));
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Vorlix"));
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_FALSE(texts[i].isEmpty()) << i;
+            if (qstrcmp(code, "UK") == 0) {
+                uk[i] = texts[i];
+            } else {
+                EXPECT_NE(texts[i], uk[i]) << i; // every one of them is translated
+            }
+        }
+    }
+}

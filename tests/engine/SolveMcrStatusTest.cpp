@@ -1,0 +1,182 @@
+// Statuses, progress, stop and batch behaviour of a whole computation.
+#include "SolveMcrTestSupport.h"
+
+#include "engine/ErrCodes.h"
+#include "engine/Mod_StabMat.h"
+
+using namespace SolveMcrTest;
+
+namespace {
+
+const int NB = 50;
+const double Le = 20.0;
+
+DirectData UniformMoment(const Section &s = Section())
+{
+    return ForkBeam(NB, Le, s, [](double) { return 100000.0; });
+}
+
+class SolveMcrStatus : public SolveMcrFixture {
+protected:
+    // A previous computation leaves a mode behind, so that each failure can be seen
+    // to clear it.
+    void SolveOnce()
+    {
+        Type_SolverResult r;
+        ASSERT_EQ(Solve(UniformMoment(), r), 0);
+        ASSERT_EQ(EigenVector.size(), 4u * (NB + 1) + 1);
+        ASSERT_NE(EigenVector, Type_NodeMode(EigenVector.size(), 0.0));
+    }
+    void ExpectNoMode(const Type_SolverResult &r)
+    {
+        EXPECT_EQ(r.mu_cr, 0.0);
+        EXPECT_EQ(r.Mode, Type_NodeMode(r.Mode.size(), 0.0));
+        EXPECT_EQ(EigenVector, Type_NodeMode(EigenVector.size(), 0.0));
+    }
+};
+
+} // namespace
+
+TEST_F(SolveMcrStatus, ReadFailuresKeepTheReaderStatusAndClearTheMode)
+{
+    SolveOnce();
+    Type_SolverResult r;
+    EXPECT_EQ(Solve_Mcr((dir / "missing.vrx").string(), Type_SolveOptions(), r, observer), 1);
+    EXPECT_EQ(Err_Code, 1);
+    EXPECT_EQ(Msg_Error, "data file error");
+    EXPECT_EQ(r.NB, 0);
+    EXPECT_TRUE(r.M.empty());
+    ExpectNoMode(r);
+    EXPECT_EQ(Nb_Nodes, NB + 1); // the shared mode keeps the size of its nodes
+
+    DirectData shortBeam = ForkBeam(40, 25.0, Section(), [](double) { return 100000.0; });
+    EXPECT_EQ(Solve(shortBeam, r), 102);
+    EXPECT_EQ(Msg_Error, "data file error");
+    ExpectNoMode(r);
+}
+
+TEST_F(SolveMcrStatus, FailuresAfterReadingAreNeverReportedAsAResult)
+{
+    struct Case {
+        const char *what;
+        int method;
+        double tol;
+        long maxit;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"vector iteration while it is not built in", Method_VectorIteration, 1E-4, 70, Txt_MethodUnavailable},
+        {"unknown method", 3, 1E-4, 70, Txt_MethodUnknown},
+        {"tolerance 0", Method_Bisection, 0.0, 70, Mod_StabMat::Text_BadSettings},
+        {"iteration limit 0", Method_Bisection, 1E-4, 0, Mod_StabMat::Text_BadSettings},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SolveOnce();
+        Type_SolveOptions o;
+        o.Method = c.method;
+        o.Tolerance = c.tol;
+        o.MaxIterations = c.maxit;
+        Type_SolverResult r;
+        EXPECT_EQ(Solve(UniformMoment(), r, o), 11);
+        EXPECT_EQ(Msg_Error, c.message);
+        ExpectNoMode(r);
+        // what the file says is still returned
+        EXPECT_EQ(r.NB, NB);
+        EXPECT_EQ(r.Mmax, 100000.0f);
+        EXPECT_EQ(r.Mode.size(), 4u * (NB + 1) + 1);
+    }
+}
+
+TEST_F(SolveMcrStatus, UnstableStructures)
+{
+    // no restraint at all
+    DirectData free = UniformMoment();
+    for (VRX_NodeLine &n : free.Nodes) n = VRX_NodeLine();
+    Type_SolverResult r;
+    EXPECT_EQ(Solve(free, r), 2);
+    EXPECT_EQ(Msg_Error, "unstable at zero");
+    ExpectNoMode(r);
+
+    // a lateral hinge (v' released at the start of the midspan element) on fork
+    // supports is a mechanism; the same element connected rigidly or through a
+    // spring is not, and the spring lowers Mcr
+    DirectData hinge = UniformMoment();
+    hinge.Elements[NB / 2].Kvp = 0;
+    EXPECT_EQ(Solve(hinge, r), 2);
+    Type_SolverResult rigid, spring;
+    ASSERT_EQ(Solve(UniformMoment(), rigid), 0);
+    hinge.Elements[NB / 2].Kvp = 1E+6;
+    ASSERT_EQ(Solve(hinge, spring), 0);
+    EXPECT_LT(spring.mu_cr, rigid.mu_cr);
+    EXPECT_GT(spring.mu_cr, 0.5 * rigid.mu_cr);
+}
+
+TEST_F(SolveMcrStatus, ProgressCommentsInOrder)
+{
+    Type_SolverResult r;
+    ASSERT_EQ(Solve(UniformMoment(), r), 0);
+    const std::vector<std::string> expected = {"reading", "assembling", "solving", "computing mode"};
+    EXPECT_EQ(observer.comments, expected);
+    EXPECT_GT(observer.values.size(), 10u);
+}
+
+TEST_F(SolveMcrStatus, StopGivesTheLowerBoundReachedAsAResult)
+{
+    Type_SolverResult full;
+    ASSERT_EQ(Solve(UniformMoment(), full), 0);
+
+    observer = Recorder();
+    observer.stopAfter = 7; // the trial at 0, four brackets, then halving
+    Type_SolverResult r;
+    ASSERT_EQ(Solve(UniformMoment(), r), 0);
+    EXPECT_TRUE(StopProcess); // read, never cleared
+    EXPECT_EQ(Msg_Error, "");
+    EXPECT_GT(r.mu_cr, 0.0);
+    EXPECT_LE(r.mu_cr, full.mu_cr);
+    EXPECT_LT(r.mu_cr, full.mu_cr * (1 - 1E-3)); // stopped well before converging
+    ExpectNormalised(r.Mode);
+}
+
+TEST_F(SolveMcrStatus, BatchRunSolvesWithoutAMode)
+{
+    const Type_SolveOptions batch = Batch_SolveOptions();
+    EXPECT_EQ(batch.Method, Method_Bisection);
+    EXPECT_EQ(batch.Tolerance, 1E-4);
+    EXPECT_EQ(batch.MaxIterations, 50);
+
+    Type_SolverResult r;
+    ASSERT_EQ(Solve(UniformMoment(), r, batch), 0);
+    EXPECT_EQ(Msg_Error, "converged");
+    ExpectLowerBound(r.mu_cr * r.Mmax, Closed(Section()).Mcr0(NB * Le));
+    EXPECT_EQ(r.Mode, Type_NodeMode(4 * (NB + 1) + 1, 0.0));
+    EXPECT_EQ(EigenVector, r.Mode);
+    const std::vector<std::string> expected = {"reading", "assembling", "solving"};
+    EXPECT_EQ(observer.comments, expected);
+}
+
+TEST_F(SolveMcrStatus, ACallDuringAComputationIsRefusedAndLeavesItAlone)
+{
+    // An observer that, like an event handled during a progress report, starts a
+    // second computation while the first one assembles.
+    class Nested : public Recorder {
+    public:
+        std::string path;
+        int nestedStatus = -1;
+        Type_SolverResult nested;
+        void ShowComment(const std::string &text) override
+        {
+            Recorder::ShowComment(text);
+            if (text == "assembling") nestedStatus = Solve_Mcr(path, Type_SolveOptions(), nested, *this);
+        }
+    };
+    Nested o;
+    o.path = Write(UniformMoment(), "nested.vrx");
+    Type_SolverResult r;
+    EXPECT_EQ(Solve_Mcr(Write(UniformMoment()), Type_SolveOptions(), r, o), 0);
+    EXPECT_EQ(o.nestedStatus, 11);
+    EXPECT_EQ(o.nested.mu_cr, 0.0);
+    EXPECT_EQ(Msg_Error, "converged");
+    ExpectLowerBound(r.mu_cr * r.Mmax, Closed(Section()).Mcr0(NB * Le));
+    ExpectNormalised(r.Mode);
+}
