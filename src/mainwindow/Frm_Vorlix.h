@@ -343,7 +343,6 @@ public:
 
 private:
     void Wire_PageChange();
-    void Hide_HelpWindow();
     // A redraw or page change that arrives while one of their messages is shown (the
     // box gives the event loop turns) would repeat the same message: it is dropped.
     int m_redrawMessageDepth = 0;

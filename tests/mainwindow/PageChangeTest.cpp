@@ -3,12 +3,15 @@
 // internal forces recomputed for each support case.
 #include "ValidationFixture.h"
 
+#include "platform/HelpViewer.h"
+#include "startup/Frm_Help.h"
+
 #include <QGroupBox>
 #include <QTabBar>
 
 namespace {
 
-int HelpContext(const Frm_Vorlix &f) { return f.Tab_Vorlix->property("helpContextId").toInt(); }
+int HelpContext(const Frm_Vorlix &f) { return Mod_Vorlix::HelpContext(f.Tab_Vorlix); }
 
 } // namespace
 
@@ -84,8 +87,7 @@ TEST_F(DefaultWindowTest, AValidPageChangeMovesTheDiagramFrameAndSetsTheHelpCont
 TEST_F(DefaultWindowTest, APageChangeByTheProgramOnlyHidesTheHelpWindow)
 {
     FreshWindow(0);
-    QWidget help;
-    help.setObjectName(QStringLiteral("Frm_Help"));
+    Frm_Help &help = Frm_Help::instance();
     help.show();
     w->Txt_E->setText(QStringLiteral("1")); // invalid, but not looked at
     Mod_Vorlix::Inhibit_Events = true;

@@ -4,14 +4,15 @@
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "engine/EngineState.h"
+#include "platform/HelpViewer.h"
 #include "platform/Ui.h"
+#include "startup/Frm_Help.h"
 #include "startup/Globals.h"
 #include "startup/TextHelpers.h"
 #include "startup/Units.h"
 #include "startup/std/Messages.h"
 #include "startup/std/NumberText.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -21,7 +22,7 @@
 void Frm_Vorlix::Wire_PageChange()
 {
     connect(Tab_Vorlix, &QTabWidget::currentChanged, this, [this] { Tab_Vorlix_Click(); });
-    Tab_Vorlix->setProperty("helpContextId", PageHelpContext(Tab_Vorlix->currentIndex()));
+    Mod_Vorlix::Set_HelpContext(Tab_Vorlix, PageHelpContext(Tab_Vorlix->currentIndex()));
 }
 
 int Frm_Vorlix::PageHelpContext(int page)
@@ -30,17 +31,9 @@ int Frm_Vorlix::PageHelpContext(int page)
     return page >= 0 && page < 4 ? contexts[page] : 0;
 }
 
-void Frm_Vorlix::Hide_HelpWindow()
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("Frm_Help"))
-            window->hide();
-    }
-}
-
 void Frm_Vorlix::Tab_Vorlix_Click()
 {
-    Hide_HelpWindow();
+    Frm_Help::Hide_IfLoaded();
     // Pages changed by the program itself (validation, file reading) do nothing more.
     if (Mod_Vorlix::Inhibit_Events || m_redrawMessageDepth > 0)
         return;
@@ -55,7 +48,7 @@ void Frm_Vorlix::Tab_Vorlix_Click()
         Move_DiagramFrame(page);
         Cmd_RefreshMV_Click();
     }
-    Tab_Vorlix->setProperty("helpContextId", PageHelpContext(page));
+    Mod_Vorlix::Set_HelpContext(Tab_Vorlix, PageHelpContext(page));
 }
 
 void Frm_Vorlix::Refresh_LoadsDiagrams()
