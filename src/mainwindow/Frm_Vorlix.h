@@ -167,11 +167,6 @@ public:
     std::vector<float> Solver_V;
     float Solver_Mmax = 0.0f;       // the Mmax of the last computation's Mcr
 
-    // Interim until the validation and defaults land: every check passes; the
-    // restraint lists take their built-in states.
-    bool IsDataOK();
-    void Init_Default();
-
     // ---- load of the window and start-up -------------------------------------------
     // The window's load: texts, layout, defaults, shown, the splash screen closed and
     // the disclaimer asked. Returns false when the program is to end (disclaimer refused
@@ -391,4 +386,51 @@ private:
     QStackedWidget *m_sectionPanels = nullptr;
     QVBoxLayout *m_diagramSlot[4] = {}; // where Cdr_Trad[17] sits on pages 2 and 3
     bool m_psiUndoing = false;
+
+    // ---- validation, page changes, redraws and defaults ------------------------------
+public:
+    // The whole beam description checked before it is used: beam page, then restraints,
+    // then loads; the first failure stops. On failure Msg_Error holds the message, the
+    // offending field's page is in front and the field is selected and focused; the
+    // message is empty when the section command has already shown its own. Sets
+    // Inhibit_Events while it runs and always leaves it clear.
+    bool IsDataOK();
+    bool IsDataBeamOK();
+    bool IsDataRestraintsOK();
+    bool IsDataLoadsOK();
+    // True when the text of `control` (a text box or a list) is a number; otherwise
+    // Msg_Error = Msg_NotNumeric and Select_Text(control, page).
+    bool IsNumValid(QWidget *control, int page);
+    // True when |value x factor| lies within 0.9999 lower .. 1.0001 upper (internal
+    // units); otherwise Msg_Error = Msg_OutOfLimits and Select_Text(control, page).
+    bool IsValueInLimits(QWidget *control, double factor, double lower, double upper,
+                         int page);
+    // Shows Msg_Error, when not empty, with the code in the box's title, then empties it.
+    void Show_DataError(int code = 0);
+
+    // Page change of Tab_Vorlix: validates, redraws the loads, puts the diagram frame on
+    // pages 2 and 3, and sets the page's help context. Also called by the switch back
+    // from the file-data workflow.
+    void Tab_Vorlix_Click();
+    // Help context of each page (0 to 3) of Tab_Vorlix.
+    static int PageHelpContext(int page);
+    // Loads picture, and the moments and shears recomputed and drawn.
+    void Cmd_RefreshForces_Click();
+    void Cmd_RefreshMV_Click();
+
+    // The built-in options and beam when there is no default data file.
+    void Init_Default();
+
+    // Filled by the section and picture code. The section command returns false when it
+    // refused a plate (it has shown the message itself and left Msg_Error empty) or when
+    // the section cannot be computed (Msg_Error then still holds the message).
+    bool Cmd_Dimensions_Click();
+    void Tracer_Loads();
+    void Tracer_Efforts();
+
+private:
+    void Wire_PageChange();
+    // A redraw or page change that arrives while one of their messages is shown (the
+    // box gives the event loop turns) would repeat the same message: it is dropped.
+    int m_redrawMessageDepth = 0;
 };

@@ -64,13 +64,14 @@ protected:
         Decimal_Sep = ".";
         ASSERT_TRUE(dir.isValid());
         saved = {Msg_Stopped, Msg_Finished, Msg_MmaxZero, Msg_Preparing, Msg_DataFileError,
-                 Msg_Converged};
+                 Msg_Converged, Msg_NotNumeric};
         Msg_Stopped = "Stopped by the user";
         Msg_Finished = "Computation finished";
         Msg_MmaxZero = "the largest moment is zero";
         Msg_Preparing = "Preparing";
         Msg_DataFileError = "Error in the direct-data file";
         Msg_Converged = "converged";
+        Msg_NotNumeric = "Not a number";
         m_vrx = Path_FileVRX;
         m_direct = Path_DirectData;
         Path_FileVRX = dir.filePath(QStringLiteral("Vorlix.VRX"));
@@ -93,6 +94,7 @@ protected:
         Msg_Preparing = saved[3];
         Msg_DataFileError = saved[4];
         Msg_Converged = saved[5];
+        Msg_NotNumeric = saved[6];
         Path_FileVRX = m_vrx;
         Path_DirectData = m_direct;
         Mode_FileData = false;
@@ -169,7 +171,6 @@ protected:
         return path;
     }
 
-    ScriptedUi ui;
     QTemporaryDir dir;
     std::unique_ptr<WatchedProgress> progress;
 
@@ -210,6 +211,58 @@ TEST_F(ProceedTest, ClassicBeamTypedInGivesTheClosedFormMcr)
     EXPECT_EQ(Err_Code, 0);
     EXPECT_TRUE(Msg_Error.empty());
     EXPECT_TRUE(QFile::exists(Path_FileVRX));
+}
+
+TEST_F(ProceedTest, BothMethodsWithTheToleranceChosenAtThisMoment)
+{
+    Frm_Options &options = Frm_Options::Instance();
+    struct Row {
+        int method;
+        int tolerance; // index: 0.01, 0.001, 0.0001 ...
+        double tol;
+    };
+    const Row rows[] = {{2, 0, 1E-2}, {1, 2, 1E-4}, {1, 0, 1E-2}, {2, 3, 1E-5}};
+    TypeClassicBeam();
+    int previousIterations = 0;
+    for (const Row &r : rows) {
+        SCOPED_TRACE(testing::Message() << "method " << r.method << ", tolerance " << r.tol);
+        options.Set_Method(r.method);
+        options.Lst_Tolerance->setCurrentIndex(r.tolerance);
+        progress->iterations = 0;
+        ui.messages.clear();
+        Press(w->Cmd_Proceed);
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Computation finished")));
+        EXPECT_NEAR(Shown(w->Txt_Mcr) * 10000 / ClassicMcr(), 1.0, 2 * r.tol + 1E-5);
+        if (r.method == 2) {
+            if (previousIterations > 0) { // a finer tolerance takes more trials
+                EXPECT_GT(progress->iterations, previousIterations);
+            }
+            previousIterations = progress->iterations;
+        }
+    }
+    options.Set_Method(2);
+    options.Lst_Tolerance->setCurrentIndex(2);
+}
+
+TEST_F(ProceedTest, InvalidDataIsShownOnItsPageAndNothingIsComputed)
+{
+    TypeClassicBeam();
+    w->Txt_mucr->setText(QStringLiteral("1.5"));
+    Inhibit_Events = true; // typed as a file would set it: no redraw in between
+    w->Txt_L->setText(QStringLiteral("6x"));
+    Inhibit_Events = false;
+    ui.messages.clear();
+    w->Cmd_Proceed_Click();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].title, QStringLiteral("Vorlix"));
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("Not a number"));
+    EXPECT_EQ(w->Tab_Vorlix->currentIndex(), 0);
+    EXPECT_EQ(w->Txt_L->selectedText(), QStringLiteral("6x"));
+    EXPECT_EQ(w->Txt_mucr->text(), QStringLiteral("1.5")); // results untouched
+    EXPECT_FALSE(QFile::exists(Path_FileVRX));
+    EXPECT_EQ(progress->iterations, 0);
+    EXPECT_TRUE(Msg_Error.empty());
 }
 
 TEST_F(ProceedTest, StopEndsTheRunWithTheStoppedStatusAndLeavesTheWindowUsable)
@@ -295,10 +348,10 @@ TEST_F(ProceedTest, ClosingTheWindowDuringARunStopsItThenCloses)
 
 TEST_F(ProceedTest, ADisplayedMmaxOfZeroIsRefusedBeforeAnythingIsWritten)
 {
-    w->Chk_M->setChecked(false);
-    w->Refresh_LoadsDiagrams();
+    w->Chk_M->setChecked(false); // the loads redrawn: Mmax shows 0
     w->Txt_mucr->setText(QStringLiteral("1.5"));
     ASSERT_EQ(w->Txt_Mmax[0]->text(), QStringLiteral("0"));
+    ui.messages.clear();
     w->Cmd_Proceed_Click();
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].title, QStringLiteral("Vorlix"));

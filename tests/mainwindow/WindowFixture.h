@@ -3,6 +3,7 @@
 
 #include "mainwindow/Frm_Vorlix.h"
 #include "platform/NumericField.h"
+#include "platform/UiFake.h"
 #include "startup/Globals.h"
 #include "startup/Units.h"
 #include "startup/std/Messages.h"
@@ -106,6 +107,8 @@ protected:
         return Classify(shown, cleared);
     }
 
+    // Message boxes (a redraw's "Mmax = 0", a validation message) are recorded, never shown.
+    ScriptedUi ui;
     std::unique_ptr<Frm_Vorlix> w;
 
 private:

@@ -140,6 +140,7 @@ TEST_F(MainWindowTest, DiagramFrameMovesBetweenTheLoadsAndResultsPages)
 {
     QGroupBox *frame = w->Cdr_Trad[17];
     EXPECT_TRUE(w->Cdr_Trad[10]->isAncestorOf(frame)); // where it starts
+    w->Txt_NB->setCurrentIndex(0); // a valid beam: a page change validates it first
     w->show();
     w->Tab_Vorlix->setCurrentIndex(3);
     w->Move_DiagramFrame(3);
@@ -159,6 +160,7 @@ TEST_F(MainWindowTest, SelectTextShowsThePageAndSelectsTheField)
 {
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->Txt_NB->setCurrentIndex(0); // a valid beam: a page change validates it first
     w->Tab_Vorlix->setCurrentIndex(0);
     w->Select_Text(w->Txt_xf1, 2);
     EXPECT_EQ(w->Tab_Vorlix->currentIndex(), 2);

@@ -58,6 +58,7 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
 
     Wire_Fields();
     Wire_Restraints();
+    Wire_PageChange();
     // nu and M2 are typed, G and psi derived, until the user chooses otherwise.
     Opt_Nu->setChecked(true);
     Opt_M2->setChecked(true);

@@ -7,7 +7,10 @@
 #include "platform/HelpViewer.h"
 #include "platform/Ui.h"
 #include "startup/Apply_Language.h"
+#include "engine/EngineState.h"
+#include "engine/Solve_Mcr.h"
 #include "startup/Frm_About.h"
+#include "startup/Frm_Options.h"
 #include "startup/Frm_Help.h"
 #include "startup/Globals.h"
 #include "startup/MiniCalculette.h"
@@ -102,17 +105,35 @@ bool Frm_Vorlix::Form_Load()
 
 void Frm_Vorlix::Initialisations()
 {
-    // nu and M2 are the typed quantities (choosing a button runs its click handling).
+    // Bisection; nu and M2 are the typed quantities (choosing a button runs its click
+    // handling); the tolerances written with the locale's separator.
+    Frm_Options &options = Frm_Options::Instance();
+    options.Set_Method(Method_Bisection);
     Opt_Nu->setChecked(true);
     Opt_M2->setChecked(true);
+    options.Localize_Tolerances();
     // The file-data workflow's entries show only in that workflow.
     Menu_Edit_FileData->setVisible(false);
     Menu_File_New->setVisible(false);
 
     Init_Default();
+    Lbl_Method->setText(options.Method_Caption());
+    Lbl_Tolerance->setText(options.Lst_Tolerance->currentText());
     CurrentFileName = QStr(Msg_Untitled);
     setWindowTitle(QString::fromLatin1(App_Title) + QStringLiteral(" - ") + CurrentFileName);
 
+    // The section given by its plates follows the fields just set.
+    Inhibit_Events = true;
+    Cmd_Dimensions_Click();
+    Inhibit_Events = false;
+    Msg_Error.clear();
+
     Lbl_Trad[5]->setVisible(!Chk_Ticked(Chk_Punctual1) && !Chk_Ticked(Chk_Punctual2)
                             && !Chk_Ticked(Chk_Continuous));
+
+    // First drawings: the moment and shear diagrams, the loads, the mode.
+    Calculer_Efforts();
+    Tracer_Efforts();
+    Tracer_Loads();
+    emit Mode_Redraw();
 }

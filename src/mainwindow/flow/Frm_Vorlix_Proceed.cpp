@@ -10,6 +10,7 @@
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "engine/EngineState.h"
+#include "engine/Mod_Efforts.h"
 #include "engine/Solve_Mcr.h"
 #include "platform/Progress.h"
 #include "platform/Ui.h"
@@ -86,16 +87,11 @@ bool IsPlaceholderPath(const QString &path)
 // The solver options as the options window holds them now.
 Type_SolveOptions Options_Now()
 {
-    Type_SolveOptions o;
     const Frm_Options &options = Frm_Options::Instance();
-    const auto *eigen = options.findChild<QRadioButton *>(QStringLiteral("Opt_Eigen"));
-    const auto *tolerance = options.findChild<QComboBox *>(QStringLiteral("Lst_Tolerance"));
-    const auto *iterations = options.findChild<QComboBox *>(QStringLiteral("Lst_NbIter"));
-    o.Method = eigen && eigen->isChecked() ? Method_VectorIteration : Method_Bisection;
-    if (tolerance)
-        o.Tolerance = SafeVal(StdStr(tolerance->currentText()));
-    if (iterations)
-        o.MaxIterations = static_cast<long>(SafeVal(StdStr(iterations->currentText())));
+    Type_SolveOptions o;
+    o.Method = options.Opt_Eigen->isChecked() ? Method_VectorIteration : Method_Bisection;
+    o.Tolerance = SafeVal(StdStr(options.Lst_Tolerance->currentText()));
+    o.MaxIterations = static_cast<long>(SafeVal(StdStr(options.Lst_NbIter->currentText())));
     return o;
 }
 
@@ -240,16 +236,17 @@ void Frm_Vorlix::Proceed()
             Max_ModeComponent = c;
     }
 
-    // 12. The mode plot draws from EigenVector and Max_ModeComponent here, once the
-    // results pictures exist.
+    // 12. The mode plot draws EigenVector scaled by Max_ModeComponent.
+    emit Mode_Redraw();
 
-    // 13. File data: the engine's moments and shears become the diagrams' data; the
-    // diagrams picture draws them here once it exists.
+    // 13. File data: the engine's moments and shears become the diagrams' data.
     if (Mode_FileData) {
         Solver_M = result.M;
         Solver_V = result.V;
         Eff_M = Solver_M;
         Eff_V = Solver_V;
+        Eff_xf = Mod_Efforts::Sample_Abscissae(result.NB);
+        Tracer_Efforts();
     }
 }
 

@@ -1,13 +1,88 @@
-// Redraw of the loading page after a change of its data.
+// Page changes and the redraws of the loading page. Both validate the whole beam
+// description first: on invalid data the validation's message is shown once, the page
+// of the offending field stays in front and nothing is redrawn.
 #include "mainwindow/Frm_Vorlix.h"
 
+#include "engine/EngineState.h"
+#include "platform/HelpViewer.h"
+#include "platform/Ui.h"
+#include "startup/Frm_Help.h"
 #include "startup/Globals.h"
+#include "startup/TextHelpers.h"
+#include "startup/Units.h"
+#include "startup/std/Messages.h"
+#include "startup/std/NumberText.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <cmath>
+
+void Frm_Vorlix::Wire_PageChange()
+{
+    connect(Tab_Vorlix, &QTabWidget::currentChanged, this, [this] { Tab_Vorlix_Click(); });
+    Mod_Vorlix::Set_HelpContext(Tab_Vorlix, PageHelpContext(Tab_Vorlix->currentIndex()));
+}
+
+int Frm_Vorlix::PageHelpContext(int page)
+{
+    static const int contexts[4] = {140, 210, 250, 340};
+    return page >= 0 && page < 4 ? contexts[page] : 0;
+}
+
+void Frm_Vorlix::Tab_Vorlix_Click()
+{
+    Frm_Help::Hide_IfLoaded();
+    // Pages changed by the program itself (validation, file reading) do nothing more.
+    if (Mod_Vorlix::Inhibit_Events || m_redrawMessageDepth > 0)
+        return;
+    if (!IsDataOK()) {
+        // The validation has put the offending field's page in front.
+        Show_DataError(0);
+        return;
+    }
+    Tracer_Loads();
+    const int page = Tab_Vorlix->currentIndex();
+    if (page == 2 || page == 3) {
+        Move_DiagramFrame(page);
+        Cmd_RefreshMV_Click();
+    }
+    Mod_Vorlix::Set_HelpContext(Tab_Vorlix, PageHelpContext(page));
+}
 
 void Frm_Vorlix::Refresh_LoadsDiagrams()
 {
-    if (Mod_Vorlix::Inhibit_Events)
+    if (Mod_Vorlix::Inhibit_Events || m_redrawMessageDepth > 0)
         return;
-    // The internal forces and Mmax follow the loads at once; validating the data
-    // first and drawing the loads and diagram pictures join here when those exist.
+    if (!IsDataOK()) {
+        Show_DataError(0);
+        return;
+    }
+    Cmd_RefreshForces_Click();
+    Cmd_RefreshMV_Click();
+}
+
+void Frm_Vorlix::Cmd_RefreshForces_Click() { Tracer_Loads(); }
+
+void Frm_Vorlix::Cmd_RefreshMV_Click()
+{
+    using namespace Mod_Vorlix;
+    if (Mode_FileData) {
+        // The forces the engine returned for the direct-data file.
+        Tracer_Efforts();
+        return;
+    }
+    Img_Forces->clear();
     Calculer_Efforts();
+    const double mmax = SafeVal(StdStr(Txt_Mmax[0]->text())) * Coef_M;
+    if (!Inhibit_Events && std::fabs(mmax) < 10.0) {
+        // Nothing to draw; the text stays in Msg_Error, as after a refused computation.
+        Msg_Error = "Mmax = 0 ! - " + Msg_MmaxZero;
+        ++m_redrawMessageDepth;
+        ShowError(Msg_Error, 0);
+        --m_redrawMessageDepth;
+        return;
+    }
+    Tracer_Efforts();
 }

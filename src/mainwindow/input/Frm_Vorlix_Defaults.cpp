@@ -1,0 +1,36 @@
+// The built-in state of a first start, when there is no default data file: the
+// options, the element count, the restraint lists, the section mode, the catalogue
+// profile and the unit factors. The fields keep their texts as created, written with
+// the locale's decimal separator, so that together they describe one valid beam:
+// 10 m of IPE 300 in 100 elements, held laterally and in torsion at both ends, under
+// end moments. Each choice raises its control's own handling, as a user's would.
+#include "mainwindow/Frm_Vorlix.h"
+
+#include "startup/Frm_Options.h"
+#include "startup/Units.h"
+#include "startup/std/Profile.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+
+void Frm_Vorlix::Init_Default()
+{
+    using namespace Mod_Vorlix;
+    Frm_Options &options = Frm_Options::Instance();
+    for (int k = 0; k < UnitList_Count; ++k) {
+        const auto list = static_cast<UnitList>(k);
+        options.Lst_Unit(list)->setCurrentIndex(Unit_ListDef(list).DefaultIndex);
+    }
+
+    Txt_NB->setCurrentIndex(0); // 100 elements
+    // v and theta fixed at both ends; everything else free.
+    for (QComboBox *list : {Lst_v1, Lst_t1, Lst_v2, Lst_t2})
+        list->setCurrentIndex(1);
+    for (QComboBox *list : {Lst_vp1, Lst_tp1, Lst_vp2, Lst_tp2, Lst_vi_p1, Lst_ti_p1, Lst_vi_p2,
+                            Lst_ti_p2, Lst_vi_c, Lst_ti_c, Lst_vpi_c})
+        list->setCurrentIndex(0);
+    Opt_Catalogue->setChecked(true);
+
+    Profile = Type_Profile{30.0f, 15.0f, 1.07f, 0.71f, 1.5f};
+    Set_UnitFactors();
+}

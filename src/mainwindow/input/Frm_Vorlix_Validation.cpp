@@ -1,0 +1,261 @@
+// Validation of the beam description before it is used (a computation, a save, a page
+// change, a redraw). One pass: beam page, restraints page, loads page; the first check
+// that fails stops it, leaves its message in Msg_Error and shows the offending field
+// selected on its page. The checks show no message box: their callers do.
+//
+// Range checks compare the magnitude of value x unit factor with bounds in internal
+// units (cm, daN), accepting 0.9999 x the lower to 1.0001 x the upper bound. Positions
+// along the span are the exception: they are fractions from the left end, and a
+// negative one is refused whatever its magnitude. A typed spring stiffness must not be
+// negative either: a stiffness of -1 would be read as a rigid restraint.
+#include "mainwindow/Frm_Vorlix.h"
+
+#include "engine/EngineState.h"
+#include "platform/NumericField.h"
+#include "platform/Ui.h"
+#include "startup/Globals.h"
+#include "startup/TextHelpers.h"
+#include "startup/Units.h"
+#include "startup/std/Messages.h"
+#include "startup/std/NumberText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <cmath>
+
+using namespace Mod_Vorlix;
+
+namespace {
+
+constexpr int PageBeam = 0;
+constexpr int PageRestraints = 1;
+constexpr int PageLoads = 2;
+
+QString TextOf(const QWidget *control)
+{
+    if (auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text();
+    if (auto *list = qobject_cast<const QComboBox *>(control))
+        return list->currentText();
+    return QString();
+}
+
+double ValueOf(const QWidget *control) { return SafeVal(StdStr(TextOf(control))); }
+
+// Any value but unticked counts as ticked, the greyed one included.
+bool Ticked(const QCheckBox *box) { return box->checkState() != Qt::Unchecked; }
+
+// 0 free, 1 fixed; anything else is a spring whose stiffness is the list's text.
+int ListIndex(const QComboBox *list) { return list->currentIndex(); }
+
+// One range check: the field, the factor of its unit, the bounds in internal units.
+struct Limits {
+    QWidget *field;
+    double factor;
+    double lower;
+    double upper;
+};
+
+// Two intermediate restraints exactly 0.05 apart are far enough apart, whatever the
+// binary rounding of the two positions.
+constexpr double MinRestraintGap = 0.05 - 1e-9;
+
+} // namespace
+
+bool Frm_Vorlix::IsNumValid(QWidget *control, int page)
+{
+    if (IsNumText(StdStr(TextOf(control))))
+        return true;
+    Msg_Error = Msg_NotNumeric;
+    Select_Text(control, page);
+    return false;
+}
+
+bool Frm_Vorlix::IsValueInLimits(QWidget *control, double factor, double lower, double upper,
+                                 int page)
+{
+    const double value = std::fabs(ValueOf(control) * factor);
+    if (!(value < lower * 0.9999) && !(value > upper * 1.0001))
+        return true;
+    Msg_Error = Msg_OutOfLimits;
+    Select_Text(control, page);
+    return false;
+}
+
+bool Frm_Vorlix::IsDataOK()
+{
+    Inhibit_Events = true;
+    const bool ok = IsDataBeamOK() && IsDataRestraintsOK() && IsDataLoadsOK();
+    Inhibit_Events = false;
+    return ok;
+}
+
+void Frm_Vorlix::Show_DataError(int code)
+{
+    if (Msg_Error.empty())
+        return;
+    const std::string message = Msg_Error;
+    Msg_Error.clear();
+    ++m_redrawMessageDepth;
+    ShowError(message, code);
+    --m_redrawMessageDepth;
+}
+
+bool Frm_Vorlix::IsDataBeamOK()
+{
+    const int page = PageBeam;
+    if (!IsNumValid(Txt_L, page))
+        return false;
+    // A count that shows no item would make the span's bounds 0 and let a span of 0 pass.
+    if (!IsNumValid(Txt_NB, page))
+        return false;
+    const double N = ValueOf(Txt_NB);
+    if (!IsValueInLimits(Txt_L, Coef_L, 1.0 * N, 300.0 * N, page)) {
+        Msg_Error = "L/N : " + Msg_OutOfLimits;
+        return false;
+    }
+
+    const Limits steel[] = {
+        {Txt_E, Coef_EG, 1000.0, 1.0e7},
+        {Txt_Nu, 1.0, 0.1, 0.5},
+    };
+    for (const Limits &c : steel) {
+        if (!IsNumValid(c.field, page) || !IsValueInLimits(c.field, c.factor, c.lower, c.upper, page))
+            return false;
+    }
+
+    if (Opt_Dimensions->isChecked()) {
+        // Plates edited since the section was last computed.
+        if (Txt_Iz[2]->text().trimmed().isEmpty()) {
+            Msg_Error = Msg_SectionNotComputed;
+            Select_Text(Txt_Iz[2], page);
+            return false;
+        }
+        const bool computed = Cmd_Dimensions_Click();
+        return computed && Msg_Error.empty();
+    }
+
+    if (Opt_Properties->isChecked()) {
+        const Limits properties[] = {
+            {Txt_Iz[3], Coef_Izt, 1.0e-4, 1.0e10},
+            {Txt_It[3], Coef_Izt, 1.0e-3, 1.0e10},
+            {Txt_Iw[3], Coef_Iw, 0.0, 1.0e15},
+            {Txt_Betaz[3], Coef_Dim, 0.0, 150.0},
+        };
+        for (const Limits &c : properties) {
+            if (!IsNumValid(c.field, page))
+                return false;
+        }
+        for (const Limits &c : properties) {
+            if (!IsValueInLimits(c.field, c.factor, c.lower, c.upper, page))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool Frm_Vorlix::IsDataRestraintsOK()
+{
+    const int page = PageRestraints;
+    const double L = ValueOf(Txt_L) * Coef_L;
+    auto fail = [this, page](QWidget *field, const std::string &message) {
+        Msg_Error = message;
+        Select_Text(field, page);
+        return false;
+    };
+
+    QWidget *const heights[] = {Txt_zend1, Txt_zend2, Txt_zint_p1, Txt_zint_p2, Txt_zint_c};
+    QWidget *const positions[] = {Txt_xfint1, Txt_xfint2};
+    for (QWidget *field : heights) {
+        if (!IsNumValid(field, page))
+            return false;
+    }
+    for (QWidget *field : positions) {
+        if (!IsNumValid(field, page))
+            return false;
+    }
+
+    QComboBox *const lists[] = {Lst_v1,    Lst_t1,    Lst_vp1,   Lst_tp1,   Lst_v2,
+                                Lst_t2,    Lst_vp2,   Lst_tp2,   Lst_vi_p1, Lst_ti_p1,
+                                Lst_vi_p2, Lst_ti_p2, Lst_vi_c,  Lst_ti_c,  Lst_vpi_c};
+    for (QComboBox *list : lists) {
+        const int index = ListIndex(list);
+        if (index == 0 || index == 1)
+            continue;
+        if (!IsNumValid(list, page))
+            return false;
+        if (ValueOf(list) < 0.0)
+            return fail(list, Msg_OutOfLimits);
+    }
+
+    // Along the whole span, fixing v and theta (or v' and theta) leaves nothing to buckle.
+    if (Ticked(Chk_Continuous) && ListIndex(Lst_ti_c) == 1
+        && (ListIndex(Lst_vi_c) == 1 || ListIndex(Lst_vpi_c) == 1)) {
+        Msg_Error = Msg_ContinuousFixed;
+        return false;
+    }
+
+    // A quarter of the span, in the unit of the heights.
+    const double zmax = 0.250025 * L / Coef_Dim;
+    for (QWidget *field : heights) {
+        if (std::fabs(ValueOf(field)) > zmax)
+            return fail(field, Msg_RestraintOutOfRange);
+    }
+    for (QWidget *field : positions) {
+        if (ValueOf(field) >= 1.0)
+            return fail(field, Msg_RestraintOutOfRange);
+    }
+    for (QWidget *field : positions) {
+        const double x = ValueOf(field);
+        if (x < 0.05 || x > 0.95)
+            return fail(field, Msg_RestraintNearEnd);
+    }
+    if (Ticked(Chk_Punctual1) && Ticked(Chk_Punctual2)
+        && std::fabs(ValueOf(Txt_xfint2) - ValueOf(Txt_xfint1)) < MinRestraintGap)
+        return fail(Txt_xfint2, Msg_RestraintsTooClose);
+    return true;
+}
+
+bool Frm_Vorlix::IsDataLoadsOK()
+{
+    const int page = PageLoads;
+    const double L = ValueOf(Txt_L) * Coef_L;
+
+    // Every field, whether or not its load is ticked.
+    QWidget *const fields[] = {Txt_M1,   Txt_M2,   Txt_q11,  Txt_q12,  Txt_q21,  Txt_q22,
+                               Txt_F1,   Txt_F2,   Txt_F3,   Txt_CC,   Txt_xq11, Txt_xq12,
+                               Txt_xq21, Txt_xq22, Txt_zq1,  Txt_zq2,  Txt_xf1,  Txt_xf2,
+                               Txt_xf3,  Txt_zF1,  Txt_zF2,  Txt_zF3,  Txt_xfC};
+    for (QWidget *field : fields) {
+        if (!IsNumValid(field, page))
+            return false;
+    }
+
+    const Limits heights[] = {
+        {Txt_zq1, Coef_Dim, 0.0, 0.25 * L}, {Txt_zq2, Coef_Dim, 0.0, 0.25 * L},
+        {Txt_zF1, Coef_Dim, 0.0, 0.25 * L}, {Txt_zF2, Coef_Dim, 0.0, 0.25 * L},
+        {Txt_zF3, Coef_Dim, 0.0, 0.25 * L},
+    };
+    for (const Limits &c : heights) {
+        if (!IsValueInLimits(c.field, c.factor, c.lower, c.upper, page))
+            return false;
+    }
+
+    // The point moment's position is only read: outside the span it acts nowhere.
+    QWidget *const positions[] = {Txt_xq11, Txt_xq12, Txt_xq21, Txt_xq22,
+                                  Txt_xf1,  Txt_xf2,  Txt_xf3};
+    for (QWidget *field : positions) {
+        if (ValueOf(field) < 0.0) {
+            Msg_Error = Msg_OutOfLimits;
+            Select_Text(field, page);
+            return false;
+        }
+        if (!IsValueInLimits(field, 1.0, 0.0, 1.0, page))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,5 @@
+#include "startup/std/Profile.h"
+
+namespace Mod_Vorlix {
+Type_Profile Profile;
+} // namespace Mod_Vorlix
