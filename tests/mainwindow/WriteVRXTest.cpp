@@ -11,6 +11,7 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -336,6 +337,22 @@ TEST_F(WriteVrxTest, AFileThatCannotBeWrittenKeepsTheOldOneAndSaysWhy)
     EXPECT_FALSE(w->Write_FileVRX());
     EXPECT_NE(Mod_Vorlix::Msg_Error.find("Vorlix.VRX"), std::string::npos) << Mod_Vorlix::Msg_Error;
     Mod_Vorlix::Msg_Error.clear();
+}
+
+TEST_F(WriteVrxTest, ALinkInPlaceOfTheSolverFileIsReplacedNotFollowed)
+{
+    Defaults();
+    const QString other = dir.filePath(QStringLiteral("someone else's file"));
+    QFile f(other);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("keep me");
+    f.close();
+    ASSERT_TRUE(QFile::link(other, Mod_Vorlix::Path_FileVRX));
+    ASSERT_TRUE(w->Write_FileVRX()) << Mod_Vorlix::Msg_Error;
+    EXPECT_FALSE(QFileInfo(Mod_Vorlix::Path_FileVRX).isSymLink());
+    EXPECT_EQ(Written(), Expected("default.VRX"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("keep me"));
 }
 
 TEST_F(WriteVrxTest, RestraintListsAsStiffnesses)

@@ -3,15 +3,15 @@
 // commands wired to the other windows of the program.
 #include "mainwindow/Frm_Vorlix.h"
 
+#include "engine/EngineState.h"
+#include "engine/Solve_Mcr.h"
 #include "platform/CheckValue.h"
 #include "platform/HelpViewer.h"
 #include "platform/Ui.h"
 #include "startup/Apply_Language.h"
-#include "engine/EngineState.h"
-#include "engine/Solve_Mcr.h"
 #include "startup/Frm_About.h"
-#include "startup/Frm_Options.h"
 #include "startup/Frm_Help.h"
+#include "startup/Frm_Options.h"
 #include "startup/Globals.h"
 #include "startup/MiniCalculette.h"
 #include "startup/SplashScreen.h"
@@ -30,13 +30,6 @@
 #include <QTabWidget>
 
 using namespace Mod_Vorlix;
-
-namespace {
-
-// Help contexts of the four pages, for F1 and Help > Help.
-constexpr int PageContexts[4] = {140, 210, 250, 340};
-
-} // namespace
 
 void Frm_Vorlix::Install_StartupHooks()
 {
@@ -61,8 +54,6 @@ void Frm_Vorlix::Wire_Commands()
         if (Cmd_Help[i])
             connect(Cmd_Help[i], &QPushButton::clicked, this,
                     [this, i] { Frm_Help::instance().Affiche_HelpImage(i, this); });
-    for (int page = 0; page < 4 && page < Tab_Vorlix->count(); ++page)
-        Set_HelpContext(Tab_Vorlix->widget(page), PageContexts[page]);
 }
 
 bool Frm_Vorlix::Form_Load()

@@ -16,6 +16,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -109,6 +111,10 @@ bool Frm_Vorlix::Write_FileVRX()
     header.AppTitle = App_Title;
     header.Version = std::to_string(App_Major) + "." + std::to_string(App_Minor) + "."
         + std::to_string(App_Revision);
+    // The solver file is the program's own: a link in its place (planted in a shared
+    // folder) is replaced by the file, never followed to overwrite what it points to.
+    if (QFileInfo(Path_FileVRX).isSymLink())
+        QFile::remove(Path_FileVRX);
     std::string error;
     if (!WriteDirectData(StdStr(Path_FileVRX), data, &error, header)) {
         Msg_Error = error;
