@@ -10,6 +10,9 @@
 // Txt_Iz[2] is the control "Txt_Iz[2]". Unused indexes hold nullptr.
 #pragma once
 
+// The restraint lists are used as QComboBox and QWidget everywhere the window is.
+#include "platform/RestraintCombo.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -90,6 +93,32 @@ public:
     void Field_IfTicked_Change(QCheckBox *restraint); // stale only while ticked
     void Field_Plates_Change();               // properties computed from plates emptied
 
+    // ---- restraint lists, check boxes and support buttons ---------------------------
+    // The fifteen restraint lists in their fixed order (left end v, t, v', t'; right
+    // end; point 1 v, t; point 2 v, t; continuous v, t, v').
+    static constexpr int Nb_RestraintLists = 15;
+    RestraintCombo *Restraint_List(int k) const;
+    // The box whose tick puts an intermediate list in the model; nullptr for an end list.
+    QCheckBox *Restraint_Box(const RestraintCombo *list) const;
+    // Lists: change (text typed or written) and click (an item chosen, also from code).
+    void Lst_Restraint_Change(RestraintCombo *list);
+    void Lst_Restraint_Click(RestraintCombo *list);
+    // Chk_M, Chk_F1 to Chk_F3, Chk_CC, Chk_q1, Chk_q2 and the support buttons Opt_AA,
+    // Opt_EA, Opt_EL, Opt_EE (when chosen): results stale, loads and moments redrawn.
+    void Load_Click();
+    // Chk_Punctual1, Chk_Punctual2, Chk_Continuous: the notice Lbl_Trad[5] follows them
+    // and the buckling results are reset, whatever Inhibit_Events is.
+    void Restraint_Box_Click();
+    // Chk_EffM, Chk_EffV: the diagrams redrawn after validation.
+    void Diagram_Legend_Click();
+    // Chk_v, Chk_t, Chk_vp, Chk_tp: the mode picture redrawn (Mode_Redraw).
+    void Mode_Legend_Click();
+signals:
+    // The mode picture must be drawn again with the ticked components; connected to
+    // the mode plot.
+    void Mode_Redraw();
+
+public:
     // ---- window members ------------------------------------------------------------
     bool Data_Changed = false;       // the report is out of date
     float Max_ModeComponent = 0.0f;  // largest |component| of the mode shown; 0: no mode
@@ -166,21 +195,21 @@ public:
     QLabel *Lbl[70] = {}; // 31-34, 68, 69: captions of the flange fields
 
     // ---- page 1: lateral restraints ---------------------------------------------------
-    QComboBox *Lst_v1 = nullptr;
-    QComboBox *Lst_t1 = nullptr;
-    QComboBox *Lst_vp1 = nullptr;
-    QComboBox *Lst_tp1 = nullptr;
-    QComboBox *Lst_v2 = nullptr;
-    QComboBox *Lst_t2 = nullptr;
-    QComboBox *Lst_vp2 = nullptr;
-    QComboBox *Lst_tp2 = nullptr;
-    QComboBox *Lst_vi_p1 = nullptr;
-    QComboBox *Lst_ti_p1 = nullptr;
-    QComboBox *Lst_vi_p2 = nullptr;
-    QComboBox *Lst_ti_p2 = nullptr;
-    QComboBox *Lst_vi_c = nullptr;
-    QComboBox *Lst_ti_c = nullptr;
-    QComboBox *Lst_vpi_c = nullptr;
+    RestraintCombo *Lst_v1 = nullptr;
+    RestraintCombo *Lst_t1 = nullptr;
+    RestraintCombo *Lst_vp1 = nullptr;
+    RestraintCombo *Lst_tp1 = nullptr;
+    RestraintCombo *Lst_v2 = nullptr;
+    RestraintCombo *Lst_t2 = nullptr;
+    RestraintCombo *Lst_vp2 = nullptr;
+    RestraintCombo *Lst_tp2 = nullptr;
+    RestraintCombo *Lst_vi_p1 = nullptr;
+    RestraintCombo *Lst_ti_p1 = nullptr;
+    RestraintCombo *Lst_vi_p2 = nullptr;
+    RestraintCombo *Lst_ti_p2 = nullptr;
+    RestraintCombo *Lst_vi_c = nullptr;
+    RestraintCombo *Lst_ti_c = nullptr;
+    RestraintCombo *Lst_vpi_c = nullptr;
     QLabel *Unit_v1 = nullptr;
     QLabel *Unit_t1 = nullptr;
     QLabel *Unit_vp1 = nullptr;
@@ -294,6 +323,8 @@ private:
     QWidget *Build_DiagramFrame(QWidget *parent);
     QWidget *Build_PageResults();
     void Wire_Fields();
+    void Wire_Restraints();
+    void Wire_CheckBoxes();
     void Set_CoupledLook(NumericField *typed, NumericField *derived, NumericField *typedLike);
 
     QStackedWidget *m_sectionPanels = nullptr;

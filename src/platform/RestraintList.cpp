@@ -1,5 +1,6 @@
 #include "platform/RestraintList.h"
 
+#include "platform/RestraintCombo.h"
 #include "startup/TextHelpers.h"
 #include "startup/std/Messages.h"
 
@@ -10,6 +11,8 @@ namespace Mod_Vorlix {
 
 int ListIndex(const QComboBox *list)
 {
+    if (const auto *restraint = qobject_cast<const RestraintCombo *>(list))
+        return restraint->ListIndex();
     const int i = list->currentIndex();
     if (i < 0)
         return -1;
@@ -22,10 +25,15 @@ void Fill_RestraintList(QComboBox *list)
 {
     if (!list)
         return;
+    const QString items[3] = {QStr(Msg_Free), QStr(Msg_Fixed), QStr(Msg_Spring) + QLatin1Char('?')};
+    // The main window's lists choose their item again, as a choice from code does.
+    if (auto *restraint = qobject_cast<RestraintCombo *>(list)) {
+        restraint->SetItemTexts(items[0], items[1], items[2]);
+        return;
+    }
     const int index = ListIndex(list);
     const QString typed = index < 0 ? list->currentText() : QString();
 
-    const QString items[3] = {QStr(Msg_Free), QStr(Msg_Fixed), QStr(Msg_Spring) + QLatin1Char('?')};
     const QSignalBlocker block(list);
     while (list->count() > 3)
         list->removeItem(list->count() - 1);

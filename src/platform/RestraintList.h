@@ -13,7 +13,9 @@ int ListIndex(const QComboBox *list);
 
 // Rewrites the three items in the current language: Msg_Free, Msg_Fixed and
 // Msg_Spring followed by "?". The selected item stays selected; a typed value
-// (index -1) stays as the list's text. No change signal is raised.
+// (index -1) stays as the list's text. No change signal is raised, except that a
+// RestraintCombo chooses its free, fixed or spring item again (RestraintCombo::
+// SetItemTexts), which raises its click handling.
 void Fill_RestraintList(QComboBox *list);
 
 } // namespace Mod_Vorlix

@@ -17,11 +17,11 @@ TEST_F(DefaultWindowTest, TheDefaultsDescribeOneBeamAndValidateInBothSeparators)
         FreshWindow(3);
 
         EXPECT_EQ(w->Txt_NB->currentText(), QStringLiteral("100"));
-        EXPECT_EQ(w->Lst_v1->currentIndex(), 1);
-        EXPECT_EQ(w->Lst_t2->currentIndex(), 1);
-        for (QComboBox *free : {w->Lst_vp1, w->Lst_tp1, w->Lst_vp2, w->Lst_tp2, w->Lst_vi_p1,
-                                w->Lst_ti_p2, w->Lst_vi_c, w->Lst_ti_c, w->Lst_vpi_c})
-            EXPECT_EQ(free->currentIndex(), 0) << free->objectName().toStdString();
+        for (int k = 0; k < Frm_Vorlix::Nb_RestraintLists; ++k) {
+            const RestraintCombo *list = w->Restraint_List(k);
+            const bool vThetaAtAnEnd = k == 0 || k == 1 || k == 4 || k == 5;
+            EXPECT_EQ(list->ListIndex(), vThetaAtAnEnd ? 1 : 0) << k;
+        }
         EXPECT_TRUE(w->Opt_Catalogue->isChecked());
         EXPECT_EQ(w->Lbl_SelectedProfile->text(), QStringLiteral("IPE 300"));
         EXPECT_EQ(Mod_Vorlix::Profile_h, 30.0f);

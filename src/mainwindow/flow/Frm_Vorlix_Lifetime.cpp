@@ -56,6 +56,7 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(Tab_Vorlix);
 
     Wire_Fields();
+    Wire_Restraints();
     Wire_PageChange();
     // nu and M2 are typed, G and psi derived, until the user chooses otherwise.
     Opt_Nu->setChecked(true);

@@ -3,6 +3,7 @@
 
 #include "mainwindow/flow/WindowBuild.h"
 #include "platform/NumericField.h"
+#include "platform/RestraintCombo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,7 +42,7 @@ QWidget *Frm_Vorlix::Build_PageRestraints()
     struct End {
         int frame;
         const char *caption;
-        QComboBox **lists[4];
+        RestraintCombo **lists[4];
         QLabel **units[4];
         const char *suffix;
         NumericField **z;
@@ -122,8 +123,8 @@ QWidget *Frm_Vorlix::Build_PageRestraints()
         const char *caption;
         NumericField **x;
         NumericField **z;
-        QComboBox **v;
-        QComboBox **t;
+        RestraintCombo **v;
+        RestraintCombo **t;
         QLabel **uv;
         QLabel **ut;
         const char *suffix;

@@ -1,6 +1,7 @@
 #include "mainwindow/flow/WindowBuild.h"
 
 #include "platform/NumericField.h"
+#include "platform/RestraintCombo.h"
 #include "startup/Frm_Options.h"
 #include "startup/TextHelpers.h"
 #include "startup/std/NumberText.h"
@@ -124,16 +125,10 @@ QPushButton *Button(QWidget *parent, const QString &name, const char *caption)
     return button;
 }
 
-QComboBox *RestraintList(QWidget *parent, const QString &name)
+RestraintCombo *RestraintList(QWidget *parent, const QString &name)
 {
-    auto *list = new QComboBox(parent);
+    auto *list = new RestraintCombo(parent);
     list->setObjectName(name);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    list->setCompleter(nullptr);
-    const QSignalBlocker block(list);
-    list->addItems({QStringLiteral("Free"), QStringLiteral("Fixed"), QStringLiteral("Spring ?")});
-    list->setCurrentIndex(0);
     return list;
 }
 

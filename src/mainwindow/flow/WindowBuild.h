@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class RestraintCombo;
 class QWidget;
 
 namespace WindowBuild {
@@ -35,7 +36,7 @@ QLabel *Picture(QWidget *parent, const QString &name, int minWidth, int minHeigh
 QCheckBox *Check(QWidget *parent, const QString &name, const char *caption, bool ticked);
 QRadioButton *Option(QWidget *parent, const QString &name, const char *caption);
 QPushButton *Button(QWidget *parent, const QString &name, const char *caption);
-QComboBox *RestraintList(QWidget *parent, const QString &name);
+RestraintCombo *RestraintList(QWidget *parent, const QString &name);
 // Object name of member `index` of a control array.
 QString Indexed(const char *name, int index);
 

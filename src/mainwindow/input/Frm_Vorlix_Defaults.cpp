@@ -6,6 +6,7 @@
 // end moments. Each choice raises its control's own handling, as a user's would.
 #include "mainwindow/Frm_Vorlix.h"
 
+#include "platform/RestraintCombo.h"
 #include "startup/Frm_Options.h"
 #include "startup/Units.h"
 #include "startup/std/Profile.h"
@@ -24,11 +25,11 @@ void Frm_Vorlix::Init_Default()
 
     Txt_NB->setCurrentIndex(0); // 100 elements
     // v and theta fixed at both ends; everything else free.
-    for (QComboBox *list : {Lst_v1, Lst_t1, Lst_v2, Lst_t2})
-        list->setCurrentIndex(1);
-    for (QComboBox *list : {Lst_vp1, Lst_tp1, Lst_vp2, Lst_tp2, Lst_vi_p1, Lst_ti_p1, Lst_vi_p2,
-                            Lst_ti_p2, Lst_vi_c, Lst_ti_c, Lst_vpi_c})
-        list->setCurrentIndex(0);
+    for (int k = 0; k < Nb_RestraintLists; ++k) {
+        RestraintCombo *list = Restraint_List(k);
+        const bool fixed = list == Lst_v1 || list == Lst_t1 || list == Lst_v2 || list == Lst_t2;
+        list->SetListIndex(fixed ? RestraintCombo::Fixed : RestraintCombo::Free);
+    }
     Opt_Catalogue->setChecked(true);
 
     Profile = Type_Profile{30.0f, 15.0f, 1.07f, 0.71f, 1.5f};
