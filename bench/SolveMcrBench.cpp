@@ -5,7 +5,7 @@
 // cause on the simple span.
 //
 // Figures: the time per solve (with the mode, as the main window solves, and without,
-// as a batch run does) and, from a child process that solves once, its peak resident
+// as a batch run does; and by the vector iteration) and, from a child process that solves once, its peak resident
 // memory ("peak_rss_MB") and how much of it the solve added ("solve_rss_MB").
 #include <benchmark/benchmark.h>
 
@@ -170,5 +170,14 @@ BENCHMARK(BM_SolveMcr_WithMode)->Unit(benchmark::kMillisecond);
 
 void BM_SolveMcr_Batch(benchmark::State &state) { Run(state, Batch_SolveOptions()); }
 BENCHMARK(BM_SolveMcr_Batch)->Unit(benchmark::kMillisecond);
+
+// The same computation by the vector iteration (method 1), with its refined mode.
+void BM_SolveMcr_VectorIteration(benchmark::State &state)
+{
+    Type_SolveOptions o = Interactive();
+    o.Method = Method_VectorIteration;
+    Run(state, o);
+}
+BENCHMARK(BM_SolveMcr_VectorIteration)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -15,9 +15,12 @@ const ErrCodeInfo Tab_ErrCodes[] = {
      "the data file fails to open, ends early or holds a malformed field; a node line carries a "
      "wrong node number; a point load lies outside the beam; or the vector iteration gave up at "
      "its iteration limit",
-     "Msg_DataFileError; empty after the vector-iteration limit"},
+     "Msg_DataFileError; Problem of convergence after the vector-iteration limit"},
     {2, "bisection solver", "K is not positive definite at mu = 0", "Msg_UnstableAtZero"},
-    {3, "bisection solver", "K + mu G is still positive definite at mu = 1000", "Msg_NoBuckling"},
+    {3, "bisection solver; vector-iteration solver",
+     "bisection: K + mu G is still positive definite at mu = 1000; vector iteration: no positive "
+     "eigenvalue, the result would be a load factor of 0 or below",
+     "Msg_NoBuckling"},
     {4, "vector-iteration solver", "more than 20 x Nb_Nodes non-zero geometric terms",
      "Problem in EIGEN, ICOMPT>ICMAX"},
     {5, "vector-iteration solver", "the Choleski factorisation of K fails",

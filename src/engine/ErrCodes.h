@@ -10,7 +10,7 @@ enum ErrCode : int {
     Err_None = 0,             // a solver produced mu_cr (converged, limit reached or stopped)
     Err_ReadFailure = 1,      // data file unreadable, short, wrong node number, point load outside
     Err_UnstableAtZero = 2,   // bisection: K not positive definite at mu = 0
-    Err_NoBuckling = 3,       // bisection: K + mu G still positive definite at mu = 1000
+    Err_NoBuckling = 3,       // still positive definite at mu = 1000, or no positive eigenvalue
     Err_EigenTooManyTerms = 4,
     Err_EigenUnstable = 5,
     Err_EigenNoComponent = 6,
@@ -37,7 +37,7 @@ enum ErrCode : int {
 // Fixed failure texts of the solvers (not language messages).
 extern const char *const Txt_EigenTooManyTerms; // status 4
 extern const char *const Txt_EigenUnstable;     // status 5
-extern const char *const Txt_EigenConvergence;  // statuses 6 and 7
+extern const char *const Txt_EigenConvergence;  // statuses 1 (vector iteration), 6 and 7
 extern const char *const Txt_SolvingFailed;     // status 11
 
 struct ErrCodeInfo {

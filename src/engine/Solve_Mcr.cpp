@@ -1,13 +1,16 @@
 #include "engine/Solve_Mcr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <utility>
 #include <vector>
 
 #include "engine/DirectDataFile.h"
 #include "engine/ErrCodes.h"
+#include "engine/Mod_Eigen_Vector.h"
 #include "engine/Mod_StabMat.h"
+#include "engine/ProfileMatrix.h"
 #include "engine/Solve_Mcr_Model.h"
 #include "startup/std/Messages.h"
 
@@ -17,11 +20,29 @@ int Nb_Nodes = 0;
 std::vector<float> Node_z;
 Type_NodeMode EigenVector;
 
-const char *const Txt_MethodUnavailable =
-    "Problem in solving Mcr: the vector-iteration method is not available, choose the bisection method.";
 const char *const Txt_MethodUnknown = "Problem in solving Mcr: unknown solution method.";
+const char *const Txt_NotLowest =
+    "Problem in solving Mcr: the vector iteration did not reach the lowest critical load factor; "
+    "use the bisection method.";
+const char *const Txt_StoppedUnchecked =
+    "Computation stopped before the vector iteration reached the critical load factor.";
 const char *const Txt_ReleaseFailed =
     "Problem in solving Mcr: an element-end connection spring cannot be taken into account.";
+
+// Whether mu is the lowest positive critical factor of K + mu G: K + mu G is positive
+// definite a margin below mu and not a margin above it. The margin is well beyond
+// the vector iteration's accuracy, so a correct result always passes, while an
+// eigenvalue of a higher mode, or a value that is no eigenvalue at all, fails.
+bool Is_LowestCritical(const PackedMatrix &K, const PackedMatrix &G, double mu, double tolerance)
+{
+    if (!(mu > 0) || !std::isfinite(mu)) return false;
+    const double margin = std::max(1E-2, 10.0 * tolerance);
+    Mod_StabMat::ProfileMatrix P;
+    Mod_StabMat::Build_StabMat(K, G, mu * (1.0 - margin), P);
+    if (Mod_StabMat::Factor_Sky(P).State != Mod_StabMat::PivotState::Positive) return false;
+    Mod_StabMat::Build_StabMat(K, G, mu * (1.0 + margin), P);
+    return Mod_StabMat::Factor_Sky(P).State == Mod_StabMat::PivotState::NotPositive;
+}
 
 Type_SolveOptions Batch_SolveOptions()
 {
@@ -61,17 +82,22 @@ int Fail(int status, const std::string &message, Type_SolverResult &result)
     return status;
 }
 
-// Method 1, vector iteration (Mod_Eigen::EIGEN), which may overwrite K and G. The
-// solver is wired in here once it is part of the engine; until then method 1 is a
-// failure, never a result. The raw mode comes back in the model's DOFs (restraint
-// heights still folded in), not normalised; false when the solver failed, with
-// Err_Code and Msg_Error set by it.
-bool Solve_VectorIteration(PackedMatrix &, PackedMatrix &, int, const Type_SolveOptions &, EngineObserver &,
-                           double &, std::vector<double> &)
+// Method 1, vector iteration (Mod_Eigen::EIGEN), which overwrites K and G. The raw
+// mode comes back in the model's DOFs (restraint heights still folded in), not
+// normalised; it is dropped in a batch run, which shows no mode. A warning of the
+// solver (a mode that could not be refined) goes to warning. False when the solver
+// failed, with Err_Code and Msg_Error set by it.
+bool Solve_VectorIteration(PackedMatrix &K, PackedMatrix &G, int n, const Type_SolveOptions &options,
+                           EngineObserver &observer, double &mu, std::vector<double> &modeRaw, std::string &warning)
 {
-    Err_Code = Err_Solving;
-    Msg_Error = Txt_MethodUnavailable;
-    return false;
+    Mod_Eigen::EigenResult r = Mod_Eigen::EIGEN(K, G, n, options.Tolerance, options.MaxIterations, observer);
+    if (r.Status != Mod_Eigen::Status_Result) return false;
+    mu = r.MuCr;
+    if (!options.Batch) {
+        modeRaw = std::move(r.Mode);
+        warning = r.Warning;
+    }
+    return true;
 }
 
 // Method 2. As above; the mode is all zero when Options.Batch is set or when the mode
@@ -115,13 +141,19 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
     bool solved = false;
     switch (options.Method) {
     case Method_VectorIteration:
-        solved = Solve_VectorIteration(K, G, n, options, observer, mu, modeRaw);
+        solved = Solve_VectorIteration(K, G, n, options, observer, mu, modeRaw, result.Warning);
         break;
     case Method_Bisection:
         solved = Solve_Bisection(K, G, n, options, observer, mu, modeRaw);
         break;
     default:
         return Fail(Err_Solving, Txt_MethodUnknown, result);
+    }
+    if (solved && options.Method == Method_VectorIteration) {
+        // The vector iteration overwrote K and G; rebuild them and make sure that mu is
+        // the lowest critical factor: stable a little below it, unstable a little above.
+        if (Assemble_Model(beam, loads, K, G) != Assembly_Status::Done || !Is_LowestCritical(K, G, mu, options.Tolerance))
+            return Fail(Err_Solving, StopProcess ? Txt_StoppedUnchecked : Txt_NotLowest, result);
     }
     if (!solved) {
         // The solver left its status; make sure no failure reads as a result.

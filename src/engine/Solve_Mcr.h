@@ -29,7 +29,6 @@ struct Type_SolveOptions {
 Type_SolveOptions Batch_SolveOptions();
 
 // Fixed failure texts of the driver (status 11).
-extern const char *const Txt_MethodUnavailable; // method 1 while it is not built in
 extern const char *const Txt_MethodUnknown;     // a method other than 1 and 2
 extern const char *const Txt_ReleaseFailed;     // an element-end release that cannot be condensed
 
@@ -38,13 +37,16 @@ extern const char *const Txt_ReleaseFailed;     // an element-end release that c
 // Options.Method and returns the status, which is also left in Err_Code with its text
 // in Msg_Error (Tab_ErrCodes):
 //    0  a result: mu_cr > 0 (converged, iteration limit reached or stopped through
-//       StopProcess); Msg_Error holds the solver's closing message;
+//       StopProcess); Msg_Error holds the bisection's closing message (empty after
+//       the vector iteration); Result.Warning may still hold a warning to show;
 //    1, 102..120  the file could not be read or failed a check (Msg_DataFileError);
+//    1  also the vector iteration at its iteration limit ("Problem of convergence");
 //    2, 3  bisection: K alone unstable / no buckling up to mu = 1000;
-//    4..7  vector iteration failures (and 1 at its iteration limit);
-//   11  any failure after the file was read: bad options, an unknown or unavailable
-//       method, an element release that cannot be condensed, values that are not
-//       finite numbers, out of memory ("Problem in solving Mcr" or a fuller text).
+//    3  also the vector iteration: no positive eigenvalue (Msg_NoBuckling);
+//    4..7  vector iteration failures (5: K singular or not positive definite);
+//   11  any failure after the file was read: bad options, an unknown method, an
+//       element release that cannot be condensed, values that are not finite
+//       numbers, out of memory ("Problem in solving Mcr" or a fuller text).
 //
 // Result, always reset first:
 //  - after a read failure: every field zero or empty;

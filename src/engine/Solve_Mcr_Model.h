@@ -120,6 +120,11 @@ void Offset_NodeDofs(int node, PackedMatrix &A, double z);
 // The same on K and on G.
 void Offset_NodeDofs(int NbNodes, int node, PackedMatrix &K, PackedMatrix &G, float z);
 
+// Whether mu is the lowest positive critical factor of K + mu G (checked by two
+// factorisations a margin of max(1 %, 10 tolerance) below and above mu). Guards the
+// vector iteration, which can converge to another eigenvalue.
+bool Is_LowestCritical(const PackedMatrix &K, const PackedMatrix &G, double mu, double tolerance);
+
 // Back to the beam's DOFs: at each node with z != 0, v += z theta and v' += z theta'.
 // z is indexed by node (1..NbNodes) and the mode by DOF (1..4 NbNodes).
 void Transform_Mode(const std::vector<float> &z, int NbNodes, std::vector<double> &mode);

@@ -2,6 +2,7 @@
 // windows share (the mode plot, the eigenvector table, the 3D view, the project file).
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace Mod_Vorlix {
@@ -29,6 +30,10 @@ struct Type_SolverResult {
     std::vector<float> V;
     // Number of elements of the beam.
     int NB = 0;
+    // A warning the caller shows (exclamation icon, application title) although the
+    // computation succeeded: the vector iteration's "The eigenmode may be not
+    // accurate" when its mode could not be refined. Empty otherwise.
+    std::string Warning;
 };
 
 // Shared state of the last computation, written by Solve_Mcr and read by the windows

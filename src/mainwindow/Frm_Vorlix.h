@@ -119,6 +119,15 @@ signals:
     void Mode_Redraw();
 
 public:
+    // ---- options dialog (Tools > Options) --------------------------------------------
+    // Saves the option state, shows the options dialog modally and, when it is left by
+    // OK, runs Options_Accepted. A cancelled dialog changes nothing here.
+    void Menu_Tools_Options_Click();
+    // What follows an accepted options dialog: the section given by plate dimensions
+    // is to be computed again in the units now in force, which first clears the
+    // buckling results.
+    void Options_Accepted();
+
     // ---- window members ------------------------------------------------------------
     bool Data_Changed = false;       // the report is out of date
     float Max_ModeComponent = 0.0f;  // largest |component| of the mode shown; 0: no mode

@@ -1,14 +1,48 @@
-// The options window. For now it holds the fifteen unit lists, which decide the
-// units of the main window's values and the factors of Type_UnitFactors.
+// The options window: its controls are the option state of the whole program
+// (solution method, tolerance, iteration limit, data folder, splash duration,
+// language and the fifteen display units). Other parts read the controls directly
+// whenever they need an option; nothing copies them.
+//
+// One shared instance, created on first use, hidden when left and never destroyed.
+// The Options menu saves the state (BackUp_Options), shows the dialog modally and
+// learns from its result whether it was accepted (OK) or cancelled (Cancel, the close
+// box or Escape: every option is put back as it was saved).
+//
+// Member functions are defined by concern: Frm_Options.cpp (pages and controls),
+// Frm_Options_Apply.cpp (saving, restoring, OK and Cancel, the language change),
+// UnitConversion.cpp (the displayed values converted on OK).
 #pragma once
 
 #include "startup/Units.h"
 
 #include <QDialog>
+#include <QPointer>
+#include <QString>
 
+#include <functional>
+
+class FolderPicker;
+class Frm_Vorlix;
+class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+// The option state as saved when the dialog opens.
+struct Type_SavedOptions {
+    short Language = -1;
+    short Duration = -1;
+    bool Eigen = false;
+    bool Dichotomie = true;
+    short Tolerance = -1;
+    short NbIter = -1;
+    short Units[Mod_Vorlix::UnitList_Count] = {}; // in the order of Mod_Vorlix::UnitList
+    QString Directory;                           // caption of Lbl_Directory
+};
 
 class Frm_Options : public QDialog {
     Q_OBJECT
@@ -18,11 +52,95 @@ public:
 
     explicit Frm_Options(QWidget *parent = nullptr);
 
+    // The window's load, once: fills the language list from the program folder,
+    // applies the window texts and selects the language in use. Later calls do nothing.
+    void Form_Load();
+    bool Loaded() const { return m_loaded; }
+
+    // The main window the options act on (labels, results, displayed values); the
+    // Options menu sets it. Without one, OK's steps on the main window are skipped.
+    void Set_MainWindow(Frm_Vorlix *window);
+    Frm_Vorlix *MainWindow() const;
+
+    // ---- the dialog's exchange with the Options menu -------------------------------
+    void BackUp_Options();
+    void Restore_Options();
+    // OK: applies the changes (Traiter_Options), hides the dialog with the result
+    // Accepted and clears Inhibit_Events. Ignored while an OK is running.
+    void Cmd_OKOptions_Click();
+    // Cancel (also the close box and Escape): hides the dialog with the result
+    // Rejected, puts every option back as saved and clears Inhibit_Events.
+    void Cmd_CancelOptions_Click();
+    // The work of OK, in order: language, data folder, method, tolerance, units.
+    void Traiter_Options();
+    // Converts the displayed values whose unit changed and sets the fifteen factors.
+    void Traiter_Units();
+    // One displayed value: when `list`'s index differs from `oldIndex`, the label takes
+    // the new unit's name and a numeric value is rewritten in the new unit.
+    void ChangeUnit(Mod_Vorlix::UnitList list, int oldIndex, QWidget *value, QLabel *label);
+
+    // Puts the current language's texts on this window and on the main window again
+    // (after a language change); the main window keeps its caption.
+    void Translate_Windows();
+
+    // Shows the dialog modally and returns its result (QDialog::Accepted or Rejected).
+    // Tests replace the way it is shown through Modal_Runner.
+    int Show_Modal();
+    static std::function<int(Frm_Options &)> &Modal_Runner();
+
+    // True while OK's work runs.
+    bool Busy() const { return m_busy; }
+
+    Type_SavedOptions Saved_Options;
+    bool Eigen_Armed = false;
+
+    // ---- option state: setters for the defaults and the project files ------------
+    // Chooses method 1 (vector iteration, Opt_Eigen) or otherwise 2 (bisection).
+    void Set_Method(int method);
+    // Sets a list-only list's index; false, with nothing changed, when out of range.
+    static bool Set_ListIndex(QComboBox *list, int index);
+    // Makes `folder` the data folder (Lbl_Directory and the folder list); false when
+    // it cannot be opened, with nothing changed.
+    bool Set_DataFolder(const QString &folder);
+    // The option values of a new run: bisection, tolerance 0.0001, 70 iterations,
+    // splash 2 s, the program folder, the default unit of every list.
+    void Set_DefaultOptions();
+    // Rewrites the tolerance items with the locale's decimal separator; the index stays.
+    void Localize_Tolerances();
+    // Caption of the chosen method's option button (what Lbl_Method shows).
+    QString Method_Caption() const;
+
     // The unit list of a quantity group.
     QComboBox *Lst_Unit(Mod_Vorlix::UnitList list) const;
 
-    // Unit lists: list-only, each item carrying its factor (internal units per
-    // displayed unit) as item data.
+    // ---- controls ------------------------------------------------------------------
+    QTabWidget *Tab_Options = nullptr;
+    QPushButton *Cmd_OKOptions = nullptr;
+    QPushButton *Cmd_CancelOptions = nullptr;
+    QLabel *Lbl_Trad[3] = {}; // duration, tolerance, iteration captions
+
+    // page 0: general
+    QGroupBox *Cdr_Language = nullptr;
+    QComboBox *Lst_Language = nullptr; // item data: the language code
+    QGroupBox *Cdr_SplashScreen = nullptr;
+    QComboBox *Lst_Duration = nullptr; // "0" to "6" seconds
+    QGroupBox *Cdr_Directory = nullptr;
+    FolderPicker *Lst_DirPicker = nullptr; // holds Lst_Drive and Lst_Dir
+    QComboBox *Lst_Drive = nullptr;
+    QListWidget *Lst_Dir = nullptr;
+    QLabel *Lbl_Directory = nullptr;
+
+    // page 1: solving process
+    QGroupBox *Cdr_Process = nullptr;
+    QRadioButton *Opt_Dichotomie = nullptr;
+    QRadioButton *Opt_Eigen = nullptr;
+    QLabel *Img_Hide = nullptr; // covers Opt_Eigen until revealed
+    QComboBox *Lst_Tolerance = nullptr;
+    QComboBox *Lst_NbIter = nullptr;
+
+    // page 2: units
+    QGroupBox *Cdr_Units = nullptr;
+    QLabel *Lbl_Unit[Mod_Vorlix::UnitList_Count] = {}; // captions of the unit lists
     QComboBox *Lst_Unit_L = nullptr;
     QComboBox *Lst_Unit_EG = nullptr;
     QComboBox *Lst_Unit_Izt = nullptr;
@@ -39,9 +157,31 @@ public:
     QComboBox *Lst_Unit_t_c = nullptr;
     QComboBox *Lst_Unit_vp_c = nullptr;
 
-    QGroupBox *Cdr_Units = nullptr;
-    QLabel *Lbl_Unit[Mod_Vorlix::UnitList_Count] = {}; // captions of the unit lists
+    // ---- hidden method -----------------------------------------------------------------
+    // A Ctrl press (no Shift, no Alt) on the cover arms it; a double click then reveals
+    // Opt_Eigen for the rest of the run; the cover losing the focus disarms it.
+    void Img_Hide_MouseDown(Qt::KeyboardModifiers modifiers);
+    void Img_Hide_DblClick();
+    void Img_Hide_LostFocus();
+    bool Eigen_Revealed() const;
+
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QWidget *Build_PageGeneral();
+    QWidget *Build_PageProcess();
+    QWidget *Build_PageUnits();
+    void Change_Language();
+    void Show_MethodLabel();
+
     QComboBox *m_lists[Mod_Vorlix::UnitList_Count] = {};
+    QButtonGroup *m_methods = nullptr;
+    QWidget *m_eigenSlot = nullptr;
+    QPointer<Frm_Vorlix> m_main;
+    bool m_loaded = false;
+    bool m_busy = false;
 };

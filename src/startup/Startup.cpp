@@ -59,6 +59,11 @@ bool languagePipeline()
 
 } // namespace
 
+bool IsBatchCommand(const QString &command)
+{
+    return command.endsWith(QStringLiteral(".VRX"), Qt::CaseInsensitive) && FileExists(command);
+}
+
 QString CommandLine(const QStringList &arguments)
 {
     return arguments.join(QLatin1Char(' ')).trimmed();
@@ -91,8 +96,7 @@ Start_Outcome Start(const QStringList &arguments, SingleInstance &instance)
     const QString command = CommandLine(arguments);
     if (command.endsWith(QStringLiteral(".VRX"), Qt::CaseInsensitive)) {
         Path_FileVRX = command;
-        if (FileExists(Path_FileVRX))
-            Mode_Batch = true;
+        Mode_Batch = IsBatchCommand(command);
     }
 
     // 3. the user's decimal separator

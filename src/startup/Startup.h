@@ -20,6 +20,10 @@ extern QString App_HelpFile;
 // by one blank and trimmed.
 QString CommandLine(const QStringList &arguments);
 
+// Whether a command line asks for a batch run: it names an existing file ending
+// in ".VRX" (any case).
+bool IsBatchCommand(const QString &command);
+
 // The decimal separator of a locale, as a number text shows it.
 std::string LocaleDecimalSep(const QLocale &locale);
 

@@ -72,9 +72,10 @@ float ListFactor(const QComboBox *list)
     return f > 0 ? static_cast<float>(f) : 1.0f;
 }
 
-void Set_UnitFactors()
+void Set_UnitFactors() { Set_UnitFactors(Frm_Options::Instance()); }
+
+void Set_UnitFactors(const Frm_Options &o)
 {
-    const Frm_Options &o = Frm_Options::Instance();
     Coef_Dim = ListFactor(o.Lst_Unit_Dim);
     Coef_Izt = ListFactor(o.Lst_Unit_Izt);
     Coef_Iw = ListFactor(o.Lst_Unit_Iw);

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QComboBox;
+class Frm_Options;
 
 namespace Mod_Vorlix {
 
@@ -82,8 +83,9 @@ inline float &Coef_vp_c = UnitFactors.Coef_vp_c;
 // internal unit) rather than a factor that would turn every value into 0.
 float ListFactor(const QComboBox *list);
 
-// Sets the fifteen factors from the options window's lists, in the order of
-// Type_UnitFactors.
+// Sets the fifteen factors from the lists of an options window (the shared one
+// unless told), in the order of Type_UnitFactors.
 void Set_UnitFactors();
+void Set_UnitFactors(const Frm_Options &options);
 
 } // namespace Mod_Vorlix

@@ -32,11 +32,16 @@ protected:
 
     // Runs the program on `argument` with the program folder as current folder; returns
     // its exit status, or -1 when it did not end normally.
-    int run(const QString &argument)
+    int run(const QString &argument, bool headless = false)
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (headless) { // as on a server: no display and no platform asked for
+            for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                env.remove(QString::fromLatin1(name));
+        } else {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        }
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path()); // its own instance lock
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(folder_.path());
@@ -126,4 +131,13 @@ TEST_F(BatchRunTest, FrenchSettingsGiveAFrenchStatus)
     BatchFiles::Language::Load(QStringLiteral("FR"));
     EXPECT_EQ(lines[3], QStr(Msg_Converged) + QStringLiteral(" (0)"));
     EXPECT_NE(Msg_Converged, "Convergence reached");
+}
+
+// A batch run started by another program on a machine without a display.
+TEST_F(BatchRunTest, RunsWithoutADisplay)
+{
+    EXPECT_EQ(run(BatchFiles::Example("ipe300_uniform_moment.vrx"), true), 0) << stderr_.toStdString();
+    const QStringList lines = result();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[3], QStr(Msg_Converged) + QStringLiteral(" (0)"));
 }

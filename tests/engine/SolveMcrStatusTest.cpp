@@ -2,6 +2,7 @@
 #include "SolveMcrTestSupport.h"
 
 #include "engine/ErrCodes.h"
+#include "engine/Mod_Eigen_Vector.h"
 #include "engine/Mod_StabMat.h"
 
 using namespace SolveMcrTest;
@@ -65,7 +66,8 @@ TEST_F(SolveMcrStatus, FailuresAfterReadingAreNeverReportedAsAResult)
         std::string message;
     };
     const Case cases[] = {
-        {"vector iteration while it is not built in", Method_VectorIteration, 1E-4, 70, Txt_MethodUnavailable},
+        {"vector iteration, tolerance 0", Method_VectorIteration, 0.0, 70, Mod_Eigen::Text_BadSettings},
+        {"vector iteration, iteration limit 0", Method_VectorIteration, 1E-4, 0, Mod_Eigen::Text_BadSettings},
         {"unknown method", 3, 1E-4, 70, Txt_MethodUnknown},
         {"tolerance 0", Method_Bisection, 0.0, 70, Mod_StabMat::Text_BadSettings},
         {"iteration limit 0", Method_Bisection, 1E-4, 0, Mod_StabMat::Text_BadSettings},

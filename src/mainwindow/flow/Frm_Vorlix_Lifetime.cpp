@@ -46,6 +46,7 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("Frm_Vorlix"));
     setWindowTitle(QString::fromUtf8(Mod_Vorlix::App_Title));
     Build_Menus();
+    connect(Menu_Tools_Options, &QAction::triggered, this, &Frm_Vorlix::Menu_Tools_Options_Click);
 
     Tab_Vorlix = new QTabWidget(this);
     Tab_Vorlix->setObjectName(QStringLiteral("Tab_Vorlix"));

@@ -1,0 +1,251 @@
+#include "engine/Mod_Eigen_Vector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/Mod_Eigen_Choleski.h"
+#include "startup/std/Messages.h"
+
+namespace Mod_Eigen {
+
+const char *const Text_Choleski = "Choleski decomposition...";
+const char *const Text_Loops = "Loops on eigenvalue trials...";
+const char *const Text_Building = "Building eigenvector...";
+const char *const Text_ModeInaccurate = "The eigenmode may be not accurate";
+
+using Mod_Vorlix::PackedMatrix;
+
+namespace {
+
+// Terms of the start vector grow as 1.1^i up to this value.
+constexpr double Start_Cap = 5.0;
+// Terms of G (and of the iterates) of this magnitude or less count as zero.
+constexpr double Zero_Term = 1E-10;
+// The trial counter past which a negative dominant eigenvalue is a failure.
+constexpr int Max_Trials = 15;
+// Tolerance and shift factor once the spectrum has been shifted.
+constexpr double Shift_Tolerance = 1E-4;
+constexpr double Shift_Factor = 1.05;
+
+EigenResult Finish(EigenResult r, int status, const std::string &message)
+{
+    r.Status = status;
+    r.Message = message;
+    Mod_Vorlix::Err_Code = status;
+    Mod_Vorlix::Msg_Error = message;
+    return r;
+}
+
+EigenResult Fail(EigenResult r, int status, const std::string &message)
+{
+    r.MuCr = 0.0;
+    std::fill(r.Mode.begin(), r.Mode.end(), 0.0);
+    return Finish(std::move(r), status, message);
+}
+
+bool AllFinite(const PackedMatrix &A)
+{
+    const std::vector<double> &a = A.Values();
+    for (int i = 1; i <= A.Order(); ++i) {
+        const std::int64_t row = Index_Packed(i, 0);
+        for (int j = A.RowStart(i); j <= i; ++j)
+            if (!std::isfinite(a[row + j])) return false;
+    }
+    return true;
+}
+
+// Replaces the terms of G by those of K. Both profiles are kept in G's row starts,
+// so that the listed positions of G stay inside it.
+void CopyInto(const PackedMatrix &K, PackedMatrix &G)
+{
+    const std::vector<double> &k = K.Values();
+    std::vector<double> &g = G.Values();
+    for (int i = 1; i <= K.Order(); ++i) {
+        const std::int64_t row = Index_Packed(i, 0);
+        const int sk = K.RowStart(i);
+        for (int j = G.RowStart(i); j < sk; ++j) g[row + j] = 0.0;
+        for (int j = sk; j <= i; ++j) g[row + j] = k[row + j];
+        G.WidenRow(i, sk);
+    }
+}
+
+// Solves L L^T y = y in place with the factor held in L; z is the intermediate of
+// the forward substitution. Each row starts at its first non-zero term.
+void SolveFactored(const PackedMatrix &L, std::vector<double> &y, std::vector<double> &z)
+{
+    const int n = L.Order();
+    const std::vector<double> &a = L.Values();
+    for (int i = 1; i <= n; ++i) {
+        const std::int64_t row = Index_Packed(i, 0);
+        double s = y[i];
+        for (int j = L.RowStart(i); j < i; ++j) s -= a[row + j] * z[j];
+        z[i] = s / a[row + i];
+    }
+    // Back substitution by columns of L^T (rows of L), from the last row up: once
+    // y(i) is known its products are taken out of the rows above.
+    for (int i = n; i >= 1; --i) {
+        const std::int64_t row = Index_Packed(i, 0);
+        const double yi = z[i] / a[row + i];
+        y[i] = yi;
+        for (int j = L.RowStart(i); j < i; ++j) z[j] -= a[row + j] * yi;
+    }
+}
+
+} // namespace
+
+void MatVec_Sparse(const std::vector<double> &values, const std::vector<std::int64_t> &positions, long count,
+                   const std::vector<double> &x, int n, std::vector<double> &y)
+{
+    y.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    std::int64_t row = 1;
+    for (long k = 1; k <= count; ++k) {
+        const std::int64_t p = positions[k];
+        while (Index_Packed(row, row) < p) ++row;
+        const std::int64_t c = p - Index_Packed(row, 0);
+        y[row] += values[k] * x[c];
+        if (c != row) y[c] += values[k] * x[row];
+    }
+}
+
+double Norm_Vector(const std::vector<double> &x, int n)
+{
+    double s = 0.0;
+    for (int i = 1; i <= n; ++i) s += x[i] * x[i];
+    return std::sqrt(s);
+}
+
+EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxit, EngineObserver &observer,
+                  long icmax)
+{
+    EigenResult r;
+    r.Mode.assign(static_cast<std::size_t>(n > 0 ? n : 0) + 1, 0.0);
+    r.Tolerance = tol;
+    if (!(tol > 0.0) || !std::isfinite(tol) || maxit < 1 || n < 1 || K.Order() != n || G.Order() != n)
+        return Fail(std::move(r), Status_Failure, Text_BadSettings);
+    if (!AllFinite(K) || !AllFinite(G)) return Fail(std::move(r), Status_Failure, Text_NonFinite);
+    const long capacity = icmax > 0 ? icmax : 5L * n;
+
+    // Term list of -G, in increasing order of position.
+    std::vector<std::int64_t> pos(1, 0);
+    std::vector<double> val(1, 0.0);
+    {
+        const std::vector<double> &g = G.Values();
+        long count = 0;
+        for (int i = 1; i <= n; ++i) {
+            const std::int64_t row = Index_Packed(i, 0);
+            for (int j = G.RowStart(i); j <= i; ++j) {
+                if (!(std::fabs(g[row + j]) > Zero_Term)) continue;
+                if (++count > capacity) {
+                    r.TermCount = count;
+                    return Fail(std::move(r), Status_TooManyTerms, Mod_Vorlix::Txt_EigenTooManyTerms);
+                }
+                pos.push_back(row + j);
+                val.push_back(-g[row + j]);
+            }
+        }
+        r.TermCount = count;
+    }
+
+    // G keeps the unfactored K for the refinement; K becomes its factor.
+    CopyInto(K, G);
+    observer.ShowComment(Text_Choleski);
+    if (Choleski(K, Pivot_Ratio) != Choleski_Good)
+        return Fail(std::move(r), Status_Unstable, Mod_Vorlix::Txt_EigenUnstable);
+
+    observer.ShowComment(Text_Loops);
+    std::vector<double> x(n + 1, 0.0), y(n + 1, 0.0), z(n + 1, 0.0);
+    double sigma = 0.0;
+    long capFactor = 1;
+    double mu = 0.0;
+    for (;;) { // trials
+        ++r.Trials;
+        double lambda = 0.0;
+        long it = 0;
+        for (int i = 1; i <= n; ++i) x[i] = std::min(std::pow(1.1, i), Start_Cap);
+        for (;;) { // iterations
+            ++it;
+            ++r.Iterations;
+            observer.ShowIteration(it, lambda);
+            MatVec_Sparse(val, pos, r.TermCount, x, n, y);
+            SolveFactored(K, y, z);
+            if (sigma != 0.0)
+                for (int i = 1; i <= n; ++i) y[i] -= sigma * x[i];
+            const double nx = Norm_Vector(x, n), ny = Norm_Vector(y, n);
+            const double ratio = nx != 0.0 && ny != 0.0 ? ny / nx : 1.0;
+            if (!std::isfinite(ratio)) return Fail(std::move(r), Status_Failure, Text_NonFinite);
+            mu = ratio;
+            for (int i = 1; i <= n; ++i) y[i] /= ratio;
+            const double previous = lambda;
+            lambda = 1.0 / ratio;
+            if (std::fabs((lambda - previous) / lambda) < tol) break;
+            for (int i = 1; i <= n; ++i) x[i] = (x[i] + y[i]) / 2.0;
+            if (Mod_Vorlix::StopProcess) {
+                r.Stopped = true;
+                break;
+            }
+            if (it >= capFactor * maxit)
+                return Fail(std::move(r), Status_IterationLimit, Mod_Vorlix::Txt_EigenConvergence);
+        }
+
+        // Result of the trial: the sign of the dominant eigenvalue.
+        mu = 1.0 / mu;
+        observer.ShowComment(Text_Building);
+        int first = 0;
+        for (int i = 1; i <= n && first == 0; ++i)
+            if (std::fabs(x[i]) > Zero_Term && std::fabs(y[i]) > Zero_Term) first = i;
+        if (first == 0) return Fail(std::move(r), Status_NoSign, Mod_Vorlix::Txt_EigenConvergence);
+        const double sign = y[first] * x[first] / std::fabs(x[first]) / std::fabs(y[first]);
+        if (sign > 0.0) break;
+        if (r.Trials > Max_Trials) return Fail(std::move(r), Status_NegativeOnly, Mod_Vorlix::Txt_EigenConvergence);
+        // Negative: shift the spectrum past it and start again.
+        mu = -mu;
+        sigma = Shift_Factor / mu;
+        capFactor = 2;
+        tol = Shift_Tolerance;
+        r.Shift = sigma;
+        r.Tolerance = tol;
+    }
+    mu = mu / (1.0 + mu * sigma);
+    if (!(mu > 0.0) || !std::isfinite(mu)) return Fail(std::move(r), Status_NoBuckling, Mod_Vorlix::Msg_NoBuckling);
+    r.MuCr = mu;
+    std::vector<double> &mode = r.Mode;
+    for (int i = 1; i <= n; ++i) mode[i] = y[i];
+
+    // Refinement: solve K + mu_cr G with the largest component m held (the last of
+    // equal magnitudes).
+    int m = 0;
+    double largest = 0.0;
+    for (int i = 1; i <= n; ++i)
+        if (std::fabs(mode[i]) >= largest) {
+            largest = std::fabs(mode[i]);
+            m = i;
+        }
+    PackedMatrix &S = G;
+    std::vector<double> &s = S.Values();
+    for (std::size_t k = 1; k < pos.size(); ++k) s[pos[k]] -= mu * val[k];
+    std::vector<double> &b = y;
+    const std::int64_t rowM = Index_Packed(m, 0);
+    for (int j = 1; j <= n; ++j) b[j] = 0.0;
+    for (int j = S.RowStart(m); j <= m; ++j) b[j] = -mode[m] * s[rowM + j];
+    for (int j = m + 1; j <= n; ++j)
+        if (S.RowStart(j) <= m) b[j] = -mode[m] * s[Index_Packed(j, m)];
+    b[m] = mode[m];
+    for (int j = S.RowStart(m); j < m; ++j) s[rowM + j] = 0.0;
+    for (int j = m + 1; j <= n; ++j)
+        if (S.RowStart(j) <= m) s[Index_Packed(j, m)] = 0.0;
+    s[rowM + m] = 1.0;
+    if (Choleski(S, Pivot_Ratio) != Choleski_Good) {
+        r.Warning = Text_ModeInaccurate;
+    } else {
+        SolveFactored(S, b, z);
+        for (int i = 1; i <= n; ++i) mode[i] = (b[i] + mode[i]) / 2.0;
+        r.ModeRefined = true;
+    }
+
+    r.Status = Status_Result;
+    Mod_Vorlix::Err_Code = Status_Result;
+    return r;
+}
+
+} // namespace Mod_Eigen

@@ -1,0 +1,182 @@
+// The two solution methods on whole computations: the vector iteration (method 1)
+// agrees with the bisection (method 2) on every verification beam, and reports the
+// structures that cannot be solved with its own statuses.
+#include "SolveMcrTestSupport.h"
+
+#include "engine/ErrCodes.h"
+#include "engine/Mod_Eigen_Vector.h"
+
+using namespace SolveMcrTest;
+
+namespace {
+
+const double Span = 1000.0;
+const int NB = 100;
+const double Le = Span / NB;
+
+double Uniform(double) { return 100000.0; }
+
+class SolveMcrMethods : public SolveMcrFixture {
+protected:
+    Type_SolveOptions Method(int method)
+    {
+        Type_SolveOptions o;
+        o.Method = method;
+        return o; // the options' defaults: tolerance 1E-4, 70 iterations
+    }
+};
+
+struct Beam {
+    std::string what;
+    DirectData data;
+};
+
+std::vector<Beam> VerificationBeams()
+{
+    std::vector<Beam> beams;
+    const Section ipe;
+    beams.push_back({"uniform moment, fork supports", ForkBeam(NB, Le, ipe, Uniform)});
+    for (double betaz : {-5.0, 5.0, -11.5}) {
+        Section s;
+        s.Betaz = betaz;
+        for (double M : {100000.0, -100000.0})
+            beams.push_back({"betaz " + std::to_string(betaz) + ", M " + std::to_string(M),
+                             ForkBeam(NB, Le, s, [M](double) { return M; })});
+    }
+    DirectData fixed = ForkBeam(NB, Le, ipe, Uniform);
+    for (VRX_NodeLine *n : {&fixed.Nodes.front(), &fixed.Nodes.back()}) n->Rv = n->Rt = n->Rvp = n->Rtp = -1;
+    beams.push_back({"fully fixed ends", fixed});
+    DirectData midspan = ForkBeam(NB, Le, ipe, Uniform);
+    midspan.Nodes[50].Rv = midspan.Nodes[50].Rt = -1;
+    beams.push_back({"rigid midspan restraint", midspan});
+    DirectData axis = ForkBeam(NB, Le, ipe, Uniform);
+    for (int i = 2; i <= NB; ++i) {
+        axis.Nodes[i - 1].Rv = -1;
+        axis.Nodes[i - 1].z = -15.0;
+    }
+    beams.push_back({"restrained axis at the tension flange", axis});
+    for (int nb : {50, 300}) {
+        Section rect;
+        rect.Iz = 13.33, rect.It = 50.0, rect.Iw = 0.0;
+        const double l = 500.0 / nb, P = 100.0;
+        DirectData d = ForkBeam(nb, l, rect, [&](double x) { return -P * (500.0 - x); });
+        for (VRX_NodeLine &n : d.Nodes) n = VRX_NodeLine();
+        d.Nodes[0].Rv = d.Nodes[0].Rt = d.Nodes[0].Rvp = -1;
+        d.PointLoads.push_back({-P, 500.0, 0.0});
+        beams.push_back({"cantilever with a free tip, " + std::to_string(nb) + " elements", d});
+    }
+    for (double z : {15.0, 0.0, -15.0}) {
+        DirectData q = ForkBeam(NB, Le, ipe, [](double x) { return 0.5 * x * (Span - x); });
+        q.DistLoads.push_back({-1.0, 0.0, -1.0, Span, z});
+        beams.push_back({"uniform load at z " + std::to_string(z), q});
+        DirectData p = ForkBeam(NB, Le, ipe, [](double x) { return 500.0 * std::min(x, Span - x); });
+        p.PointLoads.push_back({-1000.0, Span / 2, z});
+        beams.push_back({"midspan point load at z " + std::to_string(z), p});
+    }
+    for (double psi : {0.5, 0.0, -0.5, -1.0})
+        beams.push_back({"end moment ratio " + std::to_string(psi),
+                         ForkBeam(NB, Le, ipe, [psi](double x) { return 1E5 * (1.0 + (psi - 1.0) * x / Span); })});
+    return beams;
+}
+
+} // namespace
+
+TEST_F(SolveMcrMethods, VectorIterationAgreesWithTheBisection)
+{
+    for (const Beam &b : VerificationBeams()) {
+        SCOPED_TRACE(b.what);
+        Type_SolverResult bisection, vector;
+        ASSERT_EQ(Solve(b.data, bisection, Method(Method_Bisection)), 0) << Msg_Error;
+        observer = Recorder();
+        ASSERT_EQ(Solve(b.data, vector, Method(Method_VectorIteration)), 0) << Msg_Error;
+        EXPECT_EQ(Msg_Error, "");
+        EXPECT_EQ(vector.Warning, "");
+        EXPECT_NEAR(vector.mu_cr, bisection.mu_cr, 1E-3 * bisection.mu_cr);
+        // the solver's own comments follow the driver's
+        ASSERT_GE(observer.comments.size(), 6u);
+        EXPECT_EQ(observer.comments[3], Mod_Eigen::Text_Choleski);
+        EXPECT_EQ(observer.comments[4], Mod_Eigen::Text_Loops);
+        EXPECT_EQ(observer.comments.back(), Mod_Eigen::Text_Building);
+
+        // the same mode, normalised the same way (up to its sign); the iteration stops
+        // on the change of its estimate, so its vector is the looser of the two
+        ExpectNormalised(vector.Mode);
+        EXPECT_EQ(EigenVector, vector.Mode);
+        ASSERT_EQ(vector.Mode.size(), bisection.Mode.size());
+        double dot = 0.0;
+        for (std::size_t j = 1; j < vector.Mode.size(); ++j) dot += vector.Mode[j] * bisection.Mode[j];
+        const double sign = dot < 0 ? -1.0 : 1.0;
+        double gap = 0.0;
+        for (std::size_t j = 1; j < vector.Mode.size(); ++j)
+            gap = std::max(gap, std::fabs(sign * vector.Mode[j] - bisection.Mode[j]));
+        EXPECT_LT(gap, 2E-2);
+    }
+}
+
+TEST_F(SolveMcrMethods, RestrainedAxisModeTurnsAboutTheRestraint)
+{
+    // the back-transform of the mode at nodes restrained at a height: v = z theta
+    DirectData axis = ForkBeam(NB, Le, Section(), Uniform);
+    for (int i = 2; i <= NB; ++i) {
+        axis.Nodes[i - 1].Rv = -1;
+        axis.Nodes[i - 1].z = -15.0;
+    }
+    Type_SolverResult r;
+    ASSERT_EQ(Solve(axis, r, Method(Method_VectorIteration)), 0) << Msg_Error;
+    for (int i = 2; i <= NB; ++i)
+        EXPECT_NEAR(r.Mode[4 * (i - 1) + 1], -15.0 * r.Mode[4 * (i - 1) + 2], 1E-9) << "node " << i;
+}
+
+TEST_F(SolveMcrMethods, StructuresTheVectorIterationCannotSolve)
+{
+    // no lateral support: the stiffness is singular (the bisection: unstable at 0)
+    DirectData sliding = ForkBeam(NB, Le, Section(), Uniform);
+    sliding.Nodes.front().Rv = sliding.Nodes.back().Rv = 0;
+    Type_SolverResult r;
+    EXPECT_EQ(Solve(sliding, r, Method(Method_VectorIteration)), 5);
+    EXPECT_EQ(Msg_Error, Txt_EigenUnstable);
+    EXPECT_EQ(r.mu_cr, 0.0);
+    EXPECT_EQ(EigenVector, Type_NodeMode(4 * (NB + 1) + 1, 0.0));
+
+    // the compression flange held continuously: no buckling under this moment (the
+    // bisection: status 3); never a load factor
+    DirectData held = ForkBeam(NB, Le, Section(), Uniform);
+    for (int i = 2; i <= NB; ++i) {
+        held.Nodes[i - 1].Rv = -1;
+        held.Nodes[i - 1].z = 15.0;
+    }
+    EXPECT_NE(Solve(held, r, Method(Method_VectorIteration)), 0);
+    EXPECT_EQ(r.mu_cr, 0.0);
+    EXPECT_EQ(EigenVector, Type_NodeMode(4 * (NB + 1) + 1, 0.0));
+
+    // a trial that cannot converge within its iterations
+    Type_SolveOptions once = Method(Method_VectorIteration);
+    once.MaxIterations = 1;
+    EXPECT_EQ(Solve(ForkBeam(NB, Le, Section(), Uniform), r, once), 1);
+    EXPECT_EQ(Msg_Error, Txt_EigenConvergence);
+    EXPECT_EQ(r.mu_cr, 0.0);
+}
+
+TEST_F(SolveMcrMethods, StopRequestGivesAnEstimateOnlyWhenItIsTheCriticalFactor)
+{
+    // Stopped early, the iteration's estimate is not yet the critical factor: a
+    // failure, never a load factor.
+    observer.stopAfter = 1;
+    Type_SolverResult r;
+    EXPECT_EQ(Solve(ForkBeam(NB, Le, Section(), Uniform), r, Method(Method_VectorIteration)), Err_Solving);
+    EXPECT_TRUE(StopProcess);
+    EXPECT_EQ(r.mu_cr, 0.0);
+    EXPECT_NE(Msg_Error.find("stopped"), std::string::npos) << Msg_Error;
+
+    // Stopped late, the estimate passed the check and stands, with its mode.
+    StopProcess = false;
+    observer = decltype(observer)();
+    Type_SolverResult full;
+    ASSERT_EQ(Solve(ForkBeam(NB, Le, Section(), Uniform), full, Method(Method_Bisection)), 0) << Msg_Error;
+    observer = decltype(observer)();
+    observer.stopAfter = 8;
+    ASSERT_EQ(Solve(ForkBeam(NB, Le, Section(), Uniform), r, Method(Method_VectorIteration)), 0) << Msg_Error;
+    EXPECT_TRUE(StopProcess);
+    EXPECT_NEAR(r.mu_cr, full.mu_cr, 1E-2 * full.mu_cr);
+    ExpectNormalised(r.Mode);
+}
