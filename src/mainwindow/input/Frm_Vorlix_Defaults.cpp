@@ -12,16 +12,20 @@
 #include "startup/std/Profile.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 
 void Frm_Vorlix::Init_Default()
 {
     using namespace Mod_Vorlix;
+    // Options: bisection, tolerance 0.0001, 70 iterations, splash 2 s, the program
+    // folder as data folder, the default unit of every list; the results page shows
+    // the method and the tolerance.
     Frm_Options &options = Frm_Options::Instance();
-    for (int k = 0; k < UnitList_Count; ++k) {
-        const auto list = static_cast<UnitList>(k);
-        options.Lst_Unit(list)->setCurrentIndex(Unit_ListDef(list).DefaultIndex);
-    }
+    options.Localize_Tolerances();
+    options.Set_DefaultOptions();
+    Lbl_Method->setText(options.Method_Caption());
+    Lbl_Tolerance->setText(options.Lst_Tolerance->currentText());
 
     Txt_NB->setCurrentIndex(0); // 100 elements
     // v and theta fixed at both ends; everything else free.
