@@ -159,3 +159,22 @@ TEST_F(DefaultWindowTest, AZeroLargestMomentIsSaidOnceWhenThePageChanges)
     EXPECT_EQ(w->Tab_Vorlix->currentIndex(), 3);
     EXPECT_TRUE(w->Cdr_Trad[18]->isAncestorOf(w->Cdr_Trad[17]));
 }
+
+TEST_F(DefaultWindowTest, ADiagramLegendBoxWithInvalidDataShowsTheMessageAndLeavesTheDiagrams)
+{
+    FreshWindow(2);
+    w->Cmd_RefreshMV_Click();
+    const QString mmax = w->Txt_Mmax[0]->text();
+    Mod_Vorlix::Inhibit_Events = true;
+    w->Txt_L->setText(QString());
+    Mod_Vorlix::Inhibit_Events = false;
+    ui.messages.clear();
+
+    const bool before = w->Chk_EffV->isChecked();
+    w->Chk_EffV->click();
+    EXPECT_EQ(Shown(), "M42");
+    EXPECT_EQ(w->Tab_Vorlix->currentIndex(), 0); // the span's page
+    EXPECT_NE(w->Chk_EffV->isChecked(), before); // stays as clicked
+    EXPECT_EQ(w->Txt_Mmax[0]->text(), mmax);
+    EXPECT_EQ(Mod_Vorlix::Msg_Error, "");
+}
