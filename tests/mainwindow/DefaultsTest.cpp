@@ -6,30 +6,55 @@
 #include "startup/Frm_Options.h"
 #include "startup/std/Profile.h"
 
+#include <QDir>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
 TEST_F(DefaultWindowTest, TheDefaultsDescribeOneBeamAndValidateInBothSeparators)
 {
+    const QString pathApp = Mod_Vorlix::Path_App;
+    QTemporaryDir programFolder;
+    ASSERT_TRUE(programFolder.isValid());
+    Mod_Vorlix::Path_App = programFolder.path() + QLatin1Char('/');
+    Frm_Options &o = Frm_Options::Instance();
     for (const char *sep : {".", ","}) {
         SCOPED_TRACE(sep);
         Mod_Vorlix::Decimal_Sep = sep;
+        // Options away from their defaults, as another run could leave them.
+        o.Set_Method(1);
+        Frm_Options::Set_ListIndex(o.Lst_Tolerance, 0);
+        Frm_Options::Set_ListIndex(o.Lst_NbIter, 4);
+        Frm_Options::Set_ListIndex(o.Lst_Duration, 6);
+        Frm_Options::Set_ListIndex(o.Lst_Unit_L, 0);
+        Frm_Options::Set_ListIndex(o.Lst_Unit_tp, 0);
         Mod_Vorlix::UnitFactors = Mod_Vorlix::Type_UnitFactors{0, 0, 0, 0, 0, 0, 0, 0,
                                                                0, 0, 0, 0, 0, 0, 0};
         Mod_Vorlix::Profile = Mod_Vorlix::Type_Profile{0, 0, 0, 0, 0};
         FreshWindow(3);
 
         EXPECT_EQ(w->Txt_NB->currentText(), QStringLiteral("100"));
-        EXPECT_EQ(w->Lst_v1->currentIndex(), 1);
-        EXPECT_EQ(w->Lst_t2->currentIndex(), 1);
-        for (QComboBox *free : {w->Lst_vp1, w->Lst_tp1, w->Lst_vp2, w->Lst_tp2, w->Lst_vi_p1,
-                                w->Lst_ti_p2, w->Lst_vi_c, w->Lst_ti_c, w->Lst_vpi_c})
-            EXPECT_EQ(free->currentIndex(), 0) << free->objectName().toStdString();
+        for (int k = 0; k < Frm_Vorlix::Nb_RestraintLists; ++k) {
+            const RestraintCombo *list = w->Restraint_List(k);
+            const bool vThetaAtAnEnd = k == 0 || k == 1 || k == 4 || k == 5;
+            EXPECT_EQ(list->ListIndex(), vThetaAtAnEnd ? 1 : 0) << k;
+        }
         EXPECT_TRUE(w->Opt_Catalogue->isChecked());
         EXPECT_EQ(w->Lbl_SelectedProfile->text(), QStringLiteral("IPE 300"));
         EXPECT_EQ(Mod_Vorlix::Profile_h, 30.0f);
         EXPECT_EQ(Mod_Vorlix::Profile_tf, 1.07f);
         EXPECT_EQ(Mod_Vorlix::Profile_r, 1.5f);
 
-        // Units m, MPa, cm4, cm6, cm, kN.m, kN, kN/m ... and their factors.
-        const Frm_Options &o = Frm_Options::Instance();
+        // Bisection, tolerance 0.0001 in the locale's writing, 70 iterations, 2 s, the
+        // program folder; units m, MPa, cm4, cm6, cm, kN.m, kN, kN/m ... and factors.
+        EXPECT_TRUE(o.Opt_Dichotomie->isChecked());
+        EXPECT_EQ(w->Lbl_Method->text(), o.Opt_Dichotomie->text());
+        const QString tolerance = QLatin1Char('0') + QString::fromUtf8(sep) + QStringLiteral("0001");
+        EXPECT_EQ(o.Lst_Tolerance->currentText(), tolerance);
+        EXPECT_EQ(w->Lbl_Tolerance->text(), tolerance);
+        EXPECT_EQ(o.Lst_NbIter->currentText(), QStringLiteral("70"));
+        EXPECT_EQ(o.Lst_Duration->currentText(), QStringLiteral("2"));
+        EXPECT_EQ(o.Lbl_Directory->text(), QDir::cleanPath(programFolder.path()));
         EXPECT_EQ(o.Lst_Unit_L->currentText(), QStringLiteral("m"));
         EXPECT_EQ(o.Lst_Unit_EG->currentText(), QStringLiteral("MPa"));
         EXPECT_EQ(o.Lst_Unit_M->currentText(), QStringLiteral("kN.m"));
@@ -59,4 +84,5 @@ TEST_F(DefaultWindowTest, TheDefaultsDescribeOneBeamAndValidateInBothSeparators)
         EXPECT_TRUE(w->IsDataOK());
         EXPECT_EQ(Shown(), "");
     }
+    Mod_Vorlix::Path_App = pathApp;
 }

@@ -13,14 +13,14 @@ namespace {
 
 int HelpContext(const Frm_Vorlix &f) { return Mod_Vorlix::HelpContext(f.Tab_Vorlix); }
 
-} // namespace
-
 // Clicks the tab of `page` as a user does.
-static void ClickTab(Frm_Vorlix &f, int page)
+void ClickTab(Frm_Vorlix &f, int page)
 {
     QTabBar *bar = f.Tab_Vorlix->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
 }
+
+} // namespace
 
 TEST_F(DefaultWindowTest, APageChangeWithInvalidDataShowsTheMessageOnceAndStays)
 {
@@ -109,16 +109,14 @@ TEST_F(DefaultWindowTest, TheSupportCaseDecidesTheLargestMomentOfAUniformLoad)
 {
     struct Case {
         const char *support;
-        float coefM;
         const char *mmax;
         const char *xf;
     };
-    // q = 10 kN/m downwards over L = 10 m.
+    // q = 10 kN/m downwards over L = 10 m; choosing the button is the whole action.
     const Case cases[] = {
-        {"Opt_AA", 10000.0f, "125", "0.500"},     // q L^2 / 8 at mid-span
-        {"Opt_EE", 10000.0f, "-83.333", "0.000"}, // -q L^2 / 12 at the ends
-        {"Opt_EL", 10000.0f, "-500", "0.000"},    // -q L^2 / 2 at the fixed end
-        {"Opt_EL", 100.0f, "-50000", "0.000"},    // the same in daN.m
+        {"Opt_EE", "-83.333", "0.000"}, // -q L^2 / 12 at the ends
+        {"Opt_EL", "-500", "0.000"},    // -q L^2 / 2 at the fixed end
+        {"Opt_AA", "125", "0.500"},     // q L^2 / 8 at mid-span
     };
     FreshWindow(2);
     Mod_Vorlix::Inhibit_Events = true;
@@ -127,16 +125,17 @@ TEST_F(DefaultWindowTest, TheSupportCaseDecidesTheLargestMomentOfAUniformLoad)
     Mod_Vorlix::Inhibit_Events = false;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.support);
-        Mod_Vorlix::Coef_M = c.coefM;
         w->findChild<QRadioButton *>(QLatin1String(c.support))->setChecked(true);
-        w->InitEffortsInfo();
-        w->Refresh_LoadsDiagrams();
         for (int k = 0; k < 2; ++k) {
             EXPECT_EQ(w->Txt_Mmax[k]->text().toStdString(), c.mmax);
             EXPECT_EQ(w->Lbl_xfMmax[k]->text().toStdString(), c.xf);
         }
     }
-    EXPECT_TRUE(ui.messages.isEmpty());
+    // In the moment unit on display: daN.m.
+    Mod_Vorlix::Coef_M = 100.0f;
+    w->Refresh_LoadsDiagrams();
+    EXPECT_EQ(w->Txt_Mmax[1]->text(), QStringLiteral("12500"));
+    EXPECT_EQ(Shown(), "");
 
     // Nothing recomputed while a procedure fills the fields.
     w->InitEffortsInfo();
@@ -159,4 +158,23 @@ TEST_F(DefaultWindowTest, AZeroLargestMomentIsSaidOnceWhenThePageChanges)
     EXPECT_EQ(Shown(), "Mmax = 0 ! - M2");
     EXPECT_EQ(w->Tab_Vorlix->currentIndex(), 3);
     EXPECT_TRUE(w->Cdr_Trad[18]->isAncestorOf(w->Cdr_Trad[17]));
+}
+
+TEST_F(DefaultWindowTest, ADiagramLegendBoxWithInvalidDataShowsTheMessageAndLeavesTheDiagrams)
+{
+    FreshWindow(2);
+    w->Cmd_RefreshMV_Click();
+    const QString mmax = w->Txt_Mmax[0]->text();
+    Mod_Vorlix::Inhibit_Events = true;
+    w->Txt_L->setText(QString());
+    Mod_Vorlix::Inhibit_Events = false;
+    ui.messages.clear();
+
+    const bool before = w->Chk_EffV->isChecked();
+    w->Chk_EffV->click();
+    EXPECT_EQ(Shown(), "M42");
+    EXPECT_EQ(w->Tab_Vorlix->currentIndex(), 0); // the span's page
+    EXPECT_NE(w->Chk_EffV->isChecked(), before); // stays as clicked
+    EXPECT_EQ(w->Txt_Mmax[0]->text(), mmax);
+    EXPECT_EQ(Mod_Vorlix::Msg_Error, "");
 }

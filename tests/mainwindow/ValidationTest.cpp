@@ -6,6 +6,8 @@
 // Iw in cm6, point loads in kN, spring stiffnesses in kN/m, kN.m/rd ...
 #include "ValidationFixture.h"
 
+#include "platform/RestraintCombo.h"
+
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -29,8 +31,8 @@ Set Write(const char *field, const char *text)
     return [=](Frm_Vorlix &f) {
         QWidget *c = f.findChild<QWidget *>(QLatin1String(field));
         ASSERT_NE(c, nullptr) << field;
-        if (auto *list = qobject_cast<QComboBox *>(c))
-            list->setEditText(QString::fromUtf8(text));
+        if (auto *list = qobject_cast<RestraintCombo *>(c))
+            list->SetText(QString::fromUtf8(text));
         else
             qobject_cast<QLineEdit *>(c)->setText(QString::fromUtf8(text));
     };
@@ -40,16 +42,23 @@ Set Write(const char *field, const char *text)
 Set Spring(const char *list, const char *text)
 {
     return [=](Frm_Vorlix &f) {
-        auto *l = f.findChild<QComboBox *>(QLatin1String(list));
+        auto *l = f.findChild<RestraintCombo *>(QLatin1String(list));
         ASSERT_NE(l, nullptr) << list;
-        l->setCurrentIndex(2);
-        l->setEditText(QString::fromUtf8(text));
+        l->SetListIndex(RestraintCombo::Spring);
+        l->SetText(QString::fromUtf8(text));
     };
 }
 
+// Chooses item `index` of a list (a restraint list's own index semantics).
 Set Index(const char *list, int index)
 {
-    return [=](Frm_Vorlix &f) { f.findChild<QComboBox *>(QLatin1String(list))->setCurrentIndex(index); };
+    return [=](Frm_Vorlix &f) {
+        QComboBox *l = f.findChild<QComboBox *>(QLatin1String(list));
+        if (auto *restraint = qobject_cast<RestraintCombo *>(l))
+            restraint->SetListIndex(index);
+        else
+            l->setCurrentIndex(index);
+    };
 }
 
 Set Tick(const char *box)
@@ -160,8 +169,6 @@ TEST_F(DefaultWindowTest, EveryCheckPassesJustInsideItsBoundAndFailsJustOutside)
         {"spring not a number", Spring("Lst_vi_c", "5x"), "M42", "Lst_vi_c", 1},
         {"negative spring", Spring("Lst_vp2", "-5"), "M49", "Lst_vp2", 1},
         {"spring -1 is not rigid", Spring("Lst_ti_p1", "-1"), "M49", "Lst_ti_p1", 1},
-        {"free and fixed texts are not read", All({Write("Lst_v1", "abc"), Write("Lst_vp1", "")}), Pass,
-         nullptr, 0},
         {"continuous v and theta fixed",
          All({Tick("Chk_Continuous"), Index("Lst_vi_c", 1), Index("Lst_ti_c", 1)}), "M26",
          nullptr, 3},

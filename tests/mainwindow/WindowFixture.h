@@ -112,6 +112,9 @@ protected:
     std::unique_ptr<Frm_Vorlix> w;
 
 private:
+    // Page changes and redraws may show a message (data refused, a zero moment): never
+    // a real modal box in a test.
+    ScriptedUi m_ui;
     template <size_t N>
     static Stale Classify(const bool (&shown)[N], const bool (&cleared)[N])
     {

@@ -80,9 +80,12 @@ void Frm_Vorlix::Diagram_Legend_Click()
 {
     if (Mod_Vorlix::Inhibit_Events)
         return;
-    // The load redraw validates the data (showing the message of a failure) and then
-    // recomputes and draws the diagrams with the curves now ticked.
-    Refresh_LoadsDiagrams();
+    // The diagrams are recomputed from the fields only when they are valid; a failure
+    // shows its message once and leaves the box as clicked.
+    if (IsDataOK())
+        Cmd_RefreshMV_Click();
+    else
+        Show_DataError(0);
 }
 
 void Frm_Vorlix::Mode_Legend_Click()

@@ -6,29 +6,34 @@
 // end moments. Each choice raises its control's own handling, as a user's would.
 #include "mainwindow/Frm_Vorlix.h"
 
+#include "platform/RestraintCombo.h"
 #include "startup/Frm_Options.h"
 #include "startup/Units.h"
 #include "startup/std/Profile.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 
 void Frm_Vorlix::Init_Default()
 {
     using namespace Mod_Vorlix;
+    // Options: bisection, tolerance 0.0001, 70 iterations, splash 2 s, the program
+    // folder as data folder, the default unit of every list; the results page shows
+    // the method and the tolerance.
     Frm_Options &options = Frm_Options::Instance();
-    for (int k = 0; k < UnitList_Count; ++k) {
-        const auto list = static_cast<UnitList>(k);
-        options.Lst_Unit(list)->setCurrentIndex(Unit_ListDef(list).DefaultIndex);
-    }
+    options.Localize_Tolerances();
+    options.Set_DefaultOptions();
+    Lbl_Method->setText(options.Method_Caption());
+    Lbl_Tolerance->setText(options.Lst_Tolerance->currentText());
 
     Txt_NB->setCurrentIndex(0); // 100 elements
     // v and theta fixed at both ends; everything else free.
-    for (QComboBox *list : {Lst_v1, Lst_t1, Lst_v2, Lst_t2})
-        list->setCurrentIndex(1);
-    for (QComboBox *list : {Lst_vp1, Lst_tp1, Lst_vp2, Lst_tp2, Lst_vi_p1, Lst_ti_p1, Lst_vi_p2,
-                            Lst_ti_p2, Lst_vi_c, Lst_ti_c, Lst_vpi_c})
-        list->setCurrentIndex(0);
+    for (int k = 0; k < Nb_RestraintLists; ++k) {
+        RestraintCombo *list = Restraint_List(k);
+        const bool fixed = list == Lst_v1 || list == Lst_t1 || list == Lst_v2 || list == Lst_t2;
+        list->SetListIndex(fixed ? RestraintCombo::Fixed : RestraintCombo::Free);
+    }
     Opt_Catalogue->setChecked(true);
 
     Profile = Type_Profile{30.0f, 15.0f, 1.07f, 0.71f, 1.5f};

@@ -11,7 +11,9 @@
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "engine/EngineState.h"
+#include "platform/CheckValue.h"
 #include "platform/NumericField.h"
+#include "platform/RestraintCombo.h"
 #include "platform/Ui.h"
 #include "startup/Globals.h"
 #include "startup/TextHelpers.h"
@@ -45,12 +47,6 @@ QString TextOf(const QWidget *control)
 }
 
 double ValueOf(const QWidget *control) { return SafeVal(StdStr(TextOf(control))); }
-
-// Any value but unticked counts as ticked, the greyed one included.
-bool Ticked(const QCheckBox *box) { return box->checkState() != Qt::Unchecked; }
-
-// 0 free, 1 fixed; anything else is a spring whose stiffness is the list's text.
-int ListIndex(const QComboBox *list) { return list->currentIndex(); }
 
 // One range check: the field, the factor of its unit, the bounds in internal units.
 struct Limits {
@@ -179,12 +175,10 @@ bool Frm_Vorlix::IsDataRestraintsOK()
             return false;
     }
 
-    QComboBox *const lists[] = {Lst_v1,    Lst_t1,    Lst_vp1,   Lst_tp1,   Lst_v2,
-                                Lst_t2,    Lst_vp2,   Lst_tp2,   Lst_vi_p1, Lst_ti_p1,
-                                Lst_vi_p2, Lst_ti_p2, Lst_vi_c,  Lst_ti_c,  Lst_vpi_c};
-    for (QComboBox *list : lists) {
-        const int index = ListIndex(list);
-        if (index == 0 || index == 1)
+    // Free and fixed lists are not read; any other holds a stiffness.
+    for (int k = 0; k < Nb_RestraintLists; ++k) {
+        RestraintCombo *list = Restraint_List(k);
+        if (!list->IsSpring())
             continue;
         if (!IsNumValid(list, page))
             return false;
@@ -193,8 +187,8 @@ bool Frm_Vorlix::IsDataRestraintsOK()
     }
 
     // Along the whole span, fixing v and theta (or v' and theta) leaves nothing to buckle.
-    if (Ticked(Chk_Continuous) && ListIndex(Lst_ti_c) == 1
-        && (ListIndex(Lst_vi_c) == 1 || ListIndex(Lst_vpi_c) == 1)) {
+    if (Chk_Ticked(Chk_Continuous) && Lst_ti_c->IsFixed()
+        && (Lst_vi_c->IsFixed() || Lst_vpi_c->IsFixed())) {
         Msg_Error = Msg_ContinuousFixed;
         return false;
     }
@@ -214,7 +208,7 @@ bool Frm_Vorlix::IsDataRestraintsOK()
         if (x < 0.05 || x > 0.95)
             return fail(field, Msg_RestraintNearEnd);
     }
-    if (Ticked(Chk_Punctual1) && Ticked(Chk_Punctual2)
+    if (Chk_Ticked(Chk_Punctual1) && Chk_Ticked(Chk_Punctual2)
         && std::fabs(ValueOf(Txt_xfint2) - ValueOf(Txt_xfint1)) < MinRestraintGap)
         return fail(Txt_xfint2, Msg_RestraintsTooClose);
     return true;
