@@ -108,8 +108,6 @@ void Frm_Vorlix::Initialisations()
     Menu_File_New->setVisible(false);
 
     Init_Default();
-    Lbl_Method->setText(options.Method_Caption());
-    Lbl_Tolerance->setText(options.Lst_Tolerance->currentText());
     CurrentFileName = QStr(Msg_Untitled);
     setWindowTitle(QString::fromLatin1(App_Title) + QStringLiteral(" - ") + CurrentFileName);
 
