@@ -153,6 +153,16 @@ TEST_F(DichotomyTest, StatusesOfTheEnds)
     EXPECT_FALSE(r.ModeComputed);
     EXPECT_EQ(rec.iterations.size(), 1u);
 
+    // 2 as well for a K that is singular but for round-off: [[1, 1], [1, 1 + 1E-12]]
+    // has the pivots 1 and 1E-12, a mechanism, not a stiffness
+    rec = Recorder();
+    PackedMatrix singular = Diagonal({1, 1 + 1E-12});
+    singular.At(2, 1) = 1.0;
+    r = Run(singular, Diagonal({-1, -1}));
+    EXPECT_EQ(r.Status, 2);
+    EXPECT_EQ(r.Message, "unstable at zero");
+    EXPECT_EQ(rec.iterations.size(), 1u);
+
     // 3: still positive definite at 1000, after trials at 1, 10, 100, 1000 (also
     // when the structure would buckle above 1000)
     for (double k : {1.0, 2000.0}) {
