@@ -154,22 +154,6 @@ std::vector<Type_ElementLoads> Distribute_Loads(const std::vector<float> &L, int
     return out;
 }
 
-namespace {
-
-// Every stored term of K and G (within the rows' starts) is a finite number.
-bool AllFinite(const PackedMatrix &A)
-{
-    const std::vector<double> &a = A.Values();
-    for (int i = 1; i <= A.Order(); ++i) {
-        const std::int64_t row = Pos_Packed(i, 0);
-        for (int j = A.RowStart(i); j <= i; ++j)
-            if (!std::isfinite(a[row + j])) return false;
-    }
-    return true;
-}
-
-} // namespace
-
 void Zero_Packed(PackedMatrix &A, int n)
 {
     if (A.Order() != n) {
