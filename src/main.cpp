@@ -1,3 +1,4 @@
+#include "mainwindow/Frm_Vorlix.h"
 #include "startup/Frm_DirectSolve.h"
 #include "startup/Startup.h"
 
@@ -18,5 +19,6 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     Mod_Vorlix::StartupHooks().Run_Batch = Mod_Vorlix::Run_Batch;
+    Frm_Vorlix::Install_StartupHooks();
     return Mod_Vorlix::Main();
 }

@@ -10,6 +10,7 @@
 // Txt_Iz[2] is the control "Txt_Iz[2]". Unused indexes hold nullptr.
 #pragma once
 
+#include "mainwindow/flow/FormVrx.h"
 // The restraint lists are used as QComboBox and QWidget everywhere the window is.
 #include "platform/RestraintCombo.h"
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 class NumericField;
+class QCloseEvent;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -139,6 +141,40 @@ public:
     std::vector<float> Eff_M;
     std::vector<float> Eff_V;
     float Eff_Mmax = 0.0f;
+
+    // ---- computation: the solver file, Proceed and Stop ----------------------------
+    // The stiffness a restraint list stands for: 0 when free, 1E+30 when fixed,
+    // otherwise the number in its text times Factor (0 when the text is no number).
+    double GetSpring(const RestraintCombo *List, double Factor) const;
+    // The beam on display in daN and cm, as the solver file describes it. Recomputes
+    // the internal forces first (Calculer_Efforts), so the end moments are current.
+    Mod_FormVrx::Form_Beam Form_BeamData();
+    // Writes the beam on display to Path_FileVRX, replacing the old file whole.
+    // Returns false with the reason in Msg_Error when the file cannot be written.
+    bool Write_FileVRX();
+    // The Proceed button: checks, the computation, the closing beep and time.
+    void Cmd_Proceed_Click();
+    // The Stop button: asks the running computation to stop at its next iteration.
+    void Cmd_StopProcess_Click();
+    // The computation itself: the data file of the workflow, the engine call with the
+    // options' method, tolerance and iteration limit, and the results shown. On
+    // return Err_Code tells whether it failed.
+    void Proceed();
+    // A computation is running (its progress reports give the event loop turns).
+    bool Computing() const { return m_computing; }
+    bool No_Forces = false;         // the diagrams stay blank (failed file-data run)
+    std::vector<float> Solver_M;    // moments and shears the engine returned
+    std::vector<float> Solver_V;
+    float Solver_Mmax = 0.0f;       // the Mmax of the last computation's Mcr
+
+    // ---- load of the window and start-up -------------------------------------------
+    // The window's load: texts, layout, defaults, shown, the splash screen closed and
+    // the disclaimer asked. Returns false when the program is to end (disclaimer refused
+    // or the window closed meanwhile).
+    bool Form_Load();
+    void Initialisations();
+    // Lets start-up show the splash screen and load the shared main window.
+    static void Install_StartupHooks();
 
     // ---- menus -----------------------------------------------------------------------
     QMenu *Menu_File = nullptr;
@@ -323,7 +359,18 @@ public:
     QLabel *Unit_F[3] = {};
     QLabel *Unit_q[4] = {};
 
+protected:
+    // Closing the window ends the program; during a computation it first stops it.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    // ---- computation and load: private state ------------------------------------------
+    void Wire_Commands();
+    bool Solve_Guarded(const std::string &dataFile, int method, double tolerance,
+                       long maxIterations);
+    bool m_computing = false;
+    bool m_closeRequested = false;
+
     void Build_Menus();
     QWidget *Build_PageBeam();
     QWidget *Build_SectionPanels(QWidget *parent);

@@ -107,12 +107,12 @@ protected:
         return Classify(shown, cleared);
     }
 
+    // Page changes and redraws may show a message (data refused, a zero moment): it is
+    // recorded here, never shown as a real modal box.
+    ScriptedUi ui;
     std::unique_ptr<Frm_Vorlix> w;
 
 private:
-    // Page changes and redraws may show a message (data refused, a zero moment): never
-    // a real modal box in a test.
-    ScriptedUi m_ui;
     template <size_t N>
     static Stale Classify(const bool (&shown)[N], const bool (&cleared)[N])
     {

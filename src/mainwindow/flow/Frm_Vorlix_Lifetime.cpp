@@ -62,6 +62,7 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
     // nu and M2 are typed, G and psi derived, until the user chooses otherwise.
     Opt_Nu->setChecked(true);
     Opt_M2->setChecked(true);
+    Wire_Commands();
     resize(1120, 720);
 }
 

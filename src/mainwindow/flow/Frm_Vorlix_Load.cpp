@@ -1,0 +1,128 @@
+// The main window's load at start-up (texts, layout, defaults, the splash screen
+// closed and the disclaimer asked), the start-up hooks that lead to it, and the
+// commands wired to the other windows of the program.
+#include "mainwindow/Frm_Vorlix.h"
+
+#include "engine/EngineState.h"
+#include "engine/Solve_Mcr.h"
+#include "platform/CheckValue.h"
+#include "platform/HelpViewer.h"
+#include "platform/Ui.h"
+#include "startup/Apply_Language.h"
+#include "startup/Frm_About.h"
+#include "startup/Frm_Help.h"
+#include "startup/Frm_Options.h"
+#include "startup/Globals.h"
+#include "startup/MiniCalculette.h"
+#include "startup/SplashScreen.h"
+#include "startup/Startup.h"
+#include "startup/TextHelpers.h"
+#include "startup/std/Messages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+
+using namespace Mod_Vorlix;
+
+void Frm_Vorlix::Install_StartupHooks()
+{
+    Startup_Hooks &hooks = StartupHooks();
+    hooks.Show_Splash = [] { SplashScreen::Show_Splash(); };
+    hooks.Load_MainWindow = [] { return Frm_Vorlix::Instance().Form_Load(); };
+}
+
+void Frm_Vorlix::Wire_Commands()
+{
+    connect(Cmd_Proceed, &QPushButton::clicked, this, [this] { Cmd_Proceed_Click(); });
+    connect(Cmd_StopProcess, &QPushButton::clicked, this, [this] { Cmd_StopProcess_Click(); });
+
+    connect(Menu_Quid_About, &QAction::triggered, this, [this] { Frm_About::Show_About(this); });
+    connect(Menu_Tools_Calculator, &QAction::triggered, this,
+            [this] { MiniCalculette::Show_Calculator(this); });
+    connect(Menu_Quid_Help, &QAction::triggered, this, [this] {
+        QWidget *focus = QApplication::focusWidget();
+        Show_ContextHelp(focus && focus->window() == this ? focus : Tab_Vorlix->currentWidget());
+    });
+    for (int i = 1; i <= 6; ++i)
+        if (Cmd_Help[i])
+            connect(Cmd_Help[i], &QPushButton::clicked, this,
+                    [this, i] { Frm_Help::instance().Affiche_HelpImage(i, this); });
+}
+
+bool Frm_Vorlix::Form_Load()
+{
+    MainForm_Loading = true;
+    Install_ContextHelp();
+
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+    Apply_Language(this);
+    Arrange_Form();
+    Initialisations();
+    show();
+    Wait(2);
+
+    // The disclaimer in the language of the splash screen, which goes now (read from a
+    // new one, unloaded at once, when a key press has closed it already).
+    const QString disclaimer = SplashScreen::instance().Lbl_Disclaimer->text();
+    SplashScreen::instance().hide();
+    DoEvents();
+    SplashScreen::Unload();
+
+    if (!isVisible()) {
+        // The window was closed while it waited: the program ends.
+        MainForm_Loading = false;
+        return false;
+    }
+    if (!disclaimer.trimmed().isEmpty()
+        && MsgBox(disclaimer, MsgButtons::OkCancel, MsgIcon::None, 0, this) != MsgResult::Ok) {
+        close();
+        DoEvents();
+        MainForm_Loading = false;
+        return false;
+    }
+    MainForm_Loading = false;
+    return true;
+}
+
+void Frm_Vorlix::Initialisations()
+{
+    // Bisection; nu and M2 are the typed quantities (choosing a button runs its click
+    // handling); the tolerances written with the locale's separator.
+    Frm_Options &options = Frm_Options::Instance();
+    options.Set_Method(Method_Bisection);
+    Opt_Nu->setChecked(true);
+    Opt_M2->setChecked(true);
+    options.Localize_Tolerances();
+    // The file-data workflow's entries show only in that workflow.
+    Menu_Edit_FileData->setVisible(false);
+    Menu_File_New->setVisible(false);
+
+    Init_Default();
+    CurrentFileName = QStr(Msg_Untitled);
+    setWindowTitle(QString::fromLatin1(App_Title) + QStringLiteral(" - ") + CurrentFileName);
+
+    // The section given by its plates follows the fields just set.
+    Inhibit_Events = true;
+    Cmd_Dimensions_Click();
+    Inhibit_Events = false;
+    Msg_Error.clear();
+
+    Lbl_Trad[5]->setVisible(!Chk_Ticked(Chk_Punctual1) && !Chk_Ticked(Chk_Punctual2)
+                            && !Chk_Ticked(Chk_Continuous));
+
+    // First drawings: the moment and shear diagrams, the loads, the mode.
+    Calculer_Efforts();
+    Tracer_Efforts();
+    Tracer_Loads();
+    emit Mode_Redraw();
+}

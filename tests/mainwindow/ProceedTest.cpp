@@ -1,0 +1,436 @@
+// The computation from the main window: a beam typed in and solved against the closed
+// form, Stop and closing during a run, a second Proceed during a run, and the
+// refusals and failures (Mmax = 0, an unwritable solver file, the file-data workflow's
+// missing or broken file) with their boxes.
+#include "WindowFixture.h"
+
+#include "engine/DirectDataFile.h"
+#include "engine/EngineState.h"
+#include "engine/SolverResult.h"
+#include "platform/Progress.h"
+#include "platform/UiFake.h"
+#include "startup/Frm_Options.h"
+#include "startup/TextHelpers.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using namespace Mod_Vorlix;
+
+constexpr double Pi = 3.14159265358979323846;
+
+// Progress shown in the window's labels; a test may act at any report.
+class WatchedProgress final : public ProgressView {
+public:
+    WatchedProgress(QLabel *comment, QLabel *iteration, QLabel *value)
+        : labels_(comment, iteration, value)
+    {
+    }
+    void setComment(const QString &text) override
+    {
+        if (!text.isEmpty())
+            comments.append(text);
+        labels_.setComment(text);
+    }
+    void setIteration(const QString &count, const QString &value) override
+    {
+        ++iterations;
+        labels_.setIteration(count, value);
+        if (onIteration)
+            onIteration(iterations);
+    }
+    QStringList comments;
+    int iterations = 0;
+    std::function<void(int)> onIteration;
+
+private:
+    LabelProgressView labels_;
+};
+
+class ProceedTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        Decimal_Sep = ".";
+        ASSERT_TRUE(dir.isValid());
+        saved = {Msg_Stopped, Msg_Finished, Msg_MmaxZero, Msg_Preparing, Msg_DataFileError,
+                 Msg_Converged, Msg_NotNumeric};
+        Msg_Stopped = "Stopped by the user";
+        Msg_Finished = "Computation finished";
+        Msg_MmaxZero = "the largest moment is zero";
+        Msg_Preparing = "Preparing";
+        Msg_DataFileError = "Error in the direct-data file";
+        Msg_Converged = "converged";
+        Msg_NotNumeric = "Not a number";
+        m_vrx = Path_FileVRX;
+        m_direct = Path_DirectData;
+        Path_FileVRX = dir.filePath(QStringLiteral("Vorlix.VRX"));
+        Mode_FileData = false;
+        Err_Code = 0;
+        Msg_Error.clear();
+        progress = std::make_unique<WatchedProgress>(w->Lbl_Comment, w->Lbl_Iteration,
+                                                     w->Lbl_CurrentValue);
+        Set_ProgressView(ProgressTarget::Main, progress.get());
+        w->Init_Default();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void TearDown() override
+    {
+        Set_ProgressView(ProgressTarget::Main, nullptr);
+        Msg_Stopped = saved[0];
+        Msg_Finished = saved[1];
+        Msg_MmaxZero = saved[2];
+        Msg_Preparing = saved[3];
+        Msg_DataFileError = saved[4];
+        Msg_Converged = saved[5];
+        Msg_NotNumeric = saved[6];
+        Path_FileVRX = m_vrx;
+        Path_DirectData = m_direct;
+        Mode_FileData = false;
+        StopProcess = false;
+        MainWindowTest::TearDown();
+    }
+
+    // Replaces a field's text by typing, as the user does.
+    static void TypeInto(QLineEdit *box, const char *text)
+    {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, QString::fromUtf8(text));
+    }
+
+    // The classic beam: a simply supported IPE 300 of 6 m with fork supports under a
+    // uniform moment of 50 kN.m, typed in its default units (m, MPa, cm4, cm6, kN.m).
+    void TypeClassicBeam()
+    {
+        w->Tab_Vorlix->setCurrentIndex(0);
+        TypeInto(w->Txt_L, "6");
+        TypeInto(w->Txt_E, "210000");
+        TypeInto(w->Txt_Nu, "0.3");
+        w->Opt_Properties->click();
+        TypeInto(w->Txt_Iz[3], "603.8");
+        TypeInto(w->Txt_It[3], "20.12");
+        TypeInto(w->Txt_Iw[3], "125900");
+        TypeInto(w->Txt_Betaz[3], "0");
+        w->Tab_Vorlix->setCurrentIndex(2);
+        TypeInto(w->Txt_M1, "-50");
+        TypeInto(w->Txt_M2, "50");
+        // Leaving the loads redraws them and shows Mmax.
+        w->Refresh_LoadsDiagrams();
+        w->Tab_Vorlix->setCurrentIndex(3);
+    }
+
+    // Mcr of the classic beam in closed form, with G as the window shows it.
+    double ClassicMcr() const
+    {
+        const double L = 600, E = 2100000, Iz = 603.8, It = 20.12, Iw = 125900;
+        const double G = SafeVal(StdStr(w->Txt_G->text())) * 10; // MPa
+        return Pi / L * std::sqrt(E * Iz * G * It) * std::sqrt(1 + Pi * Pi * E * Iw / (L * L * G * It));
+    }
+
+    static double Shown(const QLineEdit *box) { return SafeVal(StdStr(box->text())); }
+
+    void Press(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    QStringList MessageTexts() const
+    {
+        QStringList texts;
+        for (const MsgBoxRequest &m : ui.messages)
+            texts.append(m.title + QStringLiteral(" | ") + m.text);
+        return texts;
+    }
+
+    // A direct-data file of the file-data workflow: the classic beam at 100 elements
+    // under a hogging uniform moment.
+    QString ClassicFile(double moment = -500000)
+    {
+        DirectData d;
+        d.E = 2100000;
+        d.G = 807690;
+        for (int i = 0; i < 100; ++i) {
+            d.Elements.push_back({6.0, 603.8, 20.12, 125900, 0, -1, -1, -1});
+            d.Moments.push_back({moment, moment});
+        }
+        d.Nodes.resize(101);
+        d.Nodes.front().Rv = d.Nodes.front().Rt = -1;
+        d.Nodes.back().Rv = d.Nodes.back().Rt = -1;
+        const QString path = dir.filePath(QStringLiteral("classic.vrx"));
+        std::string error;
+        EXPECT_TRUE(WriteDirectData(StdStr(path), d, &error)) << error;
+        return path;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<WatchedProgress> progress;
+
+private:
+    std::vector<std::string> saved;
+    QString m_vrx, m_direct;
+};
+
+TEST_F(ProceedTest, ClassicBeamTypedInGivesTheClosedFormMcr)
+{
+    TypeClassicBeam();
+    ASSERT_NE(w->Txt_Mmax[0]->text(), QStringLiteral("0"));
+    Press(w->Cmd_Proceed);
+
+    ASSERT_EQ(ui.messages.size(), 1) << MessageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ui.messages[0].title, QStringLiteral("Vorlix"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Computation finished \\(\\d+ s\\)$"))
+                    .match(ui.messages[0].text)
+                    .hasMatch())
+        << ui.messages[0].text.toStdString();
+
+    const double exact = ClassicMcr(); // daN.cm
+    const double mcr = Shown(w->Txt_Mcr) * 10000;
+    const double mucr = Shown(w->Txt_mucr);
+    // The bisection stops below mu_cr within twice its tolerance of 1E-4.
+    EXPECT_NEAR(mcr / exact, 1.0, 2E-4) << "Mcr " << mcr << " exact " << exact;
+    EXPECT_NEAR(mucr * 500000 / exact, 1.0, 2E-4);
+    EXPECT_EQ(Shown(w->Txt_Mmax[0]), 50.0);
+
+    // The engine's closing status text on the status line, the mode kept for the plot.
+    EXPECT_EQ(w->Lbl_Comment->text(), QStringLiteral("converged"));
+    EXPECT_TRUE(progress->comments.contains(QStringLiteral("Preparing")));
+    EXPECT_GT(progress->iterations, 3);
+    EXPECT_EQ(w->Max_ModeComponent, 1.0f);
+    EXPECT_EQ(EigenVector.size(), 4u * 101 + 1);
+    EXPECT_FALSE(w->Cmd_StopProcess->isVisible());
+    EXPECT_FALSE(w->Computing());
+    EXPECT_EQ(Err_Code, 0);
+    EXPECT_TRUE(Msg_Error.empty());
+    EXPECT_TRUE(QFile::exists(Path_FileVRX));
+}
+
+TEST_F(ProceedTest, BothMethodsWithTheToleranceChosenAtThisMoment)
+{
+    Frm_Options &options = Frm_Options::Instance();
+    struct Row {
+        int method;
+        int tolerance; // index: 0.01, 0.001, 0.0001 ...
+        double tol;
+    };
+    const Row rows[] = {{2, 0, 1E-2}, {1, 2, 1E-4}, {1, 0, 1E-2}, {2, 3, 1E-5}};
+    TypeClassicBeam();
+    int previousIterations = 0;
+    for (const Row &r : rows) {
+        SCOPED_TRACE(testing::Message() << "method " << r.method << ", tolerance " << r.tol);
+        options.Set_Method(r.method);
+        options.Lst_Tolerance->setCurrentIndex(r.tolerance);
+        progress->iterations = 0;
+        ui.messages.clear();
+        Press(w->Cmd_Proceed);
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Computation finished")));
+        EXPECT_NEAR(Shown(w->Txt_Mcr) * 10000 / ClassicMcr(), 1.0, 2 * r.tol + 1E-5);
+        if (r.method == 2) {
+            if (previousIterations > 0) { // a finer tolerance takes more trials
+                EXPECT_GT(progress->iterations, previousIterations);
+            }
+            previousIterations = progress->iterations;
+        }
+    }
+    options.Set_Method(2);
+    options.Lst_Tolerance->setCurrentIndex(2);
+}
+
+TEST_F(ProceedTest, InvalidDataIsShownOnItsPageAndNothingIsComputed)
+{
+    TypeClassicBeam();
+    w->Txt_mucr->setText(QStringLiteral("1.5"));
+    Inhibit_Events = true; // typed as a file would set it: no redraw in between
+    w->Txt_L->setText(QStringLiteral("6x"));
+    Inhibit_Events = false;
+    ui.messages.clear();
+    w->Cmd_Proceed_Click();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].title, QStringLiteral("Vorlix"));
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("Not a number"));
+    EXPECT_EQ(w->Tab_Vorlix->currentIndex(), 0);
+    EXPECT_EQ(w->Txt_L->selectedText(), QStringLiteral("6x"));
+    EXPECT_EQ(w->Txt_mucr->text(), QStringLiteral("1.5")); // results untouched
+    EXPECT_FALSE(QFile::exists(Path_FileVRX));
+    EXPECT_EQ(progress->iterations, 0);
+    EXPECT_TRUE(Msg_Error.empty());
+}
+
+TEST_F(ProceedTest, StopEndsTheRunWithTheStoppedStatusAndLeavesTheWindowUsable)
+{
+    TypeClassicBeam();
+    // mu_cr is about 1.8: the bisection brackets it below 10 (trials 1, 2), then halves
+    // from 0 and 10; by trial 6 it holds a lower bound. Stop there.
+    bool stopShown = false, stopFocused = false;
+    progress->onIteration = [&](int n) {
+        if (n == 6) {
+            stopShown = w->Cmd_StopProcess->isVisible();
+            stopFocused = w->Cmd_StopProcess->hasFocus() || !w->isActiveWindow();
+            Press(w->Cmd_StopProcess);
+        }
+    };
+    Press(w->Cmd_Proceed);
+
+    EXPECT_TRUE(stopShown);
+    EXPECT_TRUE(stopFocused);
+    EXPECT_TRUE(StopProcess);
+    EXPECT_EQ(w->Lbl_Comment->text(), QStringLiteral("Stopped by the user"));
+    EXPECT_LE(progress->iterations, 7); // the stopped trial, then the result reported
+    // The interrupted run still shows what the engine returned, then beeps and times.
+    EXPECT_GT(Shown(w->Txt_mucr), 1.0);
+    EXPECT_LT(Shown(w->Txt_mucr) * 500000, ClassicMcr()); // a lower bound
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Computation finished (")));
+    EXPECT_FALSE(w->Cmd_StopProcess->isVisible());
+
+    // The window takes input again and computes to the end.
+    progress->onIteration = nullptr;
+    TypeInto(w->Txt_M1, "-60");
+    EXPECT_EQ(w->Txt_M1->text(), QStringLiteral("-60"));
+    TypeInto(w->Txt_M2, "60");
+    w->Refresh_LoadsDiagrams();
+    Press(w->Cmd_Proceed);
+    EXPECT_FALSE(StopProcess);
+    EXPECT_EQ(w->Lbl_Comment->text(), QStringLiteral("converged"));
+    EXPECT_NEAR(Shown(w->Txt_Mcr) * 10000 / ClassicMcr(), 1.0, 2E-4);
+    EXPECT_EQ(ui.messages.size(), 2);
+}
+
+TEST_F(ProceedTest, ASecondProceedDuringARunDoesNothing)
+{
+    TypeClassicBeam();
+    bool computing = false;
+    progress->onIteration = [&](int n) {
+        if (n != 2)
+            return;
+        computing = w->Computing();
+        Press(w->Cmd_Proceed);    // the click does not reach the button
+        w->Cmd_Proceed_Click();   // nor does a direct call start anything
+        TypeInto(w->Txt_M1, "7"); // typing is held off as well
+    };
+    Press(w->Cmd_Proceed);
+    EXPECT_TRUE(computing);
+    EXPECT_EQ(progress->comments.count(QStringLiteral("Preparing")), 1);
+    EXPECT_EQ(ui.messages.size(), 1) << MessageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(w->Txt_M1->text(), QStringLiteral("-50"));
+    EXPECT_EQ(w->Lbl_Comment->text(), QStringLiteral("converged"));
+    EXPECT_NEAR(Shown(w->Txt_Mcr) * 10000 / ClassicMcr(), 1.0, 2E-4);
+}
+
+TEST_F(ProceedTest, ClosingTheWindowDuringARunStopsItThenCloses)
+{
+    TypeClassicBeam();
+    bool stillOpen = false;
+    progress->onIteration = [&](int n) {
+        if (n == 6) {
+            w->close();
+            stillOpen = w->isVisible();
+        }
+    };
+    Press(w->Cmd_Proceed);
+    EXPECT_TRUE(stillOpen);          // not while the engine runs
+    EXPECT_TRUE(StopProcess);        // it was asked to stop
+    EXPECT_LE(progress->iterations, 7);
+    EXPECT_FALSE(w->isVisible());    // and the window closed once it returned
+    EXPECT_TRUE(ui.messages.isEmpty()) << MessageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(w->Computing());
+    EXPECT_EQ(Err_Code, 0);
+}
+
+TEST_F(ProceedTest, ADisplayedMmaxOfZeroIsRefusedBeforeAnythingIsWritten)
+{
+    w->Chk_M->setChecked(false); // the loads redrawn: Mmax shows 0
+    w->Txt_mucr->setText(QStringLiteral("1.5"));
+    ASSERT_EQ(w->Txt_Mmax[0]->text(), QStringLiteral("0"));
+    ui.messages.clear();
+    w->Cmd_Proceed_Click();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].title, QStringLiteral("Vorlix"));
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("Mmax = 0 ! - the largest moment is zero"));
+    EXPECT_FALSE(QFile::exists(Path_FileVRX));
+    EXPECT_EQ(progress->iterations, 0);
+    EXPECT_EQ(w->Txt_mucr->text(), QStringLiteral("0")); // results cleared first
+    EXPECT_TRUE(Msg_Error.empty());
+}
+
+TEST_F(ProceedTest, AnUnwritableSolverFileEndsWithoutResults)
+{
+    TypeClassicBeam();
+    Path_FileVRX = dir.filePath(QStringLiteral("no such folder/Vorlix.VRX"));
+    w->Cmd_Proceed_Click();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("Vorlix.VRX")));
+    EXPECT_EQ(progress->iterations, 0);
+    EXPECT_EQ(w->Txt_mucr->text(), QStringLiteral("0"));
+    EXPECT_EQ(Err_Code, 0);
+    EXPECT_TRUE(Msg_Error.empty());
+}
+
+TEST_F(ProceedTest, FileDataWorkflowShowsTheEnginesMmaxWithItsSign)
+{
+    Mode_FileData = true;
+    Path_DirectData = ClassicFile(-500000);
+    w->Cmd_Proceed_Click();
+    ASSERT_EQ(ui.messages.size(), 1) << MessageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Computation finished")));
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(w->Txt_Mmax[k]->text(), QStringLiteral("-50")) << k;
+        EXPECT_EQ(w->Lbl_xfMmax[k]->text(), QStringLiteral("0.000")) << k;
+    }
+    EXPECT_EQ(w->Eff_Mmax, -500000.0f);
+    // Mcr has the sign of Mmax; for a doubly symmetric section its size is the classic one.
+    const double exact = Pi / 600 * std::sqrt(2100000 * 603.8 * 807690 * 20.12)
+        * std::sqrt(1 + Pi * Pi * 2100000 * 125900 / (600.0 * 600 * 807690 * 20.12));
+    EXPECT_NEAR(Shown(w->Txt_Mcr) * 10000 / -exact, 1.0, 2E-4);
+    // The engine's moments and shears are the diagrams' data now.
+    ASSERT_EQ(w->Eff_M.size(), 201u);
+    EXPECT_EQ(w->Eff_M[1], -500000.0f);
+    EXPECT_EQ(w->Eff_M[200], -500000.0f);
+    EXPECT_EQ(w->Nb_Elements, 100);
+    EXPECT_FALSE(w->No_Forces);
+    EXPECT_FALSE(QFile::exists(Path_FileVRX)); // nothing of the form is written
+}
+
+TEST_F(ProceedTest, FileDataWorkflowFailuresShowTheCodeAndLeaveTheDiagramsBlank)
+{
+    Mode_FileData = true;
+    struct Case {
+        const char *what;
+        QString path;
+        const char *title;
+    };
+    QFile broken(dir.filePath(QStringLiteral("broken.vrx")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("Vorlix Version 1.0.0\r\nUnits : daN cm\r\nNb Elements   E   G\r\n 2 x\r\n");
+    broken.close();
+    const Case cases[] = {
+        {"no file chosen", QString(), "Vorlix (1)"},
+        {"a new file never saved", QStr(Msg_NewFile), "Vorlix (1)"},
+        {"a file that is not a direct-data file", broken.fileName(), "Vorlix (1)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.messages.clear();
+        Path_DirectData = c.path;
+        w->Txt_mucr->setText(QStringLiteral("9"));
+        w->Cmd_Proceed_Click();
+        ASSERT_EQ(ui.messages.size(), 1) << MessageTexts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(ui.messages[0].title, QString::fromUtf8(c.title));
+        EXPECT_EQ(ui.messages[0].text, QStringLiteral("Error in the direct-data file"));
+        EXPECT_EQ(w->Txt_mucr->text(), QStringLiteral("0"));
+        EXPECT_TRUE(w->No_Forces);
+        EXPECT_EQ(Err_Code, 0);
+        EXPECT_TRUE(Msg_Error.empty());
+    }
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+// The main window's load at start-up (defaults, splash screen, disclaimer), the
+// start-up hooks that lead to it, and the commands that open the program's other
+// windows.
+#include "WindowFixture.h"
+
+#include "engine/EngineState.h"
+#include "platform/HelpViewer.h"
+#include "startup/Frm_Help.h"
+#include "startup/Frm_Options.h"
+#include "startup/MiniCalculette.h"
+#include "startup/SplashScreen.h"
+#include "startup/Startup.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+using namespace Mod_Vorlix;
+
+class WindowLoadTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        Decimal_Sep = ".";
+        m_untitled = Msg_Untitled;
+        Msg_Untitled = "Untitled";
+        SplashScreen::Show_Splash();
+        SplashScreen::instance().Lbl_Disclaimer->setText(QStringLiteral("Check every result."));
+    }
+    void TearDown() override
+    {
+        SplashScreen::Unload();
+        Msg_Untitled = m_untitled;
+        MainForm_Loading = false;
+        MainWindowTest::TearDown();
+    }
+
+private:
+    std::string m_untitled;
+};
+
+TEST_F(WindowLoadTest, AcceptedDisclaimerLeavesTheWindowReadyWithItsDefaults)
+{
+    ui.msgAnswers = {MsgResult::Ok};
+    EXPECT_TRUE(w->Form_Load());
+    EXPECT_FALSE(MainForm_Loading);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(SplashScreen::Loaded());
+    EXPECT_EQ(ui.waits, QList<int>{2});
+
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("Check every result."));
+    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(ui.messages[0].title, QStringLiteral("Vorlix"));
+
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Vorlix - Untitled"));
+    EXPECT_FALSE(w->Menu_Edit_FileData->isVisible());
+    EXPECT_FALSE(w->Menu_File_New->isVisible());
+    const Frm_Options &options = Frm_Options::Instance();
+    EXPECT_TRUE(options.Opt_Dichotomie->isChecked());
+    EXPECT_EQ(w->Lbl_Method->text(), options.Opt_Dichotomie->text());
+    EXPECT_EQ(w->Lbl_Tolerance->text(), options.Lst_Tolerance->currentText());
+    // The default beam is ready to compute: 100 elements, Mmax of the end moments shown.
+    EXPECT_EQ(w->Txt_NB->currentText(), QStringLiteral("100"));
+    EXPECT_EQ(w->Txt_Mmax[0]->text(), QStringLiteral("100"));
+    EXPECT_TRUE(w->IsDataOK()) << Msg_Error;
+    Msg_Error.clear();
+}
+
+TEST_F(WindowLoadTest, RefusedDisclaimerEndsTheProgram)
+{
+    ui.msgAnswers = {MsgResult::Cancel};
+    EXPECT_FALSE(w->Form_Load());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(MainForm_Loading);
+    EXPECT_FALSE(SplashScreen::Loaded());
+}
+
+TEST(StartupHooks, StartUpShowsTheSplashScreenAndLoadsTheSharedMainWindow)
+{
+    const Startup_Hooks saved = StartupHooks();
+    StartupHooks() = Startup_Hooks();
+    Frm_Vorlix::Install_StartupHooks();
+    EXPECT_TRUE(StartupHooks().Show_Splash);
+    EXPECT_TRUE(StartupHooks().Load_MainWindow);
+    StartupHooks().Show_Splash();
+    EXPECT_TRUE(SplashScreen::Loaded());
+    SplashScreen::Unload();
+    StartupHooks() = saved;
+}
+
+TEST_F(WindowLoadTest, CommandsOpenTheHelpPicturesTheCalculatorAndTheContextHelp)
+{
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+
+    w->Tab_Vorlix->setCurrentIndex(2);
+    QTest::mouseClick(w->Cmd_Help[3], Qt::LeftButton);
+    ASSERT_TRUE(Frm_Help::Loaded());
+    EXPECT_EQ(Frm_Help::instance().Current_Image(), 3);
+    EXPECT_TRUE(Frm_Help::instance().isVisible());
+    Frm_Help::Hide_IfLoaded();
+
+    w->Menu_Tools_Calculator->trigger();
+    ASSERT_TRUE(MiniCalculette::Loaded());
+    EXPECT_TRUE(MiniCalculette::instance().isVisible());
+    MiniCalculette::instance().close();
+
+    // Help > Help opens the help at the context of the page in front.
+    w->Tab_Vorlix->setCurrentIndex(0);
+    w->Txt_L->setFocus();
+    w->Menu_Quid_Help->trigger();
+    ASSERT_TRUE(HelpViewer::Loaded());
+    EXPECT_EQ(HelpViewer::instance().Current_Context(), 140);
+    HelpViewer::instance().hide();
+}
+
+} // namespace
