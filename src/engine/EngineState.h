@@ -2,13 +2,36 @@
 // and the observer through which the engine reports progress.
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace Mod_Vorlix {
 
 // The one channel for failures: a status (see Tab_ErrCodes) and its message text.
 extern int Err_Code;
 extern std::string Msg_Error;
+
+// Ends a solver with a status and its text, in its result (Status, Message) and in
+// Err_Code and Msg_Error alike.
+template <class SolverResult>
+SolverResult Finish_Solver(SolverResult r, int status, const std::string &message)
+{
+    r.Status = status;
+    r.Message = message;
+    Err_Code = status;
+    Msg_Error = message;
+    return r;
+}
+
+// Ends a solver with a failure: no load factor (MuCr = 0) and an all-zero Mode.
+template <class SolverResult>
+SolverResult Fail_Solver(SolverResult r, int status, const std::string &message)
+{
+    r.MuCr = 0.0;
+    std::fill(r.Mode.begin(), r.Mode.end(), 0.0);
+    return Finish_Solver(std::move(r), status, message);
+}
 
 // Stop request, set by the Stop buttons and polled by both solution methods
 // after each progress report.

@@ -14,6 +14,8 @@ const char *const Text_Loops = "Loops on eigenvalue trials...";
 const char *const Text_Building = "Building eigenvector...";
 const char *const Text_ModeInaccurate = "The eigenmode may be not accurate";
 
+using Mod_Vorlix::AllFinite;
+using Mod_Vorlix::Fail_Solver;
 using Mod_Vorlix::PackedMatrix;
 
 namespace {
@@ -27,33 +29,6 @@ constexpr int Max_Trials = 15;
 // Tolerance and shift factor once the spectrum has been shifted.
 constexpr double Shift_Tolerance = 1E-4;
 constexpr double Shift_Factor = 1.05;
-
-EigenResult Finish(EigenResult r, int status, const std::string &message)
-{
-    r.Status = status;
-    r.Message = message;
-    Mod_Vorlix::Err_Code = status;
-    Mod_Vorlix::Msg_Error = message;
-    return r;
-}
-
-EigenResult Fail(EigenResult r, int status, const std::string &message)
-{
-    r.MuCr = 0.0;
-    std::fill(r.Mode.begin(), r.Mode.end(), 0.0);
-    return Finish(std::move(r), status, message);
-}
-
-bool AllFinite(const PackedMatrix &A)
-{
-    const std::vector<double> &a = A.Values();
-    for (int i = 1; i <= A.Order(); ++i) {
-        const std::int64_t row = Index_Packed(i, 0);
-        for (int j = A.RowStart(i); j <= i; ++j)
-            if (!std::isfinite(a[row + j])) return false;
-    }
-    return true;
-}
 
 // Replaces the terms of G by those of K. Both profiles are kept in G's row starts,
 // so that the listed positions of G stay inside it.
@@ -122,8 +97,8 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
     r.Mode.assign(static_cast<std::size_t>(n > 0 ? n : 0) + 1, 0.0);
     r.Tolerance = tol;
     if (!(tol > 0.0) || !std::isfinite(tol) || maxit < 1 || n < 1 || K.Order() != n || G.Order() != n)
-        return Fail(std::move(r), Status_Failure, Text_BadSettings);
-    if (!AllFinite(K) || !AllFinite(G)) return Fail(std::move(r), Status_Failure, Text_NonFinite);
+        return Fail_Solver(std::move(r), Status_Failure, Text_BadSettings);
+    if (!AllFinite(K) || !AllFinite(G)) return Fail_Solver(std::move(r), Status_Failure, Text_NonFinite);
     const long capacity = icmax > 0 ? icmax : 5L * n;
 
     // Term list of -G, in increasing order of position.
@@ -138,7 +113,7 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
                 if (!(std::fabs(g[row + j]) > Zero_Term)) continue;
                 if (++count > capacity) {
                     r.TermCount = count;
-                    return Fail(std::move(r), Status_TooManyTerms, Mod_Vorlix::Txt_EigenTooManyTerms);
+                    return Fail_Solver(std::move(r), Status_TooManyTerms, Mod_Vorlix::Txt_EigenTooManyTerms);
                 }
                 pos.push_back(row + j);
                 val.push_back(-g[row + j]);
@@ -151,7 +126,7 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
     CopyInto(K, G);
     observer.ShowComment(Text_Choleski);
     if (Choleski(K, Pivot_Ratio) != Choleski_Good)
-        return Fail(std::move(r), Status_Unstable, Mod_Vorlix::Txt_EigenUnstable);
+        return Fail_Solver(std::move(r), Status_Unstable, Mod_Vorlix::Txt_EigenUnstable);
 
     observer.ShowComment(Text_Loops);
     std::vector<double> x(n + 1, 0.0), y(n + 1, 0.0), z(n + 1, 0.0);
@@ -173,7 +148,7 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
                 for (int i = 1; i <= n; ++i) y[i] -= sigma * x[i];
             const double nx = Norm_Vector(x, n), ny = Norm_Vector(y, n);
             const double ratio = nx != 0.0 && ny != 0.0 ? ny / nx : 1.0;
-            if (!std::isfinite(ratio)) return Fail(std::move(r), Status_Failure, Text_NonFinite);
+            if (!std::isfinite(ratio)) return Fail_Solver(std::move(r), Status_Failure, Text_NonFinite);
             mu = ratio;
             for (int i = 1; i <= n; ++i) y[i] /= ratio;
             const double previous = lambda;
@@ -185,7 +160,7 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
                 break;
             }
             if (it >= capFactor * maxit)
-                return Fail(std::move(r), Status_IterationLimit, Mod_Vorlix::Txt_EigenConvergence);
+                return Fail_Solver(std::move(r), Status_IterationLimit, Mod_Vorlix::Txt_EigenConvergence);
         }
 
         // Result of the trial: the sign of the dominant eigenvalue.
@@ -194,10 +169,11 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
         int first = 0;
         for (int i = 1; i <= n && first == 0; ++i)
             if (std::fabs(x[i]) > Zero_Term && std::fabs(y[i]) > Zero_Term) first = i;
-        if (first == 0) return Fail(std::move(r), Status_NoSign, Mod_Vorlix::Txt_EigenConvergence);
+        if (first == 0) return Fail_Solver(std::move(r), Status_NoSign, Mod_Vorlix::Txt_EigenConvergence);
         const double sign = y[first] * x[first] / std::fabs(x[first]) / std::fabs(y[first]);
         if (sign > 0.0) break;
-        if (r.Trials > Max_Trials) return Fail(std::move(r), Status_NegativeOnly, Mod_Vorlix::Txt_EigenConvergence);
+        if (r.Trials > Max_Trials)
+            return Fail_Solver(std::move(r), Status_NegativeOnly, Mod_Vorlix::Txt_EigenConvergence);
         // Negative: shift the spectrum past it and start again.
         mu = -mu;
         sigma = Shift_Factor / mu;
@@ -207,7 +183,8 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
         r.Tolerance = tol;
     }
     mu = mu / (1.0 + mu * sigma);
-    if (!(mu > 0.0) || !std::isfinite(mu)) return Fail(std::move(r), Status_NoBuckling, Mod_Vorlix::Msg_NoBuckling);
+    if (!(mu > 0.0) || !std::isfinite(mu))
+        return Fail_Solver(std::move(r), Status_NoBuckling, Mod_Vorlix::Msg_NoBuckling);
     r.MuCr = mu;
     std::vector<double> &mode = r.Mode;
     for (int i = 1; i <= n; ++i) mode[i] = y[i];

@@ -14,6 +14,7 @@
 
 #include "engine/EngineState.h"
 #include "engine/ErrCodes.h"
+#include "engine/Mod_Eigen_Choleski.h"
 #include "engine/Mod_StabMat.h"
 #include "engine/PackedMatrix.h"
 
@@ -39,15 +40,6 @@ extern const char *const Text_Building;       // "Building eigenvector..."
 extern const char *const Text_ModeInaccurate; // warning after a failed refinement
 using Mod_StabMat::Text_BadSettings;          // status 11: tol or maxit out of range
 using Mod_StabMat::Text_NonFinite;            // status 11: a value that is not finite
-
-// A pivot of the factorisation of K (and of the refinement matrix) counts as
-// vanishing when it is at most this fraction of its diagonal term as it came in.
-// It stands for round-off only. A well-posed beam of up to 300 equal elements has
-// ratios above it (a cantilever's free tip falls like 1/NB^3, 3.7E-8 at 300
-// elements), while the pivot that closes a mechanism is the round-off of a zero,
-// which grows with the mesh (up to about 1.3E-9 at 300 elements: a beam swinging
-// about a single lateral support).
-constexpr double Pivot_Ratio = 5E-9;
 
 struct EigenResult {
     int Status = Status_Failure; // also left in Mod_Vorlix::Err_Code

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/Mod_Eigen_Choleski.h"
 #include "startup/std/Messages.h"
 
 namespace Mod_StabMat {
@@ -13,24 +14,8 @@ const char *const Text_NonFinite = "Problem in solving Mcr: the matrices hold a 
 const char *const Text_NoPositiveMu =
     "No critical load factor above 0 was found: the computation ended before the first positive trial.";
 
-namespace {
-
-DichotomyResult Finish(DichotomyResult r, int status, const std::string &message)
-{
-    r.Status = status;
-    r.Message = message;
-    Mod_Vorlix::Err_Code = status;
-    Mod_Vorlix::Msg_Error = message;
-    return r;
-}
-
-DichotomyResult Fail(DichotomyResult r, int status, const std::string &message)
-{
-    r.MuCr = 0.0;
-    return Finish(std::move(r), status, message);
-}
-
-} // namespace
+using Mod_Vorlix::Fail_Solver;
+using Mod_Vorlix::Finish_Solver;
 
 DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::PackedMatrix &G, int n,
                           double tol, long maxit, EngineObserver &observer, bool computeMode)
@@ -38,7 +23,7 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
     DichotomyResult r;
     r.Mode.assign(static_cast<std::size_t>(n > 0 ? n : 0) + 1, 0.0);
     if (!(tol > 0.0) || maxit < 1 || n < 1 || K.Order() != n || G.Order() != n)
-        return Fail(std::move(r), Status_Failure, Text_BadSettings);
+        return Fail_Solver(std::move(r), Status_Failure, Text_BadSettings);
 
     ProfileMatrix P;
     long counter = -1;
@@ -47,13 +32,15 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
         ++counter;
         observer.ShowIteration(counter, mu);
         Build_StabMat(K, G, mu, P);
-        last = Factor_Sky(P);
+        // K alone must be a stiffness: a pivot that is only the round-off of a zero
+        // is a mechanism, whichever sign it happens to take.
+        last = Factor_Sky(P, mu == 0.0 ? Mod_Eigen::Pivot_Ratio : 0.0);
         return last.State;
     };
 
     if (trial(0.0) != PivotState::Positive) {
-        if (last.State == PivotState::NonFinite) return Fail(std::move(r), Status_Failure, Text_NonFinite);
-        return Fail(std::move(r), Status_UnstableAtZero, Mod_Vorlix::Msg_UnstableAtZero);
+        if (last.State == PivotState::NonFinite) return Fail_Solver(std::move(r), Status_Failure, Text_NonFinite);
+        return Fail_Solver(std::move(r), Status_UnstableAtZero, Mod_Vorlix::Msg_UnstableAtZero);
     }
 
     counter = 0;
@@ -61,11 +48,11 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
     for (;;) { // bracketing: 1, 10, 100, 1000
         mu = up;
         const PivotState s = trial(mu);
-        if (s == PivotState::NonFinite) return Fail(std::move(r), Status_Failure, Text_NonFinite);
+        if (s == PivotState::NonFinite) return Fail_Solver(std::move(r), Status_Failure, Text_NonFinite);
         if (s == PivotState::NotPositive) break;
         if (up > 999.0) {
             r.Iterations = counter;
-            return Fail(std::move(r), Status_NoBuckling, Mod_Vorlix::Msg_NoBuckling);
+            return Fail_Solver(std::move(r), Status_NoBuckling, Mod_Vorlix::Msg_NoBuckling);
         }
         up *= 10.0;
     }
@@ -80,7 +67,7 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
         const PivotState s = trial(mu);
         if (s == PivotState::NonFinite) {
             r.Iterations = counter;
-            return Fail(std::move(r), Status_Failure, Text_NonFinite);
+            return Fail_Solver(std::move(r), Status_Failure, Text_NonFinite);
         }
         if (s == PivotState::Positive) low = mu;
         else up = mu;
@@ -97,10 +84,10 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
     if (last.State != PivotState::Positive) mu = low;
     r.Iterations = counter;
     observer.ShowIteration(counter, mu);
-    if (!(mu > 0.0)) return Fail(std::move(r), Status_Failure, Text_NoPositiveMu);
+    if (!(mu > 0.0)) return Fail_Solver(std::move(r), Status_Failure, Text_NoPositiveMu);
 
     r.MuCr = mu;
-    r = Finish(std::move(r), Status_Result, message);
+    r = Finish_Solver(std::move(r), Status_Result, message);
     if (computeMode) {
         observer.ShowComment(Mod_Vorlix::Msg_ComputingMode);
         Build_StabMat(K, G, mu, P);

@@ -1,5 +1,6 @@
 #include "engine/PackedMatrix.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -25,6 +26,17 @@ void PackedMatrix::Add(int i, int j, double v)
 {
     if (v == 0.0) return;
     At(i, j) += v;
+}
+
+bool AllFinite(const PackedMatrix &A)
+{
+    const std::vector<double> &a = A.Values();
+    for (int i = 1; i <= A.Order(); ++i) {
+        const std::int64_t row = Pos_Packed(i, 0);
+        for (int j = A.RowStart(i); j <= i; ++j)
+            if (!std::isfinite(a[row + j])) return false;
+    }
+    return true;
 }
 
 void Assemble_Packed(int e, const ElemMatrix &Ke, PackedMatrix &K)

@@ -67,6 +67,9 @@ private:
     std::vector<int> start_ = std::vector<int>(1, 0);
 };
 
+// Whether every stored term (within the rows' starts) is a finite number.
+bool AllFinite(const PackedMatrix &A);
+
 // Adds the element matrix Ke of element e (1-based) into the global matrix K:
 // local term (I, J) goes to global term (4(e-1)+I, 4(e-1)+J). Terms are added,
 // never overwritten, so a node shared by two elements receives both parts.

@@ -48,7 +48,7 @@ std::int64_t Index_Sky(const ProfileMatrix &P, int i, int j)
     return c > r - h ? P.Ptr[r] + (r - c) : 0;
 }
 
-FactorResult Factor_Sky(ProfileMatrix &P)
+FactorResult Factor_Sky(ProfileMatrix &P, double vanishingRatio)
 {
     std::vector<double> &A = P.A;
     const std::vector<std::int64_t> &Ptr = P.Ptr;
@@ -60,6 +60,7 @@ FactorResult Factor_Sky(ProfileMatrix &P)
         const std::int64_t kl = kn + 1;       // term (i, i-1)
         const std::int64_t ku = Ptr[i + 1] - 1; // the row's first column
         const std::int64_t kh = ku - kl;
+        const double vanishing = vanishingRatio * std::fabs(A[kn]);
 
         // Reduce the inner terms: u(i,k) -= sum_l l(k,k-l) u(i,k-l).
         if (kh > 0) {
@@ -90,7 +91,7 @@ FactorResult Factor_Sky(ProfileMatrix &P)
             A[kn] -= b;
         }
         const double d = A[kn];
-        if (!std::isfinite(d) || !(d > 0.0)) {
+        if (!std::isfinite(d) || !(d > 0.0) || !(d > vanishing)) {
             result.State = std::isnan(d) || std::isinf(d) ? PivotState::NonFinite : PivotState::NotPositive;
             result.m = -1.0;
             result.e = 0;

@@ -54,7 +54,9 @@ struct FactorResult {
 // L D L^T factorisation in place: the diagonal position of row i receives the
 // pivot d(i) and the position of (i, j), j < i, receives l(i, j). Stops at the
 // first pivot that is not a positive finite number (rows after it untouched).
-FactorResult Factor_Sky(ProfileMatrix &P);
+// With a vanishingRatio > 0, a pivot at most that fraction of its row's diagonal
+// term as it came in counts as not positive too (the round-off of a zero pivot).
+FactorResult Factor_Sky(ProfileMatrix &P, double vanishingRatio = 0.0);
 
 // Solves (L D L^T) X = b with the factors of a successful Factor_Sky. X holds b
 // on entry (positions 1..n) and the solution on return.

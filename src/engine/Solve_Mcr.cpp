@@ -1,7 +1,6 @@
 #include "engine/Solve_Mcr.h"
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -10,7 +9,6 @@
 #include "engine/ErrCodes.h"
 #include "engine/Mod_Eigen_Vector.h"
 #include "engine/Mod_StabMat.h"
-#include "engine/ProfileMatrix.h"
 #include "engine/Solve_Mcr_Model.h"
 #include "startup/std/Messages.h"
 
@@ -28,21 +26,6 @@ const char *const Txt_StoppedUnchecked =
     "Computation stopped before the vector iteration reached the critical load factor.";
 const char *const Txt_ReleaseFailed =
     "Problem in solving Mcr: an element-end connection spring cannot be taken into account.";
-
-// Whether mu is the lowest positive critical factor of K + mu G: K + mu G is positive
-// definite a margin below mu and not a margin above it. The margin is well beyond
-// the vector iteration's accuracy, so a correct result always passes, while an
-// eigenvalue of a higher mode, or a value that is no eigenvalue at all, fails.
-bool Is_LowestCritical(const PackedMatrix &K, const PackedMatrix &G, double mu, double tolerance)
-{
-    if (!(mu > 0) || !std::isfinite(mu)) return false;
-    const double margin = std::max(1E-2, 10.0 * tolerance);
-    Mod_StabMat::ProfileMatrix P;
-    Mod_StabMat::Build_StabMat(K, G, mu * (1.0 - margin), P);
-    if (Mod_StabMat::Factor_Sky(P).State != Mod_StabMat::PivotState::Positive) return false;
-    Mod_StabMat::Build_StabMat(K, G, mu * (1.0 + margin), P);
-    return Mod_StabMat::Factor_Sky(P).State == Mod_StabMat::PivotState::NotPositive;
-}
 
 Type_SolveOptions Batch_SolveOptions()
 {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ProfileMatrix.h"
+
 namespace Mod_Vorlix {
 
 double Spring_Value(double R)
@@ -154,22 +156,6 @@ std::vector<Type_ElementLoads> Distribute_Loads(const std::vector<float> &L, int
     return out;
 }
 
-namespace {
-
-// Every stored term of K and G (within the rows' starts) is a finite number.
-bool AllFinite(const PackedMatrix &A)
-{
-    const std::vector<double> &a = A.Values();
-    for (int i = 1; i <= A.Order(); ++i) {
-        const std::int64_t row = Pos_Packed(i, 0);
-        for (int j = A.RowStart(i); j <= i; ++j)
-            if (!std::isfinite(a[row + j])) return false;
-    }
-    return true;
-}
-
-} // namespace
-
 void Zero_Packed(PackedMatrix &A, int n)
 {
     if (A.Order() != n) {
@@ -244,6 +230,21 @@ void Offset_NodeDofs(int NbNodes, int node, PackedMatrix &K, PackedMatrix &G, fl
     if (node < 1 || node > NbNodes) return;
     Offset_NodeDofs(node, K, z);
     Offset_NodeDofs(node, G, z);
+}
+
+// Whether mu is the lowest positive critical factor of K + mu G: K + mu G is positive
+// definite a margin below mu and not a margin above it. The margin is well beyond
+// the vector iteration's accuracy, so a correct result always passes, while an
+// eigenvalue of a higher mode, or a value that is no eigenvalue at all, fails.
+bool Is_LowestCritical(const PackedMatrix &K, const PackedMatrix &G, double mu, double tolerance)
+{
+    if (!(mu > 0) || !std::isfinite(mu)) return false;
+    const double margin = std::max(1E-2, 10.0 * tolerance);
+    Mod_StabMat::ProfileMatrix P;
+    Mod_StabMat::Build_StabMat(K, G, mu * (1.0 - margin), P);
+    if (Mod_StabMat::Factor_Sky(P).State != Mod_StabMat::PivotState::Positive) return false;
+    Mod_StabMat::Build_StabMat(K, G, mu * (1.0 + margin), P);
+    return Mod_StabMat::Factor_Sky(P).State == Mod_StabMat::PivotState::NotPositive;
 }
 
 void Transform_Mode(const std::vector<float> &z, int NbNodes, std::vector<double> &mode)

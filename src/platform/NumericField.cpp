@@ -65,13 +65,7 @@ void NumericField::keyPressEvent(QKeyEvent *event)
 void NumericField::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    // Selected once the event that brought the focus (a mouse press) is over, so that
-    // the press does not cancel the selection.
-    QPointer<NumericField> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (self && self->hasFocus())
-            Mod_Vorlix::Select_TextAll(self);
-    });
+    Mod_Vorlix::Select_TextAllWhenFocused(this);
 }
 
 void NumericField::focusOutEvent(QFocusEvent *event)

@@ -7,9 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include <stdexcept>
@@ -166,13 +164,7 @@ void RestraintCombo::keyPressEvent(QKeyEvent *event)
 void RestraintCombo::focusInEvent(QFocusEvent *event)
 {
     QComboBox::focusInEvent(event);
-    // Selected once the event that brought the focus (a mouse press) is over, so that
-    // the press does not cancel the selection.
-    QPointer<RestraintCombo> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (self && self->hasFocus())
-            Mod_Vorlix::Select_TextAll(self);
-    });
+    Mod_Vorlix::Select_TextAllWhenFocused(this);
 }
 
 void RestraintCombo::wheelEvent(QWheelEvent *event)

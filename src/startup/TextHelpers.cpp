@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 
 namespace Mod_Vorlix {
 
@@ -18,6 +20,15 @@ void Select_TextAll(QWidget *control)
         edit = control->findChild<QLineEdit *>();
     if (edit)
         edit->setSelection(0, static_cast<int>(edit->text().size()));
+}
+
+void Select_TextAllWhenFocused(QWidget *control)
+{
+    QPointer<QWidget> self(control);
+    QTimer::singleShot(0, control, [self] {
+        if (self && self->hasFocus())
+            Select_TextAll(self);
+    });
 }
 
 } // namespace Mod_Vorlix

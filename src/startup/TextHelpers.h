@@ -13,6 +13,11 @@ namespace Mod_Vorlix {
 // a QLineEdit, so that typing replaces the value.
 void Select_TextAll(QWidget *control);
 
+// The same once the event that is bringing the focus to the control (a mouse press)
+// is over, so that the press does not cancel the selection; nothing when the control
+// has lost the focus or is gone by then.
+void Select_TextAllWhenFocused(QWidget *control);
+
 inline QString QStr(const std::string &s) { return QString::fromStdString(s); }
 inline std::string StdStr(const QString &s) { return s.toStdString(); }
 

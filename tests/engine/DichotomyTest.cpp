@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BeamModelSupport.h"
+#include "SolverTestSupport.h"
 #include "engine/EngineState.h"
 #include "engine/Mod_StabMat.h"
 #include "startup/std/Messages.h"
@@ -16,39 +17,10 @@ using Mod_Vorlix::PackedMatrix;
 
 namespace {
 
-const double Pi = std::acos(-1.0);
+using namespace SolverTestSupport;
 
-class Recorder : public EngineObserver {
-public:
-    std::vector<std::pair<long, double>> iterations;
-    std::vector<std::string> comments;
-    void ShowComment(const std::string &text) override { comments.push_back(text); }
-    void ShowIteration(long count, double value) override { iterations.emplace_back(count, value); }
-};
-
-PackedMatrix Diagonal(const std::vector<double> &d)
-{
-    PackedMatrix m(static_cast<int>(d.size()));
-    for (std::size_t i = 0; i < d.size(); ++i)
-        if (d[i] != 0.0) m.At(int(i) + 1, int(i) + 1) = d[i];
-    return m;
-}
-
-class DichotomyTest : public ::testing::Test {
+class DichotomyTest : public SolverTest {
 protected:
-    void SetUp() override
-    {
-        Mod_Vorlix::Msg_UnstableAtZero = "unstable at zero";
-        Mod_Vorlix::Msg_NoBuckling = "no buckling";
-        Mod_Vorlix::Msg_Converged = "converged";
-        Mod_Vorlix::Msg_MaxIterations = "iteration limit";
-        Mod_Vorlix::Msg_ComputingMode = "computing mode";
-        Mod_Vorlix::StopProcess = false;
-        Mod_Vorlix::Err_Code = 1;
-        Mod_Vorlix::Msg_Error = "";
-    }
-    void TearDown() override { Mod_Vorlix::StopProcess = false; }
-
     DichotomyResult Run(const PackedMatrix &K, const PackedMatrix &G, double tol = 1E-4, long maxit = 100,
                         bool mode = true)
     {
@@ -57,7 +29,6 @@ protected:
         EXPECT_EQ(Mod_Vorlix::Msg_Error, r.Message);
         return r;
     }
-    Recorder rec;
 };
 
 // mu found from below within the tolerance: exact (1 - tol) <= mu <= exact.
@@ -151,6 +122,16 @@ TEST_F(DichotomyTest, StatusesOfTheEnds)
     EXPECT_EQ(r.Message, "unstable at zero");
     EXPECT_EQ(r.MuCr, 0.0);
     EXPECT_FALSE(r.ModeComputed);
+    EXPECT_EQ(rec.iterations.size(), 1u);
+
+    // 2 as well for a K that is singular but for round-off: [[1, 1], [1, 1 + 1E-12]]
+    // has the pivots 1 and 1E-12, a mechanism, not a stiffness
+    rec = Recorder();
+    PackedMatrix singular = Diagonal({1, 1 + 1E-12});
+    singular.At(2, 1) = 1.0;
+    r = Run(singular, Diagonal({-1, -1}));
+    EXPECT_EQ(r.Status, 2);
+    EXPECT_EQ(r.Message, "unstable at zero");
     EXPECT_EQ(rec.iterations.size(), 1u);
 
     // 3: still positive definite at 1000, after trials at 1, 10, 100, 1000 (also

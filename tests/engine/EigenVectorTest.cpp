@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "BeamModelSupport.h"
+#include "SolverTestSupport.h"
 #include "engine/EngineState.h"
 #include "engine/Mod_Eigen_Vector.h"
 #include "startup/std/Messages.h"
@@ -16,48 +15,10 @@ using Mod_Vorlix::PackedMatrix;
 
 namespace {
 
-const double Pi = std::acos(-1.0);
+using namespace SolverTestSupport;
 
-// Records the progress and, when asked, sets the stop request at an iteration.
-class Recorder : public EngineObserver {
-public:
-    std::vector<std::pair<long, double>> iterations;
-    std::vector<std::string> comments;
-    long stopAt = 0;
-    void ShowComment(const std::string &text) override { comments.push_back(text); }
-    void ShowIteration(long count, double value) override
-    {
-        iterations.emplace_back(count, value);
-        if (stopAt > 0 && long(iterations.size()) >= stopAt) Mod_Vorlix::StopProcess = true;
-    }
-};
-
-PackedMatrix Diagonal(const std::vector<double> &d)
-{
-    PackedMatrix m(static_cast<int>(d.size()));
-    for (std::size_t i = 0; i < d.size(); ++i)
-        if (d[i] != 0.0) m.At(int(i) + 1, int(i) + 1) = d[i];
-    return m;
-}
-
-PackedMatrix Packed(int n, const std::vector<std::pair<std::pair<int, int>, double>> &terms)
-{
-    PackedMatrix m(n);
-    for (const auto &t : terms) m.At(t.first.first, t.first.second) = t.second;
-    return m;
-}
-
-class EigenVectorTest : public ::testing::Test {
+class EigenVectorTest : public SolverTest {
 protected:
-    void SetUp() override
-    {
-        Mod_Vorlix::Msg_NoBuckling = "no buckling";
-        Mod_Vorlix::StopProcess = false;
-        Mod_Vorlix::Err_Code = 1;
-        Mod_Vorlix::Msg_Error = "";
-    }
-    void TearDown() override { Mod_Vorlix::StopProcess = false; }
-
     // Runs the solver on copies and checks the failure channel agrees with the result.
     EigenResult Run(PackedMatrix K, PackedMatrix G, double tol = 1E-6, long maxit = 200, long icmax = 0)
     {
@@ -85,8 +46,6 @@ protected:
         }
         return 1.0 - std::fabs(dot) / std::sqrt(nm * nr);
     }
-
-    Recorder rec;
 };
 
 } // namespace

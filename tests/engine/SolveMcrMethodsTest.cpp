@@ -7,14 +7,9 @@
 #include "engine/Mod_Eigen_Vector.h"
 
 using namespace SolveMcrTest;
+using namespace SolveMcrTest::Verification;
 
 namespace {
-
-const double Span = 1000.0;
-const int NB = 100;
-const double Le = Span / NB;
-
-double Uniform(double) { return 100000.0; }
 
 class SolveMcrMethods : public SolveMcrFixture {
 protected:
@@ -43,39 +38,18 @@ std::vector<Beam> VerificationBeams()
             beams.push_back({"betaz " + std::to_string(betaz) + ", M " + std::to_string(M),
                              ForkBeam(NB, Le, s, [M](double) { return M; })});
     }
-    DirectData fixed = ForkBeam(NB, Le, ipe, Uniform);
-    for (VRX_NodeLine *n : {&fixed.Nodes.front(), &fixed.Nodes.back()}) n->Rv = n->Rt = n->Rvp = n->Rtp = -1;
-    beams.push_back({"fully fixed ends", fixed});
-    DirectData midspan = ForkBeam(NB, Le, ipe, Uniform);
-    midspan.Nodes[50].Rv = midspan.Nodes[50].Rt = -1;
-    beams.push_back({"rigid midspan restraint", midspan});
-    DirectData axis = ForkBeam(NB, Le, ipe, Uniform);
-    for (int i = 2; i <= NB; ++i) {
-        axis.Nodes[i - 1].Rv = -1;
-        axis.Nodes[i - 1].z = -15.0;
-    }
-    beams.push_back({"restrained axis at the tension flange", axis});
-    for (int nb : {50, 300}) {
-        Section rect;
-        rect.Iz = 13.33, rect.It = 50.0, rect.Iw = 0.0;
-        const double l = 500.0 / nb, P = 100.0;
-        DirectData d = ForkBeam(nb, l, rect, [&](double x) { return -P * (500.0 - x); });
-        for (VRX_NodeLine &n : d.Nodes) n = VRX_NodeLine();
-        d.Nodes[0].Rv = d.Nodes[0].Rt = d.Nodes[0].Rvp = -1;
-        d.PointLoads.push_back({-P, 500.0, 0.0});
-        beams.push_back({"cantilever with a free tip, " + std::to_string(nb) + " elements", d});
-    }
+    beams.push_back({"fully fixed ends", FixedEnds()});
+    beams.push_back({"rigid midspan restraint", MidspanRestraint()});
+    beams.push_back({"restrained axis at the tension flange", RestrainedAxis(-15.0)});
+    for (int nb : {50, 300})
+        beams.push_back({"cantilever with a free tip, " + std::to_string(nb) + " elements",
+                         TipLoadCantilever(nb, 500.0, 100.0)});
     for (double z : {15.0, 0.0, -15.0}) {
-        DirectData q = ForkBeam(NB, Le, ipe, [](double x) { return 0.5 * x * (Span - x); });
-        q.DistLoads.push_back({-1.0, 0.0, -1.0, Span, z});
-        beams.push_back({"uniform load at z " + std::to_string(z), q});
-        DirectData p = ForkBeam(NB, Le, ipe, [](double x) { return 500.0 * std::min(x, Span - x); });
-        p.PointLoads.push_back({-1000.0, Span / 2, z});
-        beams.push_back({"midspan point load at z " + std::to_string(z), p});
+        beams.push_back({"uniform load at z " + std::to_string(z), UniformLoad(z)});
+        beams.push_back({"midspan point load at z " + std::to_string(z), MidspanPointLoad(z)});
     }
     for (double psi : {0.5, 0.0, -0.5, -1.0})
-        beams.push_back({"end moment ratio " + std::to_string(psi),
-                         ForkBeam(NB, Le, ipe, [psi](double x) { return 1E5 * (1.0 + (psi - 1.0) * x / Span); })});
+        beams.push_back({"end moment ratio " + std::to_string(psi), LinearMoment(1E5, psi)});
     return beams;
 }
 
@@ -116,13 +90,8 @@ TEST_F(SolveMcrMethods, VectorIterationAgreesWithTheBisection)
 TEST_F(SolveMcrMethods, RestrainedAxisModeTurnsAboutTheRestraint)
 {
     // the back-transform of the mode at nodes restrained at a height: v = z theta
-    DirectData axis = ForkBeam(NB, Le, Section(), Uniform);
-    for (int i = 2; i <= NB; ++i) {
-        axis.Nodes[i - 1].Rv = -1;
-        axis.Nodes[i - 1].z = -15.0;
-    }
     Type_SolverResult r;
-    ASSERT_EQ(Solve(axis, r, Method(Method_VectorIteration)), 0) << Msg_Error;
+    ASSERT_EQ(Solve(RestrainedAxis(-15.0), r, Method(Method_VectorIteration)), 0) << Msg_Error;
     for (int i = 2; i <= NB; ++i)
         EXPECT_NEAR(r.Mode[4 * (i - 1) + 1], -15.0 * r.Mode[4 * (i - 1) + 2], 1E-9) << "node " << i;
 }
@@ -140,12 +109,7 @@ TEST_F(SolveMcrMethods, StructuresTheVectorIterationCannotSolve)
 
     // the compression flange held continuously: no buckling under this moment (the
     // bisection: status 3); never a load factor
-    DirectData held = ForkBeam(NB, Le, Section(), Uniform);
-    for (int i = 2; i <= NB; ++i) {
-        held.Nodes[i - 1].Rv = -1;
-        held.Nodes[i - 1].z = 15.0;
-    }
-    EXPECT_NE(Solve(held, r, Method(Method_VectorIteration)), 0);
+    EXPECT_NE(Solve(RestrainedAxis(15.0), r, Method(Method_VectorIteration)), 0);
     EXPECT_EQ(r.mu_cr, 0.0);
     EXPECT_EQ(EigenVector, Type_NodeMode(4 * (NB + 1) + 1, 0.0));
 

@@ -100,6 +100,15 @@ TEST_F(SolveMcrStatus, UnstableStructures)
     EXPECT_EQ(Msg_Error, "unstable at zero");
     ExpectNoMode(r);
 
+    // v held at one end only: the beam swings about that end (v = c x strains
+    // nothing), so K is singular and only round-off decides the sign of its last
+    // pivot; never a load factor
+    DirectData swinging = UniformMoment();
+    swinging.Nodes.back().Rv = 0;
+    EXPECT_EQ(Solve(swinging, r), 2);
+    EXPECT_EQ(Msg_Error, "unstable at zero");
+    ExpectNoMode(r);
+
     // a lateral hinge (v' released at the start of the midspan element) on fork
     // supports is a mechanism; the same element connected rigidly or through a
     // spring is not, and the spring lowers Mcr

@@ -116,6 +116,89 @@ inline DirectData ForkBeam(int nb, double l, const Section &s, const std::functi
     return d;
 }
 
+// The verification beam: 1000 cm in 100 elements of 10 cm, fork supports, and the
+// beams built on it. Moments in daN.cm, positive sagging (top compressed).
+namespace Verification {
+
+const double Span = 1000.0;
+const int NB = 100;
+const double Le = Span / NB;
+
+inline double Uniform(double) { return 100000.0; }
+
+// The beam under a uniform moment, with every DOF of both end nodes held.
+inline DirectData FixedEnds(const Section &s = Section())
+{
+    DirectData d = ForkBeam(NB, Le, s, Uniform);
+    for (VRX_NodeLine *n : {&d.Nodes.front(), &d.Nodes.back()}) n->Rv = n->Rt = n->Rvp = n->Rtp = -1;
+    return d;
+}
+
+// The beam under a uniform moment, v and theta also held at midspan (node 51).
+inline DirectData MidspanRestraint(const Section &s = Section())
+{
+    DirectData d = ForkBeam(NB, Le, s, Uniform);
+    d.Nodes[50].Rv = d.Nodes[50].Rt = -1;
+    return d;
+}
+
+// The beam under a uniform moment, v held at every interior node at the height z.
+inline DirectData RestrainedAxis(double z, const Section &s = Section())
+{
+    DirectData d = ForkBeam(NB, Le, s, Uniform);
+    for (int i = 2; i <= NB; ++i) {
+        d.Nodes[i - 1].Rv = -1;
+        d.Nodes[i - 1].z = z;
+    }
+    return d;
+}
+
+// A uniform load of -1 daN/cm over the span at the height z, with its moments.
+inline DirectData UniformLoad(double z, const Section &s = Section())
+{
+    DirectData d = ForkBeam(NB, Le, s, [](double x) { return 0.5 * x * (Span - x); });
+    d.DistLoads.push_back({-1.0, 0.0, -1.0, Span, z});
+    return d;
+}
+
+// A point load of -1000 daN at midspan at the height z, with its moments.
+inline DirectData MidspanPointLoad(double z, const Section &s = Section())
+{
+    DirectData d = ForkBeam(NB, Le, s, [](double x) { return 500.0 * std::min(x, Span - x); });
+    d.PointLoads.push_back({-1000.0, Span / 2, z});
+    return d;
+}
+
+// The moment falling linearly from M0 at end 1 to psi M0 at end 2.
+inline DirectData LinearMoment(double M0, double psi, const Section &s = Section())
+{
+    return ForkBeam(NB, Le, s, [=](double x) { return M0 * (1.0 + (psi - 1.0) * x / Span); });
+}
+
+} // namespace Verification
+
+// The section of the cantilever: a narrow rectangle with no warping stiffness.
+inline Section NarrowRectangle()
+{
+    Section s;
+    s.Iz = 13.33;
+    s.It = 50.0;
+    s.Iw = 0.0;
+    return s;
+}
+
+// A cantilever of that section, nb elements over span, with the load P (daN) down
+// at its free tip, at the shear centre. Built in at node 1 in v, theta and v';
+// theta' is left free (with Iw = 0 holding it would be a spurious restraint).
+inline DirectData TipLoadCantilever(int nb, double span, double P)
+{
+    DirectData d = ForkBeam(nb, span / nb, NarrowRectangle(), [&](double x) { return -P * (span - x); });
+    for (VRX_NodeLine &n : d.Nodes) n = VRX_NodeLine();
+    d.Nodes[0].Rv = d.Nodes[0].Rt = d.Nodes[0].Rvp = -1;
+    d.PointLoads.push_back({-P, span, 0.0});
+    return d;
+}
+
 // Records the progress of a computation; optionally asks for a stop once the solver
 // has reported stopAfter iterations.
 class Recorder : public EngineObserver {

@@ -4,14 +4,9 @@
 #include "SolveMcrTestSupport.h"
 
 using namespace SolveMcrTest;
+using namespace SolveMcrTest::Verification;
 
 namespace {
-
-const double Span = 1000.0;
-const int NB = 100;
-const double Le = Span / NB;
-
-double Uniform(double) { return 100000.0; }
 
 // Mode components of node i (1-based): v, theta, v', theta'.
 double V(const Type_NodeMode &m, int i) { return m[4 * (i - 1) + 1]; }
@@ -76,10 +71,8 @@ TEST_F(SolveMcrVerification, FullyFixedEndsAndARigidMidspanRestraintHalveTheLeng
     const Section s;
     const double exact = Closed(s).Mcr0(Span / 2);
 
-    DirectData fixed = ForkBeam(NB, Le, s, Uniform);
-    for (VRX_NodeLine *n : {&fixed.Nodes.front(), &fixed.Nodes.back()}) n->Rv = n->Rt = n->Rvp = n->Rtp = -1;
     Type_SolverResult r;
-    ASSERT_EQ(Solve(fixed, r), 0) << Msg_Error;
+    ASSERT_EQ(Solve(FixedEnds(s), r), 0) << Msg_Error;
     ExpectLowerBound(r.mu_cr * r.Mmax, exact);
     // mode: 1 - cos(2 pi x / L) in v and in theta, largest at midspan
     ExpectNormalised(r.Mode);
@@ -91,9 +84,7 @@ TEST_F(SolveMcrVerification, FullyFixedEndsAndARigidMidspanRestraintHalveTheLeng
         EXPECT_NEAR(Theta(r.Mode, i), t51 * shape, 1E-4 * std::fabs(t51)) << "node " << i;
     }
 
-    DirectData midspan = ForkBeam(NB, Le, s, Uniform);
-    midspan.Nodes[50].Rv = midspan.Nodes[50].Rt = -1; // node 51
-    ASSERT_EQ(Solve(midspan, r), 0) << Msg_Error;
+    ASSERT_EQ(Solve(MidspanRestraint(s), r), 0) << Msg_Error;
     ExpectLowerBound(r.mu_cr * r.Mmax, exact);
     EXPECT_LT(std::fabs(V(r.Mode, 51)), 1E-12);
     EXPECT_LT(std::fabs(Theta(r.Mode, 51)), 1E-12);
@@ -103,18 +94,10 @@ TEST_F(SolveMcrVerification, ContinuousLateralRestraintAtAFlangeHeight)
 {
     const Section s;
     const double a = 15.0;
-    auto restrained = [&](double z) {
-        DirectData d = ForkBeam(NB, Le, s, Uniform);
-        for (int i = 2; i <= NB; ++i) {
-            d.Nodes[i - 1].Rv = -1;
-            d.Nodes[i - 1].z = z;
-        }
-        return d;
-    };
 
     // tension flange (below the shear centre under a sagging moment)
     Type_SolverResult r;
-    ASSERT_EQ(Solve(restrained(-a), r), 0) << Msg_Error;
+    ASSERT_EQ(Solve(RestrainedAxis(-a, s), r), 0) << Msg_Error;
     ExpectLowerBound(r.mu_cr * r.Mmax, Closed(s).McrRestrainedAxis(Span, a));
     // the mode turns about the restrained line: v = z theta at every restrained node
     ExpectNormalised(r.Mode);
@@ -126,7 +109,7 @@ TEST_F(SolveMcrVerification, ContinuousLateralRestraintAtAFlangeHeight)
     EXPECT_GT(largestTheta, 0.01);
 
     // compression flange held: no buckling under this moment
-    ASSERT_EQ(Solve(restrained(a), r), 3);
+    ASSERT_EQ(Solve(RestrainedAxis(a, s), r), 3);
     EXPECT_EQ(Msg_Error, "no buckling");
     EXPECT_EQ(r.mu_cr, 0.0);
     EXPECT_EQ(EigenVector, Type_NodeMode(4 * (NB + 1) + 1, 0.0));
@@ -134,24 +117,13 @@ TEST_F(SolveMcrVerification, ContinuousLateralRestraintAtAFlangeHeight)
 
 TEST_F(SolveMcrVerification, CantileverWithATipLoadAtTheShearCentre)
 {
-    // narrow rectangle, no warping stiffness; built in at node 1 (v, theta, v'),
-    // theta' left free (with Iw = 0 holding it would be a spurious restraint)
-    Section s;
-    s.Iz = 13.33;
-    s.It = 50.0;
-    s.Iw = 0.0;
     const int nb = 50;
-    const double l = 10.0, span = nb * l, P = 100.0;
-    DirectData d = ForkBeam(nb, l, s, [&](double x) { return -P * (span - x); });
-    for (VRX_NodeLine &n : d.Nodes) n = VRX_NodeLine();
-    d.Nodes[0].Rv = d.Nodes[0].Rt = d.Nodes[0].Rvp = -1;
-    d.PointLoads.push_back({-P, span, 0.0});
-
+    const double span = 500.0, P = 100.0;
     Type_SolverResult r;
-    ASSERT_EQ(Solve(d, r), 0) << Msg_Error;
+    ASSERT_EQ(Solve(TipLoadCantilever(nb, span, P), r), 0) << Msg_Error;
     EXPECT_EQ(r.Mmax, static_cast<float>(-P * span));
     EXPECT_EQ(r.xf_Mmax, 0.0);
-    const Closed c(s);
+    const Closed c(NarrowRectangle());
     const double gamma = CantileverGamma();
     EXPECT_NEAR(gamma, 4.0126, 5E-5);
     ExpectLowerBound(r.mu_cr * P, gamma * std::sqrt(c.E * c.Iz * c.G * c.It) / (span * span));
@@ -181,14 +153,7 @@ TEST_F(SolveMcrVerification, LoadHeightOfAUniformLoadAndOfAMidspanPointLoad)
         const double heights[3] = {15.0, 0.0, -15.0};
         for (int h = 0; h < 3; ++h) {
             SCOPED_TRACE(testing::Message() << k.what << " at z = " << heights[h]);
-            DirectData d;
-            if (k.point) {
-                d = ForkBeam(NB, Le, s, [](double x) { return 500.0 * std::min(x, Span - x); });
-                d.PointLoads.push_back({-1000.0, Span / 2, heights[h]});
-            } else {
-                d = ForkBeam(NB, Le, s, [](double x) { return 0.5 * x * (Span - x); });
-                d.DistLoads.push_back({-1.0, 0.0, -1.0, Span, heights[h]});
-            }
+            const DirectData d = k.point ? MidspanPointLoad(heights[h], s) : UniformLoad(heights[h], s);
             Type_SolverResult r;
             ASSERT_EQ(Solve(d, r), 0) << Msg_Error;
             EXPECT_EQ(r.xf_Mmax, 0.5);
@@ -217,7 +182,7 @@ TEST_F(SolveMcrVerification, LinearMomentWithEndMomentRatio)
         SCOPED_TRACE(testing::Message() << "psi " << psi);
         auto M = [&](double x) { return M0 * (1.0 + (psi - 1.0) * x / Span); };
         Type_SolverResult r;
-        ASSERT_EQ(Solve(ForkBeam(NB, Le, s, M), r), 0) << Msg_Error;
+        ASSERT_EQ(Solve(LinearMoment(M0, psi, s), r), 0) << Msg_Error;
         EXPECT_EQ(r.Mmax, static_cast<float>(M0)); // at x = 0, first met when psi = -1
         EXPECT_EQ(r.xf_Mmax, 0.0);
         const double c1 = r.mu_cr * r.Mmax / mcr0;

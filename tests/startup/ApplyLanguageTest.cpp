@@ -481,6 +481,11 @@ TEST_F(ApplyLanguageTest, FillRestraintListMakesExactlyThreeItems)
 TEST_F(ApplyLanguageTest, ProgramWindowsCarryEveryTranslatedControl)
 {
     MainForm_Loading = false;
+    // Shared windows made afresh: one left by an earlier test keeps that test's texts.
+    if (Frm_Help::Loaded())
+        delete &Frm_Help::instance();
+    if (SplashScreen::Loaded())
+        SplashScreen::Unload();
     Frm_Vorlix main;
     Apply_Language(&main);
     Frm_About *about = Frm_About::Create(); // its load applies the texts

@@ -1,6 +1,7 @@
 // The calculator: result texts, the operand key filter, key sequences and the transfer.
 #include "startup/MiniCalculette.h"
 #include "startup/std/NumberText.h"
+#include "support/ValueGuard.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -19,11 +20,7 @@ using namespace Mod_Vorlix;
 
 namespace {
 
-struct SepGuard {
-    explicit SepGuard(const std::string &s) : old(Decimal_Sep) { Decimal_Sep = s; }
-    ~SepGuard() { Decimal_Sep = old; }
-    std::string old;
-};
+using TestSupport::SepGuard;
 
 const std::string Err = "?????????????";
 

@@ -4,6 +4,7 @@
 #include "startup/std/LangFormat.h"
 #include "startup/std/Messages.h"
 #include "support/LangFixture.h"
+#include "support/LanguageState.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -17,18 +18,10 @@ using namespace Mod_Vorlix;
 
 namespace {
 
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteRaw(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    f.write(bytes);
-}
+using TestSupport::ReadAll;
+using TestSupport::SlotSnapshot;
+using TestSupport::TableSnapshot;
+using TestSupport::WriteRaw;
 
 // Writes a language file as the build tool does: scrambled.
 void WriteMsg(const QString &path, const std::string &plain)
@@ -38,48 +31,14 @@ void WriteMsg(const QString &path, const std::string &plain)
     WriteRaw(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
-QStringList TableSnapshot()
-{
-    QStringList t;
-    for (const QString &s : Lang_Text)
-        t << s;
-    return t;
-}
-
-std::vector<std::string> SlotSnapshot()
-{
-    std::vector<std::string> s;
-    for (std::string *slot : Lang_Messages)
-        s.push_back(*slot);
-    return s;
-}
-
 // A program folder of its own for each test; the shared state is put back after.
 class LanguageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        savedApp = Path_App;
-        savedIni = Path_FileINI;
-        savedMsg = Path_FileMSG;
-        savedCode = Language_Code;
-        savedTable = TableSnapshot();
-        savedSlots = SlotSnapshot();
         Path_App = dir.path() + QLatin1Char('/');
         Path_FileINI = Path_App + QStringLiteral("Vorlix.INI");
-        Msg_Error.clear();
-    }
-    void TearDown() override
-    {
-        Path_App = savedApp;
-        Path_FileINI = savedIni;
-        Path_FileMSG = savedMsg;
-        Language_Code = savedCode;
-        for (int i = 0; i <= Lang_NbEntries; ++i)
-            Lang_Text[i] = savedTable[i];
-        for (int s = 0; s < Msg_Count; ++s)
-            *Lang_Messages[s] = savedSlots[static_cast<std::size_t>(s)];
         Msg_Error.clear();
     }
     QString File(const QString &name) const { return Path_App + name; }
@@ -87,9 +46,7 @@ protected:
     QTemporaryDir dir;
 
 private:
-    QString savedApp, savedIni, savedMsg, savedCode;
-    QStringList savedTable;
-    std::vector<std::string> savedSlots;
+    TestSupport::SavedLanguage saved;
 };
 
 // The entries of a readable language source, taken in the simplest way our sources

@@ -1,5 +1,6 @@
 // Number texts of data files and displays: rounding, widths, patterns, separators.
 #include "startup/std/NumberText.h"
+#include "support/ValueGuard.h"
 #include "startup/TextHelpers.h"
 
 #include <QLineEdit>
@@ -11,11 +12,7 @@ using namespace Mod_Vorlix;
 
 namespace {
 
-struct SepGuard {
-    explicit SepGuard(const std::string &s) : old(Decimal_Sep) { Decimal_Sep = s; }
-    ~SepGuard() { Decimal_Sep = old; }
-    std::string old;
-};
+using TestSupport::SepGuard;
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 

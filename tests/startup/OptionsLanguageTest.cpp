@@ -18,6 +18,7 @@
 #include "startup/std/Messages.h"
 #include "startup/std/NumberText.h"
 #include "support/LangFixture.h"
+#include "support/LanguageState.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>
@@ -37,18 +38,8 @@ using namespace Mod_Vorlix;
 
 namespace {
 
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteRaw(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    f.write(bytes);
-}
+using TestSupport::ReadAll;
+using TestSupport::WriteRaw;
 
 // A few texts of both windows that the languages give.
 struct Texts {
@@ -72,19 +63,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(app.isValid());
-        savedApp = Path_App;
-        savedIni = Path_FileINI;
-        savedMsg = Path_FileMSG;
         savedHlp = Path_FileHLP;
         savedHelp = App_HelpFile;
         savedDataDir = Path_DataDir;
         savedOthers = {Path_FileTMP, Path_SectionDB, Path_FileVRX, Path_FileDFT};
-        savedCode = Language_Code;
         savedSep = Decimal_Sep;
-        for (const QString &s : Lang_Text)
-            savedTable << s;
-        for (std::string *slot : Lang_Messages)
-            savedSlots.push_back(*slot);
 
         const QDir bin(TestSupport::binDir());
         for (const char *name : {"VORLIX_UK.MSG", "VORLIX_FR.MSG", "VRX_UK.HLP", "VRX_FR.HLP"})
@@ -109,9 +92,6 @@ protected:
     {
         o.reset();
         w.reset();
-        Path_App = savedApp;
-        Path_FileINI = savedIni;
-        Path_FileMSG = savedMsg;
         Path_FileHLP = savedHlp;
         App_HelpFile = savedHelp;
         Path_DataDir = savedDataDir;
@@ -119,12 +99,7 @@ protected:
         Path_SectionDB = savedOthers[1];
         Path_FileVRX = savedOthers[2];
         Path_FileDFT = savedOthers[3];
-        Language_Code = savedCode;
         Decimal_Sep = savedSep;
-        for (int i = 0; i <= Lang_NbEntries; ++i)
-            Lang_Text[i] = savedTable[i];
-        for (int s = 0; s < Msg_Count; ++s)
-            *Lang_Messages[s] = savedSlots[static_cast<std::size_t>(s)];
         Msg_Error.clear();
         Mode_Batch = false;
         Inhibit_Events = false;
@@ -149,16 +124,17 @@ protected:
                 w->Tab_Vorlix->tabText(1), w->Lst_v1->itemText(0)};
     }
 
+    // Made first and put back last, once the windows are gone.
+    TestSupport::SavedLanguage language;
     QTemporaryDir app;
     std::unique_ptr<Frm_Vorlix> w;
     std::unique_ptr<Frm_Options> o;
     ScriptedUi ui;
 
 private:
-    QString savedApp, savedIni, savedMsg, savedHlp, savedHelp, savedDataDir, savedCode;
+    QString savedHlp, savedHelp, savedDataDir;
     std::string savedSep;
-    QStringList savedTable, savedOthers;
-    std::vector<std::string> savedSlots;
+    QStringList savedOthers;
 };
 
 TEST_F(OptionsLanguageTest, ListShowsExactlyTheLanguageFilesAndSelectsTheOneInUse)

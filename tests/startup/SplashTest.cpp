@@ -2,6 +2,7 @@
 #include "startup/Language.h"
 #include "startup/SplashScreen.h"
 #include "startup/std/Messages.h"
+#include "support/ValueGuard.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -17,10 +18,8 @@ using namespace Mod_Vorlix;
 
 namespace {
 
-struct LabelGuard {
-    explicit LabelGuard(const std::string &s) : old(Msg_VersionLabel) { Msg_VersionLabel = s; }
-    ~LabelGuard() { Msg_VersionLabel = old; }
-    std::string old;
+struct LabelGuard : TestSupport::ValueGuard<std::string> {
+    explicit LabelGuard(const std::string &label) : ValueGuard(Msg_VersionLabel, label) {}
 };
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
