@@ -133,9 +133,10 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
         return Fail(Err_Solving, Txt_MethodUnknown, result);
     }
     if (solved && options.Method == Method_VectorIteration) {
-        // The vector iteration overwrote K and G; rebuild them and make sure that mu is
-        // the lowest critical factor: stable a little below it, unstable a little above.
-        if (Assemble_Model(beam, loads, K, G) != Assembly_Status::Done || !Is_LowestCritical(K, G, mu, options.Tolerance))
+        // The vector iteration overwrote K and G; rebuild them, make sure that mu is the
+        // lowest critical factor and bring it to a lower bound within the tolerance.
+        if (Assemble_Model(beam, loads, K, G) != Assembly_Status::Done
+            || !Confirm_LowestCritical(K, G, mu, options.Tolerance))
             return Fail(Err_Solving, StopProcess ? Txt_StoppedUnchecked : Txt_NotLowest, result);
     }
     if (!solved) {

@@ -144,3 +144,35 @@ TEST_F(SolveMcrMethods, StopRequestGivesAnEstimateOnlyWhenItIsTheCriticalFactor)
     EXPECT_NEAR(r.mu_cr, full.mu_cr, 1E-2 * full.mu_cr);
     ExpectNormalised(r.Mode);
 }
+
+TEST_F(SolveMcrMethods, VectorIterationGivesALowerBoundWithinItsTolerance)
+{
+    // Like the bisection, the vector iteration's result must never exceed the critical
+    // moment and must lie within the tolerance asked for, at every tolerance offered.
+    struct Case {
+        std::string what;
+        DirectData data;
+        double exact;
+    };
+    const Section ipe;
+    std::vector<Case> cases{{"uniform moment, fork supports", ForkBeam(NB, Le, ipe, Uniform), Closed(ipe).Mcr0(Span)}};
+    for (double betaz : {-5.0, 5.0}) {
+        Section s;
+        s.Betaz = betaz;
+        cases.push_back({"betaz " + std::to_string(betaz), ForkBeam(NB, Le, s, Uniform),
+                         Closed(s).McrMono(Span, betaz, 1.0)});
+    }
+    cases.push_back({"restrained axis", RestrainedAxis(-15.0), Closed(ipe).McrRestrainedAxis(Span, 15.0)});
+    for (const Case &c : cases)
+        for (double tol : {1E-2, 1E-3, 1E-4}) {
+            SCOPED_TRACE(c.what + ", tolerance " + std::to_string(tol));
+            Type_SolveOptions o = Method(Method_VectorIteration);
+            o.Tolerance = tol;
+            Type_SolverResult r;
+            observer = Recorder();
+            ASSERT_EQ(Solve(c.data, r, o), 0) << Msg_Error;
+            const double rel = (c.exact - r.mu_cr * std::fabs(r.Mmax)) / c.exact;
+            EXPECT_GE(rel, 0.0);
+            EXPECT_LE(rel, 2.0 * tol);
+        }
+}
