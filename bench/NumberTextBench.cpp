@@ -1,5 +1,5 @@
 // Cost of the data-file number texts: every number of a solver file goes through them.
-#include "startup/std/NumberText.h"
+#include "core/NumberText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "mainwindow/Frm_Vorlix.h"
-#include "startup/Frm_DirectSolve.h"
-#include "startup/Startup.h"
+#include "app/Frm_DirectSolve.h"
+#include "app/Startup.h"
 
 #include <QApplication>
 #include <QStringList>

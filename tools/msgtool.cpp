@@ -1,7 +1,7 @@
 // Build tool: checks a readable language source and writes the scrambled language
 // file the program reads, with CR LF line ends.
 //   vorlix_msgtool SOURCE.txt OUTPUT.MSG
-#include "startup/std/LangFormat.h"
+#include "core/LangFormat.h"
 
 #include <cstdio>
 #include <fstream>

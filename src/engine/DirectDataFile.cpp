@@ -9,7 +9,7 @@
 
 #include "engine/EngineState.h"
 #include "engine/ErrCodes.h"
-#include "startup/std/Messages.h"
+#include "core/Messages.h"
 
 #include <charconv>
 #include <cmath>
@@ -332,10 +332,12 @@ public:
 private:
     bool fail(int code)
     {
-        Err_Code = code;
-        Msg_Error = Msg_DataFileError;
+        status_ = code;
         return false;
     }
+
+public:
+    int status_ = Err_ReadFailure; // the first failed check
 
     bool skip(int count)
     {
@@ -373,37 +375,42 @@ private:
     std::vector<std::string_view> fields_;
 };
 
-bool readFrom(std::streambuf *buf, DirectData &out)
+bool readFrom(std::streambuf *buf, DirectData &out, int *status)
 {
+    int code = Err_ReadFailure;
+    bool ok = false;
     try {
         Reader reader(buf, out);
-        return reader.run();
+        ok = reader.run();
+        code = reader.status_;
     } catch (...) {
         // out of memory or a failing stream: the file could not be read
-        Err_Code = Err_ReadFailure;
-        Msg_Error = Msg_DataFileError;
-        return false;
+        ok = false;
+        code = Err_ReadFailure;
     }
+    if (!ok && status)
+        *status = code;
+    return ok;
 }
 
 } // namespace
 
-bool ReadDirectData(const std::string &path, DirectData &out)
+bool ReadDirectData(const std::string &path, DirectData &out, int *status)
 {
     std::ifstream in(path, std::ios::in | std::ios::binary);
     if (!in.is_open()) {
         out = DirectData();
-        Err_Code = Err_ReadFailure;
-        Msg_Error = Msg_DataFileError;
+        if (status)
+            *status = Err_ReadFailure;
         return false;
     }
-    return readFrom(in.rdbuf(), out);
+    return readFrom(in.rdbuf(), out, status);
 }
 
-bool ReadDirectDataText(const std::string &text, DirectData &out)
+bool ReadDirectDataText(const std::string &text, DirectData &out, int *status)
 {
     std::istringstream in(text, std::ios::in | std::ios::binary);
-    return readFrom(in.rdbuf(), out);
+    return readFrom(in.rdbuf(), out, status);
 }
 
 } // namespace Mod_Vorlix

@@ -82,17 +82,17 @@ struct DirectData {
 float TotalLength(const DirectData &d);
 
 // Reads and checks a direct-data file. On success returns true with the file in `out`
-// and leaves Err_Code and Msg_Error as they were. On failure returns false with
-// Err_Code set to the status of the first failed check (Tab_ErrCodes: 1 for a file
-// that cannot be opened or read, ends early or holds a malformed field, a wrong node
-// number or a point load outside the beam; 102 to 116 and 120 for the data checks) and
-// Msg_Error = Msg_DataFileError; `out` then holds what was read before the failure.
+// and leaves *status as it was. On failure returns false with *status (when given)
+// set to the status of the first failed check (Tab_ErrCodes: 1 for a file that cannot
+// be opened or read, ends early or holds a malformed field, a wrong node number or a
+// point load outside the beam; 102 to 116 and 120 for the data checks), whose message
+// is Msg_DataFileError; `out` then holds what was read before the failure.
 // Point-load abscissae and distributed-load ends within 1 % of the beam's end are
 // moved onto the end.
-bool ReadDirectData(const std::string &path, DirectData &out);
+bool ReadDirectData(const std::string &path, DirectData &out, int *status = nullptr);
 
 // The same checks on the text of a file.
-bool ReadDirectDataText(const std::string &text, DirectData &out);
+bool ReadDirectDataText(const std::string &text, DirectData &out, int *status = nullptr);
 
 // Header texts of the two writers: the computation flow (headers with blanks) and the
 // direct data editor (headers with commas, "Version" right after the title).

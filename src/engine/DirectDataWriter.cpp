@@ -2,7 +2,7 @@
 // editor share, and the atomic write to disk.
 #include "engine/DirectDataFile.h"
 
-#include "startup/std/NumberText.h"
+#include "core/NumberText.h"
 
 #include <cerrno>
 #include <charconv>

@@ -8,19 +8,18 @@
 
 namespace Mod_Vorlix {
 
-// The one channel for failures: a status (see Tab_ErrCodes) and its message text.
+// The one channel for failures: a status (see Tab_ErrCodes) and its message text,
+// written by Solve_Mcr for the windows; the engine's parts report in their results.
 extern int Err_Code;
 extern std::string Msg_Error;
 
-// Ends a solver with a status and its text, in its result (Status, Message) and in
-// Err_Code and Msg_Error alike.
+// Ends a solver with a status and its text in its result (Status, Message). Only
+// Solve_Mcr, at the engine's boundary, passes them on to Err_Code and Msg_Error.
 template <class SolverResult>
 SolverResult Finish_Solver(SolverResult r, int status, const std::string &message)
 {
     r.Status = status;
     r.Message = message;
-    Err_Code = status;
-    Msg_Error = message;
     return r;
 }
 

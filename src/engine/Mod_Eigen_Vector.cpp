@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/Mod_Eigen_Choleski.h"
-#include "startup/std/Messages.h"
+#include "core/Messages.h"
 
 namespace Mod_Eigen {
 
@@ -221,7 +221,6 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
     }
 
     r.Status = Status_Result;
-    Mod_Vorlix::Err_Code = Status_Result;
     return r;
 }
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/Mod_Eigen_Choleski.h"
-#include "startup/std/Messages.h"
+#include "core/Messages.h"
 
 namespace Mod_StabMat {
 
@@ -57,7 +57,7 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
         up *= 10.0;
     }
 
-    std::string message = Mod_Vorlix::Msg_Error;
+    std::string message;
     for (;;) { // halving
         if (low / up >= 1.0 - tol) {
             message = Mod_Vorlix::Msg_Converged;

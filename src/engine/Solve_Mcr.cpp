@@ -10,7 +10,7 @@
 #include "engine/Mod_Eigen_Vector.h"
 #include "engine/Mod_StabMat.h"
 #include "engine/Solve_Mcr_Model.h"
-#include "startup/std/Messages.h"
+#include "core/Messages.h"
 
 namespace Mod_Vorlix {
 
@@ -68,12 +68,15 @@ int Fail(int status, const std::string &message, Type_SolverResult &result)
 // Method 1, vector iteration (Mod_Eigen::EIGEN), which overwrites K and G. The raw
 // mode comes back in the model's DOFs (restraint heights still folded in), not
 // normalised; it is dropped in a batch run, which shows no mode. A warning of the
-// solver (a mode that could not be refined) goes to warning. False when the solver
-// failed, with Err_Code and Msg_Error set by it.
+// solver (a mode that could not be refined) goes to warning. The solver's status and
+// text go to `status` and `message`; false when it failed.
 bool Solve_VectorIteration(PackedMatrix &K, PackedMatrix &G, int n, const Type_SolveOptions &options,
-                           EngineObserver &observer, double &mu, std::vector<double> &modeRaw, std::string &warning)
+                           EngineObserver &observer, double &mu, std::vector<double> &modeRaw, std::string &warning,
+                           int &status, std::string &message)
 {
     Mod_Eigen::EigenResult r = Mod_Eigen::EIGEN(K, G, n, options.Tolerance, options.MaxIterations, observer);
+    status = r.Status;
+    message = r.Message;
     if (r.Status != Mod_Eigen::Status_Result) return false;
     mu = r.MuCr;
     if (!options.Batch) {
@@ -86,10 +89,13 @@ bool Solve_VectorIteration(PackedMatrix &K, PackedMatrix &G, int n, const Type_S
 // Method 2. As above; the mode is all zero when Options.Batch is set or when the mode
 // system did not factorise.
 bool Solve_Bisection(const PackedMatrix &K, const PackedMatrix &G, int n, const Type_SolveOptions &options,
-                     EngineObserver &observer, double &mu, std::vector<double> &modeRaw)
+                     EngineObserver &observer, double &mu, std::vector<double> &modeRaw, int &status,
+                     std::string &message)
 {
     Mod_StabMat::DichotomyResult r =
         Mod_StabMat::Dichotomy(K, G, n, options.Tolerance, options.MaxIterations, observer, !options.Batch);
+    status = r.Status;
+    message = r.Message;
     if (r.Status != Mod_StabMat::Status_Result) return false;
     mu = r.MuCr;
     modeRaw = std::move(r.Mode);
@@ -122,12 +128,14 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
     double mu = 0.0;
     std::vector<double> modeRaw;
     bool solved = false;
+    int status = Err_Solving;
+    std::string message;
     switch (options.Method) {
     case Method_VectorIteration:
-        solved = Solve_VectorIteration(K, G, n, options, observer, mu, modeRaw, result.Warning);
+        solved = Solve_VectorIteration(K, G, n, options, observer, mu, modeRaw, result.Warning, status, message);
         break;
     case Method_Bisection:
-        solved = Solve_Bisection(K, G, n, options, observer, mu, modeRaw);
+        solved = Solve_Bisection(K, G, n, options, observer, mu, modeRaw, status, message);
         break;
     default:
         return Fail(Err_Solving, Txt_MethodUnknown, result);
@@ -140,10 +148,11 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
             return Fail(Err_Solving, StopProcess ? Txt_StoppedUnchecked : Txt_NotLowest, result);
     }
     if (!solved) {
-        // The solver left its status; make sure no failure reads as a result.
-        if (Err_Code == Err_None) Err_Code = Err_Solving;
-        return Fail(Err_Code, Msg_Error, result);
+        // Make sure no failure reads as a result.
+        return Fail(status == Err_None ? Err_Solving : status, message, result);
     }
+    Err_Code = status;
+    Msg_Error = message;
 
     result.mu_cr = mu;
     if (modeRaw.size() == result.Mode.size()) {
@@ -170,18 +179,18 @@ int Solve_Mcr(const std::string &DataFile, const Type_SolveOptions &Options, Typ
     Err_Code = Err_None;
     Msg_Error.clear();
     Observer.ShowComment(Msg_ReadingData);
-    Err_Code = Err_ReadFailure;
 
     DirectData data;
     bool read = false;
+    int readStatus = Err_ReadFailure;
     try {
-        read = ReadDirectData(DataFile, data);
+        read = ReadDirectData(DataFile, data, &readStatus);
     } catch (const std::exception &) {
         read = false;
-        Err_Code = Err_ReadFailure;
+        readStatus = Err_ReadFailure;
     }
     if (!read) {
-        if (Err_Code == Err_None) Err_Code = Err_ReadFailure;
+        Err_Code = readStatus == Err_None ? Err_ReadFailure : readStatus;
         Msg_Error = Msg_DataFileError;
         std::fill(EigenVector.begin(), EigenVector.end(), 0.0);
         return Err_Code;

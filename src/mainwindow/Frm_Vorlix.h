@@ -10,9 +10,10 @@
 // Txt_Iz[2] is the control "Txt_Iz[2]". Unused indexes hold nullptr.
 #pragma once
 
-#include "mainwindow/flow/FormVrx.h"
+#include "model/FormVrx.h"
 // The restraint lists are used as QComboBox and QWidget everywhere the window is.
 #include "platform/RestraintCombo.h"
+#include "startup/Frm_Options.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -36,7 +37,7 @@ class QStackedWidget;
 class QTabWidget;
 class QVBoxLayout;
 
-class Frm_Vorlix : public QMainWindow {
+class Frm_Vorlix : public QMainWindow, public Options_Client {
     Q_OBJECT
 public:
     // The one shared instance, created on first use.
@@ -129,6 +130,11 @@ public:
     // is to be computed again in the units now in force, which first clears the
     // buckling results.
     void Options_Accepted();
+    // What the options' OK changes here (Options_Client).
+    void Options_MethodChanged() override;
+    void Options_ShowMethod(const QString &caption) override;
+    void Options_ShowTolerance(const QString &text) override;
+    std::vector<Mod_Vorlix::Type_UnitField> Options_UnitFields() override;
 
     // ---- window members ------------------------------------------------------------
     bool Data_Changed = false;       // the report is out of date
@@ -393,7 +399,7 @@ public:
     // then loads; the first failure stops. On failure Msg_Error holds the message, the
     // offending field's page is in front and the field is selected and focused; the
     // message is empty when the section command has already shown its own. Sets
-    // Inhibit_Events while it runs and always leaves it clear.
+    // Inhibit_Events while it runs and puts back the value it found.
     bool IsDataOK();
     bool IsDataBeamOK();
     bool IsDataRestraintsOK();

@@ -1,7 +1,5 @@
 #include "platform/HelpViewer.h"
 
-#include "startup/Frm_Help.h"
-#include "startup/Startup.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -22,6 +20,8 @@ namespace {
 
 const char *const ContextProperty = "vorlixHelpContext";
 
+std::function<QImage(int)> s_pictures;
+
 // Help pictures of the program, referenced from the help files as "picture:N".
 class HelpBrowser : public QTextBrowser {
 public:
@@ -32,7 +32,7 @@ public:
         if (type == QTextDocument::ImageResource && name.scheme() == QLatin1String("picture")) {
             bool ok = false;
             const int index = name.path().toInt(&ok);
-            const QImage img = ok ? Frm_Help::Picture(index) : QImage();
+            const QImage img = ok && s_pictures ? s_pictures(index) : QImage();
             if (!img.isNull())
                 return img;
         }
@@ -77,6 +77,10 @@ bool hasAnchor(const QTextDocument *doc, const QString &name)
 } // namespace
 
 namespace Mod_Vorlix {
+
+QString App_HelpFile;
+
+void Set_HelpPictures(std::function<QImage(int)> pictures) { s_pictures = std::move(pictures); }
 
 void Set_HelpContext(QWidget *widget, int context)
 {

@@ -10,10 +10,20 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
+class QImage;
+
 class QTextBrowser;
 class QToolButton;
 
 namespace Mod_Vorlix {
+
+// The help file the Help menus open, chosen at start-up and by a language change.
+extern QString App_HelpFile;
+
+// The program's help pictures, referenced from the help files as "picture:N".
+void Set_HelpPictures(std::function<QImage(int)> pictures);
 
 // Help context ids kept on widgets; 0 means none (the containers are asked next).
 void Set_HelpContext(QWidget *widget, int context);

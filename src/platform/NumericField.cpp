@@ -1,8 +1,8 @@
 #include "platform/NumericField.h"
 
-#include "startup/Globals.h"
-#include "startup/TextHelpers.h"
-#include "startup/std/NumberText.h"
+#include "platform/EventInhibit.h"
+#include "platform/TextHelpers.h"
+#include "core/NumberText.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "platform/RestraintList.h"
 
 #include "platform/RestraintCombo.h"
-#include "startup/TextHelpers.h"
-#include "startup/std/Messages.h"
+#include "platform/TextHelpers.h"
+#include "core/Messages.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

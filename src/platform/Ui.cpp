@@ -1,7 +1,7 @@
 #include "platform/Ui.h"
 
 #include "platform/UiQt.h"
-#include "startup/Globals.h"
+#include "core/AppTitle.h"
 
 #include <QCoreApplication>
 

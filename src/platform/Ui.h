@@ -1,6 +1,6 @@
 // Everything that can block on the user (message boxes, the input box, file dialogs,
 // timed waits) goes through UiServices. The program installs the Qt implementation;
-// tests install a scripted one (platform/UiFake.h) so that nothing ever waits on a
+// tests install a scripted one (tests/support/UiFake.h) so that nothing ever waits on a
 // modal window.
 #pragma once
 

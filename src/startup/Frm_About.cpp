@@ -1,12 +1,12 @@
 #include "startup/Frm_About.h"
 
-#include "startup/Apply_Language.h"
-#include "startup/Globals.h"
-#include "startup/Language.h"
+#include "app/Apply_Language.h"
+#include "app/Globals.h"
+#include "app/Language.h"
 #include "startup/SplashScreen.h"
-#include "startup/Startup.h"
-#include "startup/TextHelpers.h"
-#include "startup/std/NumberText.h"
+#include "app/Startup.h"
+#include "platform/TextHelpers.h"
+#include "core/NumberText.h"
 
 #include <QFontDatabase>
 #include <QFrame>

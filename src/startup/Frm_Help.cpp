@@ -1,8 +1,8 @@
 #include "startup/Frm_Help.h"
 
-#include "startup/Apply_Language.h"
-#include "startup/Globals.h"
-#include "startup/Language.h"
+#include "app/Apply_Language.h"
+#include "app/Globals.h"
+#include "app/Language.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>

@@ -2,14 +2,14 @@
 // the defaults and the project files give the options their values.
 #include "startup/Frm_Options.h"
 
-#include "mainwindow/Frm_Vorlix.h"
 #include "platform/FolderPicker.h"
+#include "platform/WidgetBuild.h"
 #include "platform/Ui.h"
-#include "startup/Apply_Language.h"
-#include "startup/Globals.h"
-#include "startup/Language.h"
-#include "startup/TextHelpers.h"
-#include "startup/std/NumberText.h"
+#include "app/Apply_Language.h"
+#include "app/Globals.h"
+#include "app/Language.h"
+#include "platform/TextHelpers.h"
+#include "core/NumberText.h"
 #include "engine/EngineState.h"
 
 #include <QAbstractItemView>
@@ -32,6 +32,8 @@
 
 using Mod_Vorlix::UnitList;
 using Mod_Vorlix::UnitList_Count;
+using WindowBuild::Frame;
+using WindowBuild::PickList;
 
 namespace {
 
@@ -88,26 +90,9 @@ private:
     Frm_Options *m_owner;
 };
 
-QComboBox *PickList(QWidget *parent, const char *name)
-{
-    auto *list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setEditable(false);
-    return list;
-}
-
-QGroupBox *Frame(QWidget *parent, const char *name, const char *caption)
-{
-    auto *frame = new QGroupBox(QString::fromUtf8(caption), parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    return frame;
-}
-
 QLabel *TradLabel(QWidget *parent, int index, const char *caption)
 {
-    auto *label = new QLabel(QString::fromUtf8(caption), parent);
-    label->setObjectName(QStringLiteral("Lbl_Trad[%1]").arg(index));
-    return label;
+    return WindowBuild::NamedLabel(parent, Mod_Vorlix::Control_Name("Lbl_Trad", index), caption);
 }
 
 } // namespace
@@ -270,7 +255,7 @@ QWidget *Frm_Options::Build_PageUnits()
     for (int k = 0; k < UnitList_Count; ++k) {
         const auto &def = Mod_Vorlix::Unit_ListDef(static_cast<UnitList>(k));
         auto *label = new QLabel(QString::fromUtf8(kUnitCaptions[k]), Cdr_Units);
-        label->setObjectName(QStringLiteral("Lbl_Unit[%1]").arg(k));
+        label->setObjectName(Mod_Vorlix::Control_Name("Lbl_Unit", k));
         Lbl_Unit[k] = label;
 
         QComboBox *list = PickList(Cdr_Units, def.ListName);
@@ -338,9 +323,17 @@ void Frm_Options::Form_Load()
     Mod_Vorlix::DoEvents();
 }
 
-void Frm_Options::Set_MainWindow(Frm_Vorlix *window) { m_main = window; }
+void Frm_Options::Set_MainWindow(Options_Client *window)
+{
+    m_main = window;
+    m_mainWidget = dynamic_cast<QWidget *>(window);
+    m_mainIsWidget = m_mainWidget != nullptr;
+}
 
-Frm_Vorlix *Frm_Options::MainWindow() const { return m_main.data(); }
+Options_Client *Frm_Options::MainWindow() const
+{
+    return m_mainIsWidget && !m_mainWidget ? nullptr : m_main;
+}
 
 QComboBox *Frm_Options::Lst_Unit(UnitList list) const
 {
@@ -425,11 +418,11 @@ bool Frm_Options::Eigen_Revealed() const
 void Frm_Options::showEvent(QShowEvent *event)
 {
     // Centred on the main window each time it opens: the main window may have moved.
-    if (m_main && m_main->isVisible()) {
+    if (m_mainWidget && m_mainWidget->isVisible()) {
         // Kept above the main window without being owned by it.
-        if (windowHandle() && m_main->windowHandle())
-            windowHandle()->setTransientParent(m_main->windowHandle());
-        const QRect main = m_main->frameGeometry();
+        if (windowHandle() && m_mainWidget->windowHandle())
+            windowHandle()->setTransientParent(m_mainWidget->windowHandle());
+        const QRect main = m_mainWidget->frameGeometry();
         const QRect own = frameGeometry();
         move(main.left() + (main.width() - own.width()) / 2, main.top() + (main.height() - own.height()) / 2);
     }

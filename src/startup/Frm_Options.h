@@ -13,6 +13,7 @@
 // UnitConversion.cpp (the displayed values converted on OK).
 #pragma once
 
+#include "app/UnitConversion.h"
 #include "startup/Units.h"
 
 #include <QDialog>
@@ -20,9 +21,9 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class FolderPicker;
-class Frm_Vorlix;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -31,6 +32,19 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+
+// What the options' OK changes in the main window, without the options knowing it.
+class Options_Client {
+public:
+    virtual ~Options_Client() = default;
+    // The method changed: the buckling results on display are no longer valid.
+    virtual void Options_MethodChanged() = 0;
+    // The method and tolerance labels.
+    virtual void Options_ShowMethod(const QString &caption) = 0;
+    virtual void Options_ShowTolerance(const QString &text) = 0;
+    // The values shown in a display unit, with their unit labels.
+    virtual std::vector<Mod_Vorlix::Type_UnitField> Options_UnitFields() = 0;
+};
 
 // The option state as saved when the dialog opens.
 struct Type_SavedOptions {
@@ -59,17 +73,18 @@ public:
 
     // The main window the options act on (labels, results, displayed values); the
     // Options menu sets it. Without one, OK's steps on the main window are skipped.
-    void Set_MainWindow(Frm_Vorlix *window);
-    Frm_Vorlix *MainWindow() const;
+    // A client that is a window is forgotten when it is destroyed.
+    void Set_MainWindow(Options_Client *window);
+    Options_Client *MainWindow() const;
 
     // ---- the dialog's exchange with the Options menu -------------------------------
     void BackUp_Options();
     void Restore_Options();
-    // OK: applies the changes (Traiter_Options), hides the dialog with the result
-    // Accepted and clears Inhibit_Events. Ignored while an OK is running.
+    // OK: applies the changes (Traiter_Options) and hides the dialog with the result
+    // Accepted. Ignored while an OK is running.
     void Cmd_OKOptions_Click();
     // Cancel (also the close box and Escape): hides the dialog with the result
-    // Rejected, puts every option back as saved and clears Inhibit_Events.
+    // Rejected and puts every option back as saved.
     void Cmd_CancelOptions_Click();
     // The work of OK, in order: language, data folder, method, tolerance, units.
     void Traiter_Options();
@@ -79,8 +94,9 @@ public:
     // the new unit's name and a numeric value is rewritten in the new unit.
     void ChangeUnit(Mod_Vorlix::UnitList list, int oldIndex, QWidget *value, QLabel *label);
 
-    // Puts the current language's texts on this window and on the main window again
-    // (after a language change); the main window keeps its caption.
+    // Puts the current language's texts on every window of the program again (after
+    // a language change); a window whose "Vorlix_KeepCaption" property is true (the
+    // main window: its caption names the data in use) keeps its caption.
     void Translate_Windows();
 
     // Shows the dialog modally and returns its result (QDialog::Accepted or Rejected).
@@ -181,7 +197,9 @@ private:
     QComboBox *m_lists[Mod_Vorlix::UnitList_Count] = {};
     QButtonGroup *m_methods = nullptr;
     QWidget *m_eigenSlot = nullptr;
-    QPointer<Frm_Vorlix> m_main;
+    Options_Client *m_main = nullptr;
+    QPointer<QWidget> m_mainWidget; // m_main as a window, when it is one
+    bool m_mainIsWidget = false;
     bool m_loaded = false;
     bool m_busy = false;
 };

@@ -3,15 +3,16 @@
 // and the language change.
 #include "startup/Frm_Options.h"
 
+#include <QApplication>
+
 #include "engine/EngineState.h"
-#include "mainwindow/Frm_Vorlix.h"
 #include "platform/FileDialog.h"
 #include "platform/FolderPicker.h"
 #include "platform/Ui.h"
-#include "startup/Apply_Language.h"
-#include "startup/Globals.h"
-#include "startup/Language.h"
-#include "startup/Startup.h"
+#include "app/Apply_Language.h"
+#include "app/Globals.h"
+#include "app/Language.h"
+#include "app/Startup.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -102,7 +103,6 @@ void Frm_Options::Cmd_OKOptions_Click()
     Cmd_CancelOptions->setEnabled(true);
     m_busy = false;
     QDialog::done(QDialog::Accepted);
-    Mod_Vorlix::Inhibit_Events = false;
 }
 
 void Frm_Options::Cmd_CancelOptions_Click()
@@ -110,10 +110,8 @@ void Frm_Options::Cmd_CancelOptions_Click()
     if (m_busy)
         return;
     QDialog::done(QDialog::Rejected);
+    // The Options menu knows of the cancel from the dialog's result.
     Restore_Options();
-    // The main window's handlers work again at once; the Options menu knows of the
-    // cancel from the dialog's result.
-    Mod_Vorlix::Inhibit_Events = false;
 }
 
 void Frm_Options::reject()
@@ -125,7 +123,7 @@ void Frm_Options::reject()
 
 void Frm_Options::Traiter_Options()
 {
-    Frm_Vorlix *w = MainWindow();
+    Options_Client *w = MainWindow();
     const Type_SavedOptions &s = Saved_Options;
 
     // 1. language
@@ -139,13 +137,13 @@ void Frm_Options::Traiter_Options()
     // 3. method: results computed by the other method are no longer those on display
     if (Opt_Eigen->isChecked() != s.Eigen) {
         if (w)
-            w->InitProcessInfo();
+            w->Options_MethodChanged();
         Show_MethodLabel();
     }
 
     // 4. tolerance
     if (Lst_Tolerance->currentIndex() != s.Tolerance && w)
-        w->Lbl_Tolerance->setText(Lst_Tolerance->currentText());
+        w->Options_ShowTolerance(Lst_Tolerance->currentText());
 
     // 5. units
     Traiter_Units();
@@ -180,16 +178,18 @@ void Frm_Options::Change_Language()
 void Frm_Options::Translate_Windows()
 {
     Mod_Vorlix::Apply_Language(this);
-    if (Frm_Vorlix *w = MainWindow()) {
-        // The caption names the data in use; the texts leave it as it is.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w == this)
+            continue;
         const QString caption = w->windowTitle();
         Mod_Vorlix::Apply_Language(w);
-        w->setWindowTitle(caption);
+        if (w->property("Vorlix_KeepCaption").toBool())
+            w->setWindowTitle(caption);
     }
 }
 
 void Frm_Options::Show_MethodLabel()
 {
-    if (Frm_Vorlix *w = MainWindow())
-        w->Lbl_Method->setText(Method_Caption());
+    if (Options_Client *w = MainWindow())
+        w->Options_ShowMethod(Method_Caption());
 }

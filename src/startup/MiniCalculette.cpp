@@ -1,7 +1,7 @@
 #include "startup/MiniCalculette.h"
 
-#include "startup/TextHelpers.h"
-#include "startup/std/NumberText.h"
+#include "platform/TextHelpers.h"
+#include "core/NumberText.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

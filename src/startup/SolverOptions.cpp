@@ -1,8 +1,8 @@
 #include "startup/SolverOptions.h"
 
 #include "startup/Frm_Options.h"
-#include "startup/TextHelpers.h"
-#include "startup/std/NumberText.h"
+#include "platform/TextHelpers.h"
+#include "core/NumberText.h"
 
 #include <QComboBox>
 #include <QRadioButton>

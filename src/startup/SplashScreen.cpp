@@ -1,10 +1,10 @@
 #include "startup/SplashScreen.h"
 
-#include "startup/Apply_Language.h"
-#include "startup/Globals.h"
-#include "startup/Language.h"
-#include "startup/TextHelpers.h"
-#include "startup/std/Messages.h"
+#include "app/Apply_Language.h"
+#include "app/Globals.h"
+#include "app/Language.h"
+#include "platform/TextHelpers.h"
+#include "core/Messages.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -16,14 +16,6 @@
 #include <QVBoxLayout>
 
 namespace Mod_Vorlix {
-
-QString Version_Line(int major, int minor, int revision)
-{
-    return QStr(Msg_VersionLabel) + QLatin1Char(' ') + QString::number(major) + QLatin1Char('.') +
-           QString::number(minor) + QLatin1Char('.') + QString::number(revision);
-}
-
-QString Version_Line() { return Version_Line(App_Major, App_Minor, App_Revision); }
 
 QPixmap App_Icon(int size)
 {

@@ -2,6 +2,8 @@
 // shares with the about box.
 #pragma once
 
+#include "app/Version.h"
+
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -10,18 +12,6 @@
 class QLabel;
 
 namespace Mod_Vorlix {
-
-// The program's version numbers; they follow project(VERSION) in the top CMakeLists.txt.
-constexpr int App_Major = 1;
-constexpr int App_Minor = 0;
-constexpr int App_Revision = 0;
-
-// Release date shown on the splash screen.
-inline const char *App_ReleaseDate = "02/2012";
-
-// Msg_VersionLabel, a blank, then major.minor.revision ("Version 1.0.11").
-QString Version_Line(int major, int minor, int revision);
-QString Version_Line();
 
 // The program's small picture: an I-section on a steel-blue square, `size` pixels wide.
 QPixmap App_Icon(int size);

@@ -3,63 +3,9 @@
 #include "startup/Frm_Options.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 namespace Mod_Vorlix {
-
-Type_UnitFactors UnitFactors;
-
-namespace {
-
-// Each factor is the physical size of the unit in daN and cm.
-const UnitListDef kUnitLists[UnitList_Count] = {
-    {"Lst_Unit_L", {{"mm", 0.1}, {"cm", 1}, {"m", 100}}, 2},
-    {"Lst_Unit_EG",
-     {{"MPa", 10}, {"daN/mm2", 100}, {"daN/cm2", 1}, {"kN/mm2", 10000}, {"kN/cm2", 100}},
-     0},
-    {"Lst_Unit_Izt", {{"mm4", 1e-4}, {"cm4", 1}, {"m4", 1e8}}, 1},
-    {"Lst_Unit_Iw", {{"mm6", 1e-6}, {"cm6", 1}, {"m6", 1e12}}, 1},
-    {"Lst_Unit_Dim", {{"mm", 0.1}, {"cm", 1}}, 1},
-    {"Lst_Unit_M", {{"daN.cm", 1}, {"daN.m", 100}, {"kN.cm", 100}, {"kN.m", 10000}}, 3},
-    {"Lst_Unit_F", {{"daN", 1}, {"kN", 100}}, 1},
-    {"Lst_Unit_q",
-     {{"daN/mm", 10}, {"daN/cm", 1}, {"daN/m", 0.01}, {"kN/cm", 100}, {"kN/m", 1}},
-     4},
-    {"Lst_Unit_v",
-     {{"daN/mm", 10}, {"daN/cm", 1}, {"daN/m", 0.01}, {"kN/cm", 100}, {"kN/m", 1}},
-     4},
-    {"Lst_Unit_t",
-     {{"daN.cm/rd", 1}, {"daN.m/rd", 100}, {"kN.cm/rd", 100}, {"kN.m/rd", 10000}},
-     3},
-    {"Lst_Unit_vp", {{"daN.cm", 1}, {"daN.m", 100}, {"kN.cm", 100}, {"kN.m", 10000}}, 3},
-    {"Lst_Unit_tp",
-     {{"daN.cm3/rd", 1}, {"daN.m3/rd", 1e6}, {"kN.cm3/rd", 100}, {"kN.m3/rd", 1e8}},
-     3},
-    {"Lst_Unit_v_c",
-     {{"daN/mm/mm", 100},
-      {"daN/cm/cm", 1},
-      {"daN/m/m", 1e-4},
-      {"kN/cm/cm", 100},
-      {"kN/m/m", 0.01}},
-     4},
-    {"Lst_Unit_t_c",
-     {{"daN.cm/rd/cm", 1}, {"daN.m/rd/m", 1}, {"kN.cm/rd/cm", 100}, {"kN.m/rd/m", 100}},
-     3},
-    {"Lst_Unit_vp_c",
-     {{"daN.cm/cm", 1}, {"daN.m/m", 1}, {"kN.cm/cm", 100}, {"kN.m/m", 100}},
-     3},
-};
-
-} // namespace
-
-const UnitListDef &Unit_ListDef(UnitList list) { return kUnitLists[static_cast<int>(list)]; }
-
-double Unit_ItemFactor(UnitList list, int index)
-{
-    const auto &items = Unit_ListDef(list).Items;
-    if (index < 0 || index >= static_cast<int>(items.size()))
-        return 0.0;
-    return items[static_cast<size_t>(index)].Factor;
-}
 
 float ListFactor(const QComboBox *list)
 {
@@ -94,3 +40,14 @@ void Set_UnitFactors(const Frm_Options &o)
 }
 
 } // namespace Mod_Vorlix
+
+namespace WindowBuild {
+
+QLabel *UnitLabel(QWidget *parent, const QString &name, Mod_Vorlix::UnitList list)
+{
+    auto *label = new QLabel(Frm_Options::Instance().Lst_Unit(list)->currentText(), parent);
+    label->setObjectName(name);
+    return label;
+}
+
+} // namespace WindowBuild

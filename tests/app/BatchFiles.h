@@ -3,9 +3,9 @@
 
 #include "engine/DirectDataFile.h"
 #include "engine/EngineState.h"
-#include "startup/Globals.h"
-#include "startup/Language.h"
-#include "startup/std/Messages.h"
+#include "app/Globals.h"
+#include "app/Language.h"
+#include "core/Messages.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "engine/EngineState.h"
 #include "engine/Solve_Mcr.h"
-#include "startup/TextHelpers.h"
+#include "platform/TextHelpers.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

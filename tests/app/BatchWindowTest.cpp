@@ -4,14 +4,14 @@
 
 #include "engine/EngineState.h"
 #include "engine/Solve_Mcr.h"
-#include "platform/Progress.h"
-#include "startup/Apply_Language.h"
-#include "startup/Frm_DirectSolve.h"
-#include "startup/Globals.h"
-#include "startup/Language.h"
-#include "startup/TextHelpers.h"
-#include "startup/std/Messages.h"
-#include "startup/std/NumberText.h"
+#include "app/Progress.h"
+#include "app/Apply_Language.h"
+#include "app/Frm_DirectSolve.h"
+#include "app/Globals.h"
+#include "app/Language.h"
+#include "platform/TextHelpers.h"
+#include "core/Messages.h"
+#include "core/NumberText.h"
 
 #include <QClipboard>
 #include <QGroupBox>

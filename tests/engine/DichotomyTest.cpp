@@ -9,7 +9,7 @@
 #include "SolverTestSupport.h"
 #include "engine/EngineState.h"
 #include "engine/Mod_StabMat.h"
-#include "startup/std/Messages.h"
+#include "core/Messages.h"
 
 using Mod_StabMat::Dichotomy;
 using Mod_StabMat::DichotomyResult;
@@ -25,8 +25,8 @@ protected:
                         bool mode = true)
     {
         DichotomyResult r = Dichotomy(K, G, K.Order(), tol, maxit, rec, mode);
-        EXPECT_EQ(Mod_Vorlix::Err_Code, r.Status);
-        EXPECT_EQ(Mod_Vorlix::Msg_Error, r.Message);
+        // the solver reports in its result; only Solve_Mcr writes the shared channel
+        EXPECT_EQ(Mod_Vorlix::Err_Code, 1);
         return r;
     }
 };
@@ -177,7 +177,8 @@ TEST_F(DichotomyTest, StopRequestEndsAfterOneHalvingTrial)
     EXPECT_EQ(r.Status, 0);
     EXPECT_TRUE(r.Stopped);
     EXPECT_EQ(r.MuCr, 5.0);
-    EXPECT_EQ(r.Message, "before");
+    EXPECT_EQ(r.Message, "");
+    EXPECT_EQ(Mod_Vorlix::Msg_Error, "before");
     EXPECT_EQ(r.Iterations, 3);
     EXPECT_TRUE(Mod_Vorlix::StopProcess); // read, never cleared
 }

@@ -4,7 +4,7 @@
 
 #include "engine/EngineState.h"
 #include "engine/ErrCodes.h"
-#include "startup/std/Messages.h"
+#include "core/Messages.h"
 
 #include <gtest/gtest.h>
 
@@ -90,18 +90,16 @@ TEST(DirectDataFuzz, DamagedCopiesEndWithAStatus)
     int accepted = 0, refused = 0;
     for (int n = 0; n < 4000; ++n) {
         const std::string text = mutate(base, rng);
-        Err_Code = -7;
-        Msg_Error = "untouched";
+        int status = -7;
         DirectData out;
-        const bool ok = ReadDirectDataText(text, out);
+        const bool ok = ReadDirectDataText(text, out, &status);
         if (!ok) {
             ++refused;
-            ASSERT_TRUE(IsDataFileStatus(Err_Code)) << "copy " << n << " status " << Err_Code;
-            ASSERT_EQ(Msg_Error, Msg_DataFileError) << "copy " << n;
+            ASSERT_TRUE(IsDataFileStatus(status)) << "copy " << n << " status " << status;
             continue;
         }
         ++accepted;
-        ASSERT_EQ(Err_Code, -7) << "copy " << n;
+        ASSERT_EQ(status, -7) << "copy " << n;
         ASSERT_GE(out.NB(), 50);
         ASSERT_LE(out.NB(), 300);
         ASSERT_EQ(out.Nodes.size(), out.Elements.size() + 1);

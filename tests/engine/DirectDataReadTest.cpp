@@ -3,7 +3,7 @@
 
 #include "engine/EngineState.h"
 #include "engine/ErrCodes.h"
-#include "startup/std/Messages.h"
+#include "core/Messages.h"
 
 #include <gtest/gtest.h>
 
@@ -208,19 +208,19 @@ TEST_F(DirectDataRead, EveryCheckGivesItsStatusAndBoundsPass)
         if (c.edit)
             c.edit(lines);
 
-        Err_Code = Sentinel;
-        Msg_Error = "untouched";
+        int status = Sentinel;
         DirectData out;
-        const bool ok = ReadDirectDataText(lines.text(), out);
+        const bool ok = ReadDirectDataText(lines.text(), out, &status);
+        // the reader reports in its status only; the shared channel is Solve_Mcr's
+        EXPECT_EQ(Err_Code, Sentinel);
+        EXPECT_EQ(Msg_Error, "untouched");
         if (c.code == 0) {
-            EXPECT_TRUE(ok) << "status " << Err_Code;
-            EXPECT_EQ(Err_Code, Sentinel);
-            EXPECT_EQ(Msg_Error, "untouched");
+            EXPECT_TRUE(ok) << "status " << status;
+            EXPECT_EQ(status, Sentinel);
         } else {
             EXPECT_FALSE(ok);
-            EXPECT_EQ(Err_Code, c.code);
-            EXPECT_EQ(Msg_Error, "Error in the data file");
-            EXPECT_NE(FindErrCode(Err_Code), nullptr);
+            EXPECT_EQ(status, c.code);
+            EXPECT_NE(FindErrCode(status), nullptr);
         }
     }
 }
@@ -323,12 +323,13 @@ TEST_F(DirectDataRead, EditorAndFlowHeadersGiveTheSameModel)
 TEST_F(DirectDataRead, MissingFileIsAReadFailure)
 {
     DirectData out = BaseModel();
-    EXPECT_FALSE(ReadDirectData(::testing::TempDir() + "/no such file.vrx", out));
-    EXPECT_EQ(Err_Code, 1);
-    EXPECT_EQ(Msg_Error, "Error in the data file");
+    int status = 0;
+    EXPECT_FALSE(ReadDirectData(::testing::TempDir() + "/no such file.vrx", out, &status));
+    EXPECT_EQ(status, 1);
     EXPECT_EQ(out.NB(), 0);
-    EXPECT_FALSE(ReadDirectData(::testing::TempDir(), out)); // a folder
-    EXPECT_EQ(Err_Code, 1);
+    status = 0;
+    EXPECT_FALSE(ReadDirectData(::testing::TempDir(), out, &status)); // a folder
+    EXPECT_EQ(status, 1);
 }
 
 TEST(DirectDataErrCodes, TableListsEveryStatusOnce)

@@ -10,7 +10,7 @@
 #include "engine/EngineState.h"
 #include "engine/Mod_Eigen_Vector.h"
 #include "engine/Mod_StabMat.h"
-#include "startup/std/Messages.h"
+#include "core/Messages.h"
 
 using namespace BeamModelSupport;
 using Mod_Eigen::EigenResult;
@@ -99,7 +99,7 @@ TEST_F(EigenBeamTest, CriticalMomentsMatchClosedFormsAndTheBisection)
         const Mod_StabMat::DichotomyResult bisection = Mod_StabMat::Dichotomy(b.K, b.G, b.n, 1E-8, 200, none, false);
         const EigenResult r = Solve(b);
         ASSERT_EQ(r.Status, 0) << c.name << ": " << r.Message;
-        EXPECT_EQ(Mod_Vorlix::Err_Code, 0) << c.name;
+        EXPECT_EQ(Mod_Vorlix::Err_Code, 1) << c.name; // the solver leaves the shared channel alone
         EXPECT_NEAR(r.MuCr, c.expected, 1E-3 * c.expected) << c.name;
         EXPECT_NEAR(r.MuCr, bisection.MuCr, 1E-3 * bisection.MuCr) << c.name;
         EXPECT_TRUE(r.ModeRefined) << c.name;
@@ -157,7 +157,7 @@ TEST_F(EigenBeamTest, MechanismsAndIndefiniteStiffnessAreUnstable)
         const EigenResult r = Solve(b);
         EXPECT_EQ(r.Status, 5) << c.name;
         EXPECT_EQ(r.Message, Mod_Vorlix::Txt_EigenUnstable) << c.name;
-        EXPECT_EQ(Mod_Vorlix::Msg_Error, Mod_Vorlix::Txt_EigenUnstable) << c.name;
+        EXPECT_EQ(Mod_Vorlix::Msg_Error, "") << c.name;
         EXPECT_EQ(r.MuCr, 0.0) << c.name;
     }
 }

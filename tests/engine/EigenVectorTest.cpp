@@ -8,7 +8,7 @@
 #include "SolverTestSupport.h"
 #include "engine/EngineState.h"
 #include "engine/Mod_Eigen_Vector.h"
-#include "startup/std/Messages.h"
+#include "core/Messages.h"
 
 using Mod_Eigen::EigenResult;
 using Mod_Vorlix::PackedMatrix;
@@ -19,19 +19,19 @@ using namespace SolverTestSupport;
 
 class EigenVectorTest : public SolverTest {
 protected:
-    // Runs the solver on copies and checks the failure channel agrees with the result.
+    // Runs the solver on copies; the solver reports in its result only (Solve_Mcr
+    // writes the shared failure channel).
     EigenResult Run(PackedMatrix K, PackedMatrix G, double tol = 1E-6, long maxit = 200, long icmax = 0)
     {
         rec.iterations.clear();
         rec.comments.clear();
         EigenResult r = Mod_Eigen::EIGEN(K, G, K.Order(), tol, maxit, rec, icmax);
-        EXPECT_EQ(Mod_Vorlix::Err_Code, r.Status);
-        if (r.Status != 0) {
-            EXPECT_EQ(Mod_Vorlix::Msg_Error, r.Message);
+        EXPECT_EQ(Mod_Vorlix::Err_Code, 1);
+        EXPECT_EQ(Mod_Vorlix::Msg_Error, "");
+        if (r.Status != 0)
             EXPECT_EQ(r.MuCr, 0.0);
-        } else {
-            EXPECT_EQ(Mod_Vorlix::Msg_Error, "") << "a success leaves the caller's message alone";
-        }
+        else
+            EXPECT_EQ(r.Message, "");
         return r;
     }
 

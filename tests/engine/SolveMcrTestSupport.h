@@ -17,7 +17,7 @@
 #include "engine/DirectDataFile.h"
 #include "engine/EngineState.h"
 #include "engine/Solve_Mcr.h"
-#include "startup/std/Messages.h"
+#include "core/Messages.h"
 
 namespace SolveMcrTest {
 

@@ -12,7 +12,7 @@
 
 #include "engine/EngineState.h"
 #include "engine/PackedMatrix.h"
-#include "startup/std/Messages.h"
+#include "core/Messages.h"
 
 namespace SolverTestSupport {
 

@@ -4,7 +4,7 @@
 #include "ValidationFixture.h"
 
 #include "startup/Frm_Options.h"
-#include "startup/std/Profile.h"
+#include "core/Profile.h"
 
 #include <QDir>
 #include <QLabel>

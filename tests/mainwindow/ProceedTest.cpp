@@ -7,10 +7,10 @@
 #include "engine/DirectDataFile.h"
 #include "engine/EngineState.h"
 #include "engine/SolverResult.h"
-#include "platform/Progress.h"
-#include "platform/UiFake.h"
+#include "app/Progress.h"
+#include "support/UiFake.h"
 #include "startup/Frm_Options.h"
-#include "startup/TextHelpers.h"
+#include "platform/TextHelpers.h"
 
 #include <QFile>
 #include <QPushButton>

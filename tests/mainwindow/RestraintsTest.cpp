@@ -6,7 +6,7 @@
 #include "platform/CheckValue.h"
 #include "platform/RestraintCombo.h"
 #include "platform/RestraintList.h"
-#include "startup/TextHelpers.h"
+#include "platform/TextHelpers.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -6,7 +6,7 @@
 #include "WindowFixture.h"
 
 #include "engine/EngineState.h"
-#include "platform/UiFake.h"
+#include "support/UiFake.h"
 
 #include <QApplication>
 #include <QTabWidget>

@@ -225,9 +225,8 @@ TEST_F(DefaultWindowTest, EveryCheckPassesJustInsideItsBoundAndFailsJustOutside)
         FreshWindow(3);
         c.set(*w);
         Mod_Vorlix::Msg_Error.clear();
-        Mod_Vorlix::Inhibit_Events = true; // a validation always ends with it clear
         const bool ok = w->IsDataOK();
-        EXPECT_FALSE(Mod_Vorlix::Inhibit_Events);
+        EXPECT_FALSE(Mod_Vorlix::Inhibit_Events); // a validation puts back the value it found
         EXPECT_TRUE(ui.messages.isEmpty()); // the callers show the message
         if (!c.message) {
             EXPECT_TRUE(ok);

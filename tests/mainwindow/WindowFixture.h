@@ -3,11 +3,11 @@
 
 #include "mainwindow/Frm_Vorlix.h"
 #include "platform/NumericField.h"
-#include "platform/UiFake.h"
-#include "startup/Globals.h"
+#include "support/UiFake.h"
+#include "app/Globals.h"
 #include "startup/Units.h"
-#include "startup/std/Messages.h"
-#include "startup/std/NumberText.h"
+#include "core/Messages.h"
+#include "core/NumberText.h"
 
 #include <QCheckBox>
 #include <QComboBox>

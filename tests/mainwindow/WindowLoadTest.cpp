@@ -9,7 +9,7 @@
 #include "startup/Frm_Options.h"
 #include "startup/MiniCalculette.h"
 #include "startup/SplashScreen.h"
-#include "startup/Startup.h"
+#include "app/Startup.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 // diagram frame, Select_Text, and the internal forces read from the loads page.
 #include "WindowFixture.h"
 
-#include "platform/Progress.h"
+#include "app/Progress.h"
 #include "startup/Frm_Options.h"
 
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 
 #include "engine/DirectDataFile.h"
 #include "engine/EngineState.h"
-#include "mainwindow/flow/FormVrx.h"
+#include "model/FormVrx.h"
 #include "startup/Frm_Options.h"
 #include "support/TestSupport.h"
 

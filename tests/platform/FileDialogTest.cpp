@@ -1,7 +1,7 @@
 #include "platform/FileDialog.h"
-#include "platform/UiFake.h"
+#include "support/UiFake.h"
 #include "platform/UiQt.h"
-#include "startup/Globals.h"
+#include "app/Globals.h"
 
 #include <QApplication>
 #include <QDir>

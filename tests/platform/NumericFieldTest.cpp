@@ -1,6 +1,6 @@
 #include "platform/NumericField.h"
-#include "startup/Globals.h"
-#include "startup/std/NumberText.h"
+#include "app/Globals.h"
+#include "core/NumberText.h"
 
 #include <QApplication>
 #include <QClipboard>

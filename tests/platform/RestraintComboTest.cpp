@@ -1,8 +1,8 @@
 #include "platform/RestraintCombo.h"
 #include "platform/RestraintList.h"
-#include "startup/Globals.h"
-#include "startup/std/Messages.h"
-#include "startup/std/NumberText.h"
+#include "app/Globals.h"
+#include "core/Messages.h"
+#include "core/NumberText.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "platform/Ui.h"
-#include "platform/UiFake.h"
+#include "support/UiFake.h"
 #include "platform/UiQt.h"
 
 #include <QAbstractButton>

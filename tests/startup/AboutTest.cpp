@@ -1,11 +1,11 @@
 // About box: version line, title, closing, and the system-information window.
 #include "startup/Frm_About.h"
 #include "startup/Frm_Help.h"
-#include "startup/Globals.h"
-#include "startup/Language.h"
+#include "app/Globals.h"
+#include "app/Language.h"
 #include "startup/SplashScreen.h"
-#include "startup/TextHelpers.h"
-#include "startup/std/Messages.h"
+#include "platform/TextHelpers.h"
+#include "core/Messages.h"
 #include "support/TestSupport.h"
 
 #include <QGuiApplication>

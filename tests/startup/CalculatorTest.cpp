@@ -1,6 +1,6 @@
 // The calculator: result texts, the operand key filter, key sequences and the transfer.
 #include "startup/MiniCalculette.h"
-#include "startup/std/NumberText.h"
+#include "core/NumberText.h"
 #include "support/ValueGuard.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // Number texts of data files and displays: rounding, widths, patterns, separators.
-#include "startup/std/NumberText.h"
+#include "core/NumberText.h"
 #include "support/ValueGuard.h"
-#include "startup/TextHelpers.h"
+#include "platform/TextHelpers.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 #include "mainwindow/WindowFixture.h"
 
 #include "platform/FolderPicker.h"
-#include "platform/UiFake.h"
+#include "support/UiFake.h"
 #include "startup/Frm_Options.h"
 #include "startup/SolverOptions.h"
-#include "startup/TextHelpers.h"
+#include "platform/TextHelpers.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -167,7 +167,7 @@ TEST_F(OptionsDialogTest, CancelCloseBoxAndEscapePutEveryOptionBack)
         ChangeEverything();
         o->Lst_Language->setCurrentIndex(0);
         ASSERT_NE(StateOf(*o), saved);
-        Inhibit_Events = true;
+        ASSERT_FALSE(Inhibit_Events);
 
         switch (exit) {
         case Exit::CancelButton: QTest::mouseClick(o->Cmd_CancelOptions, Qt::LeftButton); break;
@@ -187,6 +187,26 @@ TEST_F(OptionsDialogTest, CancelCloseBoxAndEscapePutEveryOptionBack)
         EXPECT_FLOAT_EQ(Coef_M, factors.Coef_M);
         EXPECT_EQ(Buckling(), Stale::Untouched);
     }
+}
+
+// A project-file load runs with the change handlers inhibited; a validation and a
+// unit change inside it must leave them inhibited until the load itself ends.
+TEST_F(OptionsDialogTest, NestedInhibitOutlivesAValidationAndAUnitChange)
+{
+    {
+        const Inhibit_Guard load;
+        w->IsDataOK();
+        EXPECT_TRUE(Inhibit_Events);
+        o->BackUp_Options();
+        o->Lst_Unit_L->setCurrentIndex(1); // m -> cm
+        QTest::mouseClick(o->Cmd_OKOptions, Qt::LeftButton);
+        EXPECT_TRUE(Inhibit_Events);
+        EXPECT_EQ(w->Unit_L[0]->text(), QStringLiteral("cm"));
+        o->BackUp_Options();
+        QTest::mouseClick(o->Cmd_CancelOptions, Qt::LeftButton);
+        EXPECT_TRUE(Inhibit_Events);
+    }
+    EXPECT_FALSE(Inhibit_Events);
 }
 
 TEST_F(OptionsDialogTest, AFolderGoneBeforeCancelStaysTheSavedOption)

@@ -1,7 +1,7 @@
 // The data folder of the options: the folder picker's places and folder list, what
 // it refuses and how it says so, and the options' label following it.
 #include "platform/FolderPicker.h"
-#include "platform/UiFake.h"
+#include "support/UiFake.h"
 #include "startup/Frm_Options.h"
 
 #include <QComboBox>

@@ -7,16 +7,17 @@
 #include "platform/NumericField.h"
 #include "platform/RestraintCombo.h"
 #include "platform/SingleInstance.h"
-#include "platform/UiFake.h"
-#include "startup/Apply_Language.h"
+#include "support/UiFake.h"
+#include "app/Apply_Language.h"
+#include "startup/Frm_About.h"
 #include "startup/Frm_Options.h"
-#include "startup/Globals.h"
-#include "startup/Language.h"
-#include "startup/Startup.h"
-#include "startup/TextHelpers.h"
-#include "startup/std/LangFormat.h"
-#include "startup/std/Messages.h"
-#include "startup/std/NumberText.h"
+#include "app/Globals.h"
+#include "app/Language.h"
+#include "app/Startup.h"
+#include "platform/TextHelpers.h"
+#include "core/LangFormat.h"
+#include "core/Messages.h"
+#include "core/NumberText.h"
 #include "support/LangFixture.h"
 #include "support/LanguageState.h"
 #include "support/TestSupport.h"
@@ -166,8 +167,14 @@ TEST_F(OptionsLanguageTest, FrenchAndBackTranslatesBothWindows)
 {
     w->Lst_t1->SetText(QStringLiteral("250")); // a typed stiffness
     ExpectEnglish(Shown());
+    // any other window of ours that is open follows the language too
+    QPointer<Frm_About> about = Frm_About::Create();
+    about->show();
+    const QString englishAbout = about->windowTitle();
 
     ChooseLanguage("FR");
+    EXPECT_NE(about->windowTitle(), englishAbout);
+    about->close();
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(Language_Code, QStringLiteral("FR"));
     EXPECT_EQ(ReadAll(Path_FileINI), QByteArray("; Vorlix settings\r\nLANGUAGE=FR\r\n"));

@@ -1,7 +1,7 @@
 // Splash screen: version line, date, placement above other windows, closing by a key.
-#include "startup/Language.h"
+#include "app/Language.h"
 #include "startup/SplashScreen.h"
-#include "startup/std/Messages.h"
+#include "core/Messages.h"
 #include "support/ValueGuard.h"
 
 #include <QEventLoop>

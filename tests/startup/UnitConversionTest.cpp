@@ -4,10 +4,11 @@
 #include "mainwindow/WindowFixture.h"
 
 #include "platform/RestraintCombo.h"
-#include "platform/UiFake.h"
+#include "support/UiFake.h"
 #include "startup/Frm_Options.h"
-#include "startup/TextHelpers.h"
-#include "startup/UnitConversion.h"
+#include "platform/TextHelpers.h"
+#include "app/UnitConversion.h"
+#include "mainwindow/Frm_Vorlix_Units.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "startup/Frm_Options.h"
 #include "startup/Units.h"
-#include "startup/std/NumberText.h"
+#include "core/NumberText.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

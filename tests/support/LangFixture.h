@@ -2,7 +2,7 @@
 // j of window section k reads "<tag>S<k>E<j>" and message slot s reads "<tag>M<s>".
 #pragma once
 
-#include "startup/std/LangFormat.h"
+#include "core/LangFormat.h"
 
 #include <string>
 #include <vector>

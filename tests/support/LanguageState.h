@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/EngineState.h"
-#include "startup/Globals.h"
-#include "startup/Language.h"
-#include "startup/std/Messages.h"
+#include "app/Globals.h"
+#include "app/Language.h"
+#include "core/Messages.h"
 
 #include <QFile>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // its end.
 #pragma once
 
-#include "startup/std/NumberText.h"
+#include "core/NumberText.h"
 
 #include <string>
 #include <utility>

@@ -2,10 +2,10 @@
 // section panels and of the shared diagram frame.
 #include "mainwindow/Frm_Vorlix.h"
 
-#include "mainwindow/flow/WindowBuild.h"
+#include "platform/WidgetBuild.h"
 #include "platform/NumericField.h"
-#include "platform/Progress.h"
-#include "startup/Globals.h"
+#include "app/Progress.h"
+#include "app/Globals.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -44,6 +44,8 @@ Frm_Vorlix &Frm_Vorlix::Instance()
 Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Frm_Vorlix"));
+    // The caption names the data in use; a language change leaves it as it is.
+    setProperty("Vorlix_KeepCaption", true);
     setWindowTitle(QString::fromUtf8(Mod_Vorlix::App_Title));
     Build_Menus();
     connect(Menu_Tools_Options, &QAction::triggered, this, &Frm_Vorlix::Menu_Tools_Options_Click);

@@ -8,16 +8,16 @@
 #include "platform/CheckValue.h"
 #include "platform/HelpViewer.h"
 #include "platform/Ui.h"
-#include "startup/Apply_Language.h"
+#include "app/Apply_Language.h"
 #include "startup/Frm_About.h"
 #include "startup/Frm_Help.h"
 #include "startup/Frm_Options.h"
-#include "startup/Globals.h"
+#include "app/Globals.h"
 #include "startup/MiniCalculette.h"
 #include "startup/SplashScreen.h"
-#include "startup/Startup.h"
-#include "startup/TextHelpers.h"
-#include "startup/std/Messages.h"
+#include "app/Startup.h"
+#include "platform/TextHelpers.h"
+#include "core/Messages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,6 +59,7 @@ void Frm_Vorlix::Wire_Commands()
 bool Frm_Vorlix::Form_Load()
 {
     MainForm_Loading = true;
+    Set_HelpPictures(&Frm_Help::Picture);
     Install_ContextHelp();
 
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -112,9 +113,10 @@ void Frm_Vorlix::Initialisations()
     setWindowTitle(QString::fromLatin1(App_Title) + QStringLiteral(" - ") + CurrentFileName);
 
     // The section given by its plates follows the fields just set.
-    Inhibit_Events = true;
-    Cmd_Dimensions_Click();
-    Inhibit_Events = false;
+    {
+        const Inhibit_Guard inhibit;
+        Cmd_Dimensions_Click();
+    }
     Msg_Error.clear();
 
     Lbl_Trad[5]->setVisible(!Chk_Ticked(Chk_Punctual1) && !Chk_Ticked(Chk_Punctual2)

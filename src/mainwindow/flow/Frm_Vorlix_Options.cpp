@@ -2,7 +2,10 @@
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "startup/Frm_Options.h"
-#include "startup/Globals.h"
+#include "app/Globals.h"
+#include "mainwindow/Frm_Vorlix_Units.h"
+
+#include <QLabel>
 
 void Frm_Vorlix::Menu_Tools_Options_Click()
 {
@@ -21,4 +24,15 @@ void Frm_Vorlix::Options_Accepted()
     // here, and until it is part of the window the results are only cleared.
     if (!Mod_Vorlix::Inhibit_Events)
         InitProcessInfo();
+}
+
+void Frm_Vorlix::Options_MethodChanged() { InitProcessInfo(); }
+
+void Frm_Vorlix::Options_ShowMethod(const QString &caption) { Lbl_Method->setText(caption); }
+
+void Frm_Vorlix::Options_ShowTolerance(const QString &text) { Lbl_Tolerance->setText(text); }
+
+std::vector<Mod_Vorlix::Type_UnitField> Frm_Vorlix::Options_UnitFields()
+{
+    return Mod_Vorlix::Unit_Fields(*this);
 }

@@ -1,7 +1,7 @@
 // Page 0: beam, steel and cross-section, with the three section-mode panels.
 #include "mainwindow/Frm_Vorlix.h"
 
-#include "mainwindow/flow/WindowBuild.h"
+#include "platform/WidgetBuild.h"
 #include "platform/NumericField.h"
 
 #include <QButtonGroup>

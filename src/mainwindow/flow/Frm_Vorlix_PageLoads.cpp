@@ -1,7 +1,7 @@
 // Page 2 (loading), the shared diagram frame, and page 3 (critical moment).
 #include "mainwindow/Frm_Vorlix.h"
 
-#include "mainwindow/flow/WindowBuild.h"
+#include "platform/WidgetBuild.h"
 #include "platform/NumericField.h"
 
 #include <QButtonGroup>

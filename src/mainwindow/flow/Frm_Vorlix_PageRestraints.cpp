@@ -1,7 +1,7 @@
 // Page 1: lateral restraints at both ends, at two points and along the span.
 #include "mainwindow/Frm_Vorlix.h"
 
-#include "mainwindow/flow/WindowBuild.h"
+#include "platform/WidgetBuild.h"
 #include "platform/NumericField.h"
 #include "platform/RestraintCombo.h"
 

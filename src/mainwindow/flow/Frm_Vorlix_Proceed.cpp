@@ -8,18 +8,19 @@
 // that no second computation starts and no data change slips in between the file and
 // its results. Closing the window during a run stops it first and closes afterwards.
 #include "mainwindow/Frm_Vorlix.h"
+#include "startup/SolverOptions.h"
 
 #include "engine/EngineState.h"
 #include "engine/Mod_Efforts.h"
 #include "engine/Solve_Mcr.h"
-#include "platform/Progress.h"
+#include "app/Progress.h"
 #include "platform/Ui.h"
 #include "startup/Frm_Options.h"
-#include "startup/Globals.h"
-#include "startup/TextHelpers.h"
+#include "app/Globals.h"
+#include "platform/TextHelpers.h"
 #include "startup/Units.h"
-#include "startup/std/Messages.h"
-#include "startup/std/NumberText.h"
+#include "core/Messages.h"
+#include "core/NumberText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -82,17 +83,6 @@ bool IsPlaceholderPath(const QString &path)
 {
     const QString p = path.trimmed();
     return p.isEmpty() || p == QStr(Msg_NewFile) || p == QStr(Msg_Untitled);
-}
-
-// The solver options as the options window holds them now.
-Type_SolveOptions Options_Now()
-{
-    const Frm_Options &options = Frm_Options::Instance();
-    Type_SolveOptions o;
-    o.Method = options.Opt_Eigen->isChecked() ? Method_VectorIteration : Method_Bisection;
-    o.Tolerance = SafeVal(StdStr(options.Lst_Tolerance->currentText()));
-    o.MaxIterations = static_cast<long>(SafeVal(StdStr(options.Lst_NbIter->currentText())));
-    return o;
 }
 
 } // namespace
@@ -181,7 +171,7 @@ void Frm_Vorlix::Proceed()
     }
 
     // 2.-5. The engine, with the options of this moment and Stop at hand.
-    const Type_SolveOptions options = Options_Now();
+    const Type_SolveOptions options = Options_Solve();
     Cmd_StopProcess->setVisible(true);
     Cmd_StopProcess->setFocus(Qt::OtherFocusReason);
     Type_SolverResult result;

@@ -6,13 +6,13 @@
 #include "engine/EngineState.h"
 #include "platform/CheckValue.h"
 #include "platform/NumericField.h"
-#include "platform/Progress.h"
-#include "startup/Globals.h"
+#include "app/Progress.h"
+#include "app/Globals.h"
 #include "startup/SplashScreen.h"
-#include "startup/TextHelpers.h"
+#include "platform/TextHelpers.h"
 #include "startup/Units.h"
-#include "startup/std/Messages.h"
-#include "startup/std/NumberText.h"
+#include "core/Messages.h"
+#include "core/NumberText.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "platform/CheckValue.h"
-#include "startup/Globals.h"
+#include "app/Globals.h"
 
 #include <QCheckBox>
 #include <QColor>

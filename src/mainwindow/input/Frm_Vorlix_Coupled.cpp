@@ -7,10 +7,10 @@
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "platform/NumericField.h"
-#include "startup/Globals.h"
-#include "startup/TextHelpers.h"
+#include "app/Globals.h"
+#include "platform/TextHelpers.h"
 #include "startup/Units.h"
-#include "startup/std/NumberText.h"
+#include "core/NumberText.h"
 
 #include <QRadioButton>
 

@@ -9,7 +9,7 @@
 #include "platform/RestraintCombo.h"
 #include "startup/Frm_Options.h"
 #include "startup/Units.h"
-#include "startup/std/Profile.h"
+#include "core/Profile.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,9 +3,9 @@
 
 #include "engine/Mod_Efforts.h"
 #include "platform/NumericField.h"
-#include "startup/TextHelpers.h"
+#include "platform/TextHelpers.h"
 #include "startup/Units.h"
-#include "startup/std/NumberText.h"
+#include "core/NumberText.h"
 
 #include <QCheckBox>
 #include <QComboBox>

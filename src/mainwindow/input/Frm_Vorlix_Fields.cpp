@@ -11,7 +11,7 @@
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "platform/NumericField.h"
-#include "startup/Globals.h"
+#include "app/Globals.h"
 
 #include <QCheckBox>
 #include <QComboBox>

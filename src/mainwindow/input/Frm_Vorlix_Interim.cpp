@@ -7,7 +7,7 @@
 #include "engine/EngineState.h"
 #include "platform/NumericField.h"
 #include "platform/Ui.h"
-#include "startup/Globals.h"
+#include "app/Globals.h"
 #include "startup/Units.h"
 
 #include <QLabel>
@@ -21,8 +21,7 @@ bool Frm_Vorlix::Cmd_Dimensions_Click()
     using namespace Mod_Vorlix;
     if (!Inhibit_Events)
         InitProcessInfo();
-    const bool inhibit = Inhibit_Events;
-    Inhibit_Events = true;
+    const Inhibit_Guard inhibit;
     Msg_Error.clear();
 
     struct Plate {
@@ -42,6 +41,5 @@ bool Frm_Vorlix::Cmd_Dimensions_Click()
         ShowError(Msg_Error, 0);
         Msg_Error.clear();
     }
-    Inhibit_Events = inhibit;
     return ok;
 }

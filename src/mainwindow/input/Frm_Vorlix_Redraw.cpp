@@ -7,11 +7,11 @@
 #include "platform/HelpViewer.h"
 #include "platform/Ui.h"
 #include "startup/Frm_Help.h"
-#include "startup/Globals.h"
-#include "startup/TextHelpers.h"
+#include "app/Globals.h"
+#include "platform/TextHelpers.h"
 #include "startup/Units.h"
-#include "startup/std/Messages.h"
-#include "startup/std/NumberText.h"
+#include "core/Messages.h"
+#include "core/NumberText.h"
 
 #include <QLabel>
 #include <QLineEdit>

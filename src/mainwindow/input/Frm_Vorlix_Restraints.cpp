@@ -9,7 +9,7 @@
 
 #include "platform/CheckValue.h"
 #include "platform/RestraintCombo.h"
-#include "startup/Globals.h"
+#include "app/Globals.h"
 
 #include <QCheckBox>
 #include <QLabel>

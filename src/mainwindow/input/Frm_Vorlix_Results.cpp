@@ -2,8 +2,8 @@
 // focus operation the validation uses to show a field.
 #include "mainwindow/Frm_Vorlix.h"
 
-#include "startup/TextHelpers.h"
-#include "startup/std/Messages.h"
+#include "platform/TextHelpers.h"
+#include "core/Messages.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -15,11 +15,11 @@
 #include "platform/NumericField.h"
 #include "platform/RestraintCombo.h"
 #include "platform/Ui.h"
-#include "startup/Globals.h"
-#include "startup/TextHelpers.h"
+#include "app/Globals.h"
+#include "platform/TextHelpers.h"
 #include "startup/Units.h"
-#include "startup/std/Messages.h"
-#include "startup/std/NumberText.h"
+#include "core/Messages.h"
+#include "core/NumberText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,10 +84,8 @@ bool Frm_Vorlix::IsValueInLimits(QWidget *control, double factor, double lower, 
 
 bool Frm_Vorlix::IsDataOK()
 {
-    Inhibit_Events = true;
-    const bool ok = IsDataBeamOK() && IsDataRestraintsOK() && IsDataLoadsOK();
-    Inhibit_Events = false;
-    return ok;
+    const Mod_Vorlix::Inhibit_Guard inhibit;
+    return IsDataBeamOK() && IsDataRestraintsOK() && IsDataLoadsOK();
 }
 
 void Frm_Vorlix::Show_DataError(int code)

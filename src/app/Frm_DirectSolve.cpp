@@ -1,0 +1,247 @@
+#include "app/Frm_DirectSolve.h"
+#include "app/Version.h"
+
+#include "engine/EngineState.h"
+#include "engine/Solve_Mcr.h"
+#include "app/Progress.h"
+#include "platform/Ui.h"
+#include "app/Apply_Language.h"
+#include "app/Globals.h"
+#include "platform/TextHelpers.h"
+#include "core/Messages.h"
+#include "core/NumberText.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+Frm_DirectSolve *s_instance = nullptr;
+
+QLabel *valueBox(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(QStringLiteral("0"), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(120);
+    return label;
+}
+
+} // namespace
+
+Frm_DirectSolve &Frm_DirectSolve::Instance()
+{
+    if (!s_instance)
+        s_instance = new Frm_DirectSolve;
+    return *s_instance;
+}
+
+bool Frm_DirectSolve::Loaded()
+{
+    return s_instance != nullptr;
+}
+
+void Frm_DirectSolve::Unload()
+{
+    delete s_instance;
+}
+
+Frm_DirectSolve::Frm_DirectSolve()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Frm_DirectSolve"));
+    setWindowTitle(QString::fromLatin1(Mod_Vorlix::App_Title));
+
+    Lbl_Title = new QLabel(this);
+    Lbl_Title->setObjectName(QStringLiteral("Lbl_Title"));
+    QFont titleFont = Lbl_Title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+    titleFont.setBold(true);
+    Lbl_Title->setFont(titleFont);
+
+    Lbl_Version = new QLabel(this);
+    Lbl_Version->setObjectName(QStringLiteral("Lbl_Version"));
+
+    Lbl_Description = new QLabel(this);
+    Lbl_Description->setObjectName(QStringLiteral("Lbl_Description"));
+    Lbl_Description->setWordWrap(true);
+
+    Cdr_Trad = new QGroupBox(QStringLiteral("Results"), this);
+    Cdr_Trad->setObjectName(QStringLiteral("Cdr_Trad"));
+    const char *captions[2] = {"N° Iteration", "Current value"};
+    for (int i = 0; i < 2; ++i) {
+        Lbl_Trad[i] = new QLabel(QString::fromUtf8(captions[i]), Cdr_Trad);
+        Lbl_Trad[i]->setObjectName(Mod_Vorlix::Control_Name("Lbl_Trad", i));
+    }
+    Lbl_Iteration = valueBox(Cdr_Trad, "Lbl_Iteration");
+    Lbl_CurrentValue = valueBox(Cdr_Trad, "Lbl_CurrentValue");
+    auto *grid = new QGridLayout(Cdr_Trad);
+    grid->addWidget(Lbl_Trad[0], 0, 0);
+    grid->addWidget(Lbl_Iteration, 0, 1);
+    grid->addWidget(Lbl_Trad[1], 1, 0);
+    grid->addWidget(Lbl_CurrentValue, 1, 1);
+    grid->setColumnStretch(0, 1);
+
+    Cmd_StopProcess = new QPushButton(QStringLiteral("Stop at next iteration"), this);
+    Cmd_StopProcess->setObjectName(QStringLiteral("Cmd_StopProcess"));
+    connect(Cmd_StopProcess, &QPushButton::clicked, this, [this] { Cmd_StopProcess_Click(); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(Lbl_Title);
+    layout->addWidget(Lbl_Version);
+    layout->addWidget(Lbl_Description);
+    layout->addSpacing(6);
+    layout->addWidget(Cdr_Trad);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Cmd_StopProcess);
+    layout->addLayout(buttons);
+    Lbl_Description->setFixedWidth(380);
+
+    // ShowIteration writes here while a batch runs
+    Set_ProgressLabels(ProgressTarget::Batch, nullptr, Lbl_Iteration, Lbl_CurrentValue);
+}
+
+Frm_DirectSolve::~Frm_DirectSolve()
+{
+    Set_ProgressView(ProgressTarget::Batch, nullptr);
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+void Frm_DirectSolve::Cmd_StopProcess_Click()
+{
+    Mod_Vorlix::StopProcess = true;
+}
+
+void Frm_DirectSolve::closeEvent(QCloseEvent *event)
+{
+    if (running_) {
+        Mod_Vorlix::StopProcess = true;
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+int Frm_DirectSolve::Form_Load()
+{
+    using namespace Mod_Vorlix;
+    // a stop request (Stop, or closing the window) counts from the moment the window
+    // can be clicked until the solve returns
+    StopProcess = false;
+    running_ = true;
+
+    Apply_Language(this);
+    Lbl_Version->setText(Version_Line());
+    Lbl_Title->setText(QString::fromLatin1(App_Title));
+    adjustSize();
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setWindowState(Qt::WindowNoState);
+    show();
+    DoEvents();
+
+    // bisection, tolerance 1E-4, at most 50 iterations, no mode
+    Type_SolverResult result;
+    ProgressObserver observer;
+    Solve_Mcr(StdStr(Path_FileVRX), Batch_SolveOptions(), result, observer);
+    running_ = false;
+
+    // A result is "stopped" or "converged"; a failure keeps its own status and text,
+    // Stop or not.
+    if (Err_Code == 0)
+        Msg_Error = StopProcess ? Msg_Stopped : Msg_Converged;
+    const bool solved = Err_Code == 0;
+
+    const QStringList lines =
+        Batch_ResultLines(result.mu_cr, result.Mmax, static_cast<float>(result.xf_Mmax), Msg_Error, Err_Code);
+    QString error;
+    const bool written = Write_BatchResult(Path_FileTMP, lines, &error);
+    if (!written)
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+
+    if (QClipboard *clipboard = QGuiApplication::clipboard()) {
+        clipboard->clear();
+        clipboard->setText(GeneralNumberText(result.mu_cr, 15, QStr(Decimal_Sep)));
+    }
+
+    if (!written)
+        return 2;
+    return solved ? 0 : 1;
+}
+
+namespace Mod_Vorlix {
+
+int Run_Batch()
+{
+    const int status = Frm_DirectSolve::Instance().Form_Load();
+    Frm_DirectSolve::Unload();
+    return status;
+}
+
+QString GeneralNumberText(double value, int digits, const QString &decimalSep)
+{
+    if (!std::isfinite(value))
+        return value != value ? QStringLiteral("NaN") : (value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf"));
+    if (value == 0.0)
+        return QStringLiteral("0"); // no "-0"
+    char buffer[64];
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                                 std::chars_format::general, digits);
+    QString text = QString::fromLatin1(buffer, static_cast<qsizetype>(r.ptr - buffer));
+    text.replace(QLatin1Char('e'), QLatin1Char('E'));
+    text.replace(QLatin1Char('.'), decimalSep);
+    return text;
+}
+
+QStringList Batch_ResultLines(double mu_cr, float Mmax, float xf_Mmax, const std::string &message, int code)
+{
+    const QString dot = QStringLiteral(".");
+    QString status = QStr(message) + QStringLiteral(" (") + QString::number(code) + QLatin1Char(')');
+    // the status stays one line of the four
+    status.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    status.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    status.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return {
+        QStr(DotDecimal(FormatDecimals(mu_cr, 6), 15)),
+        QStr(DotDecimal(StdStr(GeneralNumberText(Mmax, 7, dot)), 15)),
+        QStr(DotDecimal(StdStr(GeneralNumberText(xf_Mmax, 7, dot)), 15)),
+        status,
+    };
+}
+
+bool Write_BatchResult(const QString &path, const QStringList &lines, QString *error)
+{
+    QSaveFile file(path);
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("Cannot write the result file %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace Mod_Vorlix

@@ -1,0 +1,252 @@
+#include "app/Language.h"
+
+#include "engine/EngineState.h"
+#include "app/Globals.h"
+#include "core/LangFormat.h"
+#include "core/Messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <string>
+#include <vector>
+
+namespace Mod_Vorlix {
+
+static_assert(Lang_NbSections == Lang_SectionCount && Lang_NbEntries == Lang_EntryTotal &&
+                  Lang_MsgSection == Lang_MessagesSection,
+              "one shape of the language file");
+static_assert(Lang_NbEntries + 1 - 146 == Msg_Count, "the messages fill the last 99 entries");
+
+QString Language_Code;
+QString Lang_Text[Lang_NbEntries + 1];
+short Lang_SecCount[Lang_NbSections] = {1, 65, 30, 3, 3, 18, 4, 1, 10, 6, 4, 99};
+short Lang_SecStart[Lang_NbSections] = {1, 2, 67, 97, 100, 103, 121, 125, 126, 136, 142, 146};
+short Lang_NbFormSec = 10;
+
+namespace {
+
+constexpr qint64 kMaxIniBytes = 64 * 1024;
+const char *const kLanguageKey = "LANGUAGE=";
+
+// A file of the program folder. Path_App normally ends with "/".
+QString AppFile(const QString &name)
+{
+    if (Path_App.isEmpty() || Path_App.endsWith(QLatin1Char('/')))
+        return Path_App + name;
+    return Path_App + QLatin1Char('/') + name;
+}
+
+QString MsgFileName(const QString &code) { return QStringLiteral("VORLIX_") + code + QStringLiteral(".MSG"); }
+
+// A language code names a file: one to four upper-case letters or digits, nothing
+// that could lead elsewhere.
+bool IsValidCode(const QString &code)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Z0-9]{1,4}$"));
+    return re.match(code).hasMatch();
+}
+
+bool Failure(const QString &message, QString *error = nullptr)
+{
+    Msg_Error = message.toStdString();
+    if (error)
+        *error = message;
+    return false;
+}
+
+// The lines of a small text file, CR LF or LF; the empty piece after a final line
+// end is no line.
+QStringList TextLines(const QByteArray &bytes)
+{
+    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString &l : lines)
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    return lines;
+}
+
+// Reads and checks a whole language file. On failure nothing but `message` is set.
+bool LoadLanguageFile(const QString &path, std::vector<std::string> &entries, QString &message)
+{
+    message = QStringLiteral("Error in reading ") + path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (file.size() > static_cast<qint64>(Lang_MaxFileBytes))
+        return false;
+    const QByteArray bytes = file.read(static_cast<qint64>(Lang_MaxFileBytes) + 1);
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    std::string plain(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    Lang_Scramble(plain);
+    return Lang_ParseText(plain, entries);
+}
+
+void CommitTables(const std::vector<std::string> &entries)
+{
+    for (int i = 0; i <= Lang_NbEntries; ++i)
+        Lang_Text[i] = QString::fromStdString(entries[static_cast<std::size_t>(i)]);
+    short start = 1;
+    for (int k = 0; k < Lang_NbSections; ++k) {
+        Lang_SecCount[k] = static_cast<short>(Lang_Counts[k]);
+        Lang_SecStart[k] = start;
+        start = static_cast<short>(start + Lang_SecCount[k]);
+    }
+    Lang_NbFormSec = 10;
+}
+
+} // namespace
+
+const QString &Lang_Entry(int k, int n)
+{
+    static const QString empty;
+    if (k < 0 || k >= Lang_NbSections || n < 1 || n > Lang_SecCount[k])
+        return empty;
+    return Lang_Text[Lang_SecStart[k] + n - 1];
+}
+
+bool Read_Language()
+{
+    const QString iniError = QStringLiteral("Error in reading ") + Path_FileINI;
+    QFile ini(Path_FileINI);
+    if (!ini.open(QIODevice::ReadOnly) || ini.size() > kMaxIniBytes)
+        return Failure(iniError);
+    const QByteArray bytes = ini.read(kMaxIniBytes + 1);
+    if (ini.error() != QFileDevice::NoError)
+        return Failure(iniError);
+
+    const QString key = QLatin1String(kLanguageKey);
+    for (const QString &line : TextLines(bytes)) {
+        const int at = line.indexOf(key); // case-sensitive, anywhere in the line
+        if (at < 0)
+            continue;
+        const QString code = line.mid(at + key.size()).trimmed().toUpper();
+        if (!IsValidCode(code))
+            return Failure(iniError);
+        const QString path = AppFile(MsgFileName(code));
+        if (!QFileInfo(path).isFile())
+            return Failure(QStringLiteral("File ") + path + QStringLiteral(" not found"));
+        Language_Code = code;
+        Path_FileMSG = path;
+        return true;
+    }
+    return Failure(iniError);
+}
+
+bool Read_FileMSG()
+{
+    std::vector<std::string> entries;
+    QString message;
+    if (!LoadLanguageFile(Path_FileMSG, entries, message))
+        return Failure(message);
+    CommitTables(entries);
+    return true;
+}
+
+void Load_Messages()
+{
+    int k = Lang_SecStart[Lang_MsgSection];
+    for (int s = 0; s < Msg_Count; ++s, ++k)
+        *Lang_Messages[s] = Lang_Text[k].toStdString();
+}
+
+bool Write_Language(const QString &codeIn, QString *error)
+{
+    const QString code = codeIn.trimmed().toUpper();
+    if (!IsValidCode(code))
+        return Failure(QStringLiteral("Invalid language code \"") + codeIn + QStringLiteral("\""), error);
+
+    QStringList lines;
+    QFile ini(Path_FileINI);
+    if (ini.exists()) {
+        if (!ini.open(QIODevice::ReadOnly) || ini.size() > kMaxIniBytes)
+            return Failure(QStringLiteral("Error in reading ") + Path_FileINI, error);
+        const QByteArray bytes = ini.read(kMaxIniBytes + 1);
+        if (ini.error() != QFileDevice::NoError)
+            return Failure(QStringLiteral("Error in reading ") + Path_FileINI, error);
+        lines = TextLines(bytes);
+        ini.close();
+    }
+
+    const QString key = QLatin1String(kLanguageKey);
+    const QString newLine = key + code;
+    bool replaced = false;
+    for (QString &line : lines) {
+        if (line.contains(key)) {
+            line = newLine;
+            replaced = true;
+        }
+    }
+    // Without the line the next start could not find its language.
+    if (!replaced)
+        lines.append(newLine);
+
+    QSaveFile out(Path_FileINI);
+    if (!out.open(QIODevice::WriteOnly))
+        return Failure(QStringLiteral("Error in writing ") + Path_FileINI, error);
+    for (const QString &line : lines)
+        out.write((line + QStringLiteral("\r\n")).toUtf8());
+    if (!out.commit())
+        return Failure(QStringLiteral("Error in writing ") + Path_FileINI, error);
+    return true;
+}
+
+bool Change_Language(const QString &codeIn, QString *error)
+{
+    const QString code = codeIn.trimmed().toUpper();
+    if (!IsValidCode(code))
+        return Failure(QStringLiteral("Invalid language code \"") + codeIn + QStringLiteral("\""), error);
+    const QString path = AppFile(MsgFileName(code));
+    if (!QFileInfo(path).isFile())
+        return Failure(QStringLiteral("File ") + path + QStringLiteral(" not found"), error);
+
+    std::vector<std::string> entries;
+    QString message;
+    if (!LoadLanguageFile(path, entries, message))
+        return Failure(message, error);
+    if (!Write_Language(code, error))
+        return false;
+
+    CommitTables(entries);
+    Language_Code = code;
+    Path_FileMSG = path;
+    Load_Messages();
+    return true;
+}
+
+bool Load_LanguageList(QList<LanguageItem> *items)
+{
+    static const QRegularExpression fileName(QStringLiteral("^VORLIX_([A-Z0-9]{1,4})\\.MSG$"));
+    QList<LanguageItem> found;
+    const QDir dir(Path_App.isEmpty() ? QStringLiteral(".") : Path_App);
+    const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
+    for (const QFileInfo &info : files) {
+        const QRegularExpressionMatch m = fileName.match(info.fileName());
+        if (!m.hasMatch())
+            continue;
+        QFile file(info.filePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        // Only the start of the file: the name follows the first head.
+        const QByteArray start = file.read(100);
+        std::string plain(start.constData(), static_cast<std::size_t>(start.size()));
+        Lang_Scramble(plain);
+        std::string name;
+        if (!Lang_NameFromStart(plain, name))
+            continue;
+        found.append({m.captured(1), QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))});
+    }
+    if (items)
+        *items = found;
+    if (found.isEmpty())
+        return Failure(QStringLiteral("No language files VORLIX_*.MSG found"));
+    return true;
+}
+
+} // namespace Mod_Vorlix

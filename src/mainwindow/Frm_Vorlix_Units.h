@@ -1,0 +1,20 @@
+// The main window's values that are shown in a display unit (see app/UnitConversion.h).
+#pragma once
+
+#include "app/UnitConversion.h"
+
+class Frm_Options;
+class Frm_Vorlix;
+
+namespace Mod_Vorlix {
+
+// The 63 values in the order in which they are converted: beam, steel, the section
+// fields of all three definition modes, heights, moments and the moment results,
+// forces, distributed loads, then the fifteen restraint lists.
+std::vector<Type_UnitField> Unit_Fields(Frm_Vorlix &window);
+
+// Every unit label of the window shows the name of the unit chosen in `options`
+// (after the defaults or a project file set the lists).
+void Set_UnitLabels(Frm_Vorlix &window, const Frm_Options &options);
+
+} // namespace Mod_Vorlix

@@ -1,5 +1,0 @@
-#include "startup/std/Profile.h"
-
-namespace Mod_Vorlix {
-Type_Profile Profile;
-} // namespace Mod_Vorlix

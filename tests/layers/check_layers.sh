@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Fails when a source file of src/ includes from a layer above its own, or when the
+# standard C++ layers (core, engine, model) include Qt. Usage: check_layers.sh <src dir>
+set -u
+src="${1:?source folder}"
+status=0
+
+# The folders each layer may include from (its own and those below it).
+allowed() {
+    case "$1" in
+        core) echo "core" ;;
+        engine) echo "engine core" ;;
+        model) echo "model engine core" ;;
+        platform) echo "platform core" ;;
+        app) echo "app platform model engine core" ;;
+        startup|section|results|directdata)
+            echo "startup section results directdata app platform model engine core" ;;
+        mainwindow) echo "mainwindow startup section results directdata app platform model engine core" ;;
+        *) echo "" ;;
+    esac
+}
+
+while IFS= read -r file; do
+    rel="${file#"$src"/}"
+    layer="${rel%%/*}"
+    [ "$layer" = "$rel" ] && continue # src/main.cpp stands above everything
+    ok="$(allowed "$layer")"
+    if [ -z "$ok" ]; then
+        echo "$rel: folder '$layer' has no place in the layers"
+        status=1
+        continue
+    fi
+    while IFS= read -r line; do
+        target="${line#*\"}"
+        target="${target%%\"*}"
+        case "$target" in */*) ;; *) continue ;; esac
+        folder="${target%%/*}"
+        case " $ok " in
+            *" $folder "*) ;;
+            *) echo "$rel: includes \"$target\", above its layer ($layer)"; status=1 ;;
+        esac
+    done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file")
+    case "$layer" in
+        core|engine|model)
+            if grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$file"; then
+                echo "$rel: includes Qt in the standard C++ layer $layer"
+                status=1
+            fi ;;
+    esac
+done < <(find "$src" -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+
+[ "$status" -eq 0 ] && echo "layers: every include goes down or sideways"
+exit "$status"
