@@ -20,6 +20,7 @@ ReportWriter::ReportWriter(QTextDocument *document, const QFont &boxFont)
 void ReportWriter::Start(int boxWidthPx)
 {
     m_doc->clear();
+    m_doc->setDefaultFont(m_boxFont);
     m_cursor = QTextCursor(m_doc);
     m_cursor.setBlockFormat(QTextBlockFormat());
     m_boxWidth = boxWidthPx;
