@@ -78,7 +78,7 @@ QStringList Texts()
     return {QStringLiteral("ZUVEK"), QStringLiteral("12-31-2024"), QStringLiteral("Vorlix"),
             QStringLiteral("Beam (span)"), QStringLiteral("Span"), QStringLiteral("6.5"),
             QStringLiteral("Poisson ratio"), QStringLiteral("\u03BD"), QStringLiteral("Twist"),
-            QStringLiteral("\u03B8"), QStringLiteral("Warping"), QStringLiteral("\u03B8 \u2032"),
+            QStringLiteral("\u03B8"), QStringLiteral("Warping"), QStringLiteral("\u03B8"), QStringLiteral("\u2032"),
             QStringLiteral("Ratio"), QStringLiteral("\u03C8"), QStringLiteral("Strain"),
             QStringLiteral("\u03B5"), QStringLiteral("1.5E+06"), QStringLiteral("Moment curve in red"),
             QStringLiteral("Shear curve in blue"), QStringLiteral("Critical factor"),
