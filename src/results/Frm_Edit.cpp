@@ -146,14 +146,15 @@ void Frm_Edit::closeEvent(QCloseEvent *event)
 
 int Frm_Edit::Box_Width() const
 {
+    // A window never shown has not placed its controls yet.
     if (!isVisible()) {
-        // A window never shown has not placed its controls yet.
         if (layout())
             layout()->activate();
         if (centralWidget()->layout())
             centralWidget()->layout()->activate();
     }
-    return RichTextBox->viewport()->width();
+    // The box's whole width, as the window lays it out, with or without a scroll bar.
+    return RichTextBox->width();
 }
 
 void Frm_Edit::Begin_Report(int boxWidthPx)

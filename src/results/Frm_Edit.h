@@ -50,7 +50,8 @@ public:
     // the writer inserts directly, so nothing the user types can enter the report.
     void Begin_Report(int boxWidthPx = 0);
     void End_Report();
-    // The width in pixels that the report's tab stops are fractions of.
+    // The width in pixels that the report's tab stops are fractions of: the box's
+    // whole width.
     int Box_Width() const;
 
     // ---- handlers ----

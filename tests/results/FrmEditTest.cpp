@@ -77,6 +77,10 @@ QStringList entries(QMenu *menu)
 TEST_F(ReportWindow, ControlsMenusAndPlace)
 {
     EXPECT_EQ(&f, &Frm_Edit::instance());
+    // the box's width, also before the window was ever shown: most of the window's
+    const int width = f.Box_Width();
+    EXPECT_GT(width, f.width() * 9 / 10) << width;
+    EXPECT_LT(width, f.width()) << width;
     EXPECT_EQ(f.objectName(), QStringLiteral("Frm_Edit"));
     EXPECT_FALSE(f.testAttribute(Qt::WA_QuitOnClose));
     EXPECT_EQ(f.windowModality(), Qt::NonModal);
@@ -98,6 +102,7 @@ TEST_F(ReportWindow, ControlsMenusAndPlace)
     EXPECT_NEAR(f.x() + f.width() / 2, screen.center().x(), 1);
     EXPECT_NEAR(f.y() + f.height() / 2, screen.center().y(), 1);
     f.show();
+    EXPECT_EQ(f.Box_Width(), width); // the same once shown
     f.Pnl_WaitEdit->show();
     const QRect box = f.RichTextBox->geometry();
     EXPECT_NEAR(f.Pnl_WaitEdit->geometry().center().x(), f.centralWidget()->width() / 2, 1);
