@@ -3,7 +3,10 @@
 #include "platform/SymbolText.h"
 #include "platform/VbColor.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -153,8 +156,14 @@ TEST_F(Writer, FormatsColoursAndPictures)
 
     QImage picture(30, 20, QImage::Format_RGB32);
     picture.fill(Qt::green);
+    QClipboard *clip = QGuiApplication::clipboard();
+    clip->setText(QStringLiteral("the user's"));
+    QSignalSpy clipChanged(clip, &QClipboard::dataChanged);
     w.Send_Image(picture);
     w.Send_Image(QImage()); // no picture, nothing written
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(clipChanged.count(), 0); // the clipboard is never used
+    EXPECT_EQ(clip->text(), QStringLiteral("the user's"));
     const QTextCharFormat img = formatAt(doc.firstBlock(), 1);
     ASSERT_TRUE(img.isImageFormat());
     const QTextImageFormat image = img.toImageFormat();
