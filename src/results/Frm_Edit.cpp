@@ -209,7 +209,7 @@ void Frm_Edit::Menu_File_SaveAs_Click()
 
 void Frm_Edit::Menu_File_Print_Click()
 {
-    QPrinter printer;
+    QPrinter printer(QPrinter::HighResolution);
     PrintDialogRequest request;
     request.selection = RichTextBox->textCursor().hasSelection();
     request.parent = this;
