@@ -4,6 +4,7 @@
 #include "app/Frm_DirectSolve.h"
 #include "startup/Frm_Help.h"
 #include "startup/SplashScreen.h"
+#include "results/Frm_Edit.h"
 #include "app/Apply_Language.h"
 #include "app/Globals.h"
 #include "app/Language.h"
@@ -486,6 +487,8 @@ TEST_F(ApplyLanguageTest, ProgramWindowsCarryEveryTranslatedControl)
         delete &Frm_Help::instance();
     if (SplashScreen::Loaded())
         SplashScreen::Unload();
+    if (Frm_Edit::Loaded())
+        delete &Frm_Edit::instance();
     Frm_Vorlix main;
     Apply_Language(&main);
     Frm_About *about = Frm_About::Create(); // its load applies the texts
@@ -496,7 +499,7 @@ TEST_F(ApplyLanguageTest, ProgramWindowsCarryEveryTranslatedControl)
 
     const std::pair<const char *, QWidget *> windows[] = {
         {"Frm_Vorlix", &main}, {"Frm_About", about}, {"SplashScreen", &splash},
-        {"Frm_Help", &help},   {"Frm_DirectSolve", &batch},
+        {"Frm_Help", &help},   {"Frm_DirectSolve", &batch}, {"Frm_Edit", &Frm_Edit::instance()},
     };
     for (const WindowCase &c : AllWindows()) {
         QWidget *window = nullptr;
