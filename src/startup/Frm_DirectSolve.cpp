@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -42,6 +43,40 @@ QLabel *valueBox(QWidget *parent, const char *name)
 }
 
 } // namespace
+
+// The batch window's progress: the value boxes always hold the latest iteration, but
+// they are painted at most every PaintInterval ms. A trial of the largest beam takes
+// well under a millisecond; painting every one of them would cost more than the
+// trials, and no one could see them.
+class BatchProgressView final : public ProgressView {
+public:
+    static constexpr qint64 PaintInterval = 40;
+
+    BatchProgressView(QLabel *iteration, QLabel *currentValue) : boxes_{iteration, currentValue} {}
+
+    void setComment(const QString &) override {}
+    void setIteration(const QString &count, const QString &value) override
+    {
+        const bool paint = !painted_.isValid() || painted_.elapsed() >= PaintInterval;
+        if (paint)
+            painted_.start();
+        for (QLabel *box : boxes_)
+            box->setUpdatesEnabled(paint); // enabling again repaints the box
+        boxes_[0]->setText(count);
+        boxes_[1]->setText(value);
+    }
+    // Shows the latest values now.
+    void Flush()
+    {
+        for (QLabel *box : boxes_)
+            box->setUpdatesEnabled(true);
+        painted_.invalidate();
+    }
+
+private:
+    QLabel *boxes_[2];
+    QElapsedTimer painted_;
+};
 
 Frm_DirectSolve &Frm_DirectSolve::Instance()
 {
@@ -115,7 +150,8 @@ Frm_DirectSolve::Frm_DirectSolve()
     Lbl_Description->setFixedWidth(380);
 
     // ShowIteration writes here while a batch runs
-    Set_ProgressLabels(ProgressTarget::Batch, nullptr, Lbl_Iteration, Lbl_CurrentValue);
+    progress_ = std::make_unique<BatchProgressView>(Lbl_Iteration, Lbl_CurrentValue);
+    Set_ProgressView(ProgressTarget::Batch, progress_.get());
 }
 
 Frm_DirectSolve::~Frm_DirectSolve()
@@ -152,6 +188,10 @@ int Frm_DirectSolve::Form_Load()
     Lbl_Version->setText(Version_Line());
     Lbl_Title->setText(QString::fromLatin1(App_Title));
     adjustSize();
+    // The value boxes keep the size the texts gave them: a new value then repaints
+    // its box alone, with no new layout of the window.
+    for (QLabel *box : {Lbl_Iteration, Lbl_CurrentValue})
+        box->setFixedSize(box->size());
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
@@ -166,6 +206,7 @@ int Frm_DirectSolve::Form_Load()
     ProgressObserver observer;
     Solve_Mcr(StdStr(Path_FileVRX), Batch_SolveOptions(), result, observer);
     running_ = false;
+    progress_->Flush();
 
     // A result is "stopped" or "converged"; a failure keeps its own status and text,
     // Stop or not.
