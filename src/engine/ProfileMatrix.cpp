@@ -79,8 +79,12 @@ FactorResult Factor_Sky(ProfileMatrix &P, double vanishingRatio, bool withDeterm
                     const std::int64_t kk = std::min(t, nd);
                     const double *lk = A + ki;
                     const double *ui = A + klt;
-                    double c = 0.0;
-                    for (std::int64_t l = 1; l <= kk; ++l) c += lk[l] * ui[l];
+                    // c = 0 + p(1) + p(2) + ..., summed in this order. 0 + p(1) is
+                    // p(1) itself but for a -0, which becomes +0: taken as such, so
+                    // that the addition leaves the chain that each term waits for.
+                    double c = lk[1] * ui[1];
+                    if (c == 0.0) c = 0.0;
+                    for (std::int64_t l = 2; l <= kk; ++l) c += lk[l] * ui[l];
                     A[klt] -= c;
                 }
             }
