@@ -22,7 +22,12 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QVBoxLayout>
+#include <qdrawutil.h>
+
+#include <algorithm>
 
 #include <charconv>
 #include <cmath>
@@ -41,6 +46,28 @@ QLabel *valueBox(QWidget *parent, const char *name)
     label->setMinimumWidth(120);
     return label;
 }
+
+// The results frame with its border drawn as an etched line. The usual style paints
+// a group box border from a bitmap, and its first use loads and probes the image
+// format plug-ins: longer than the whole computation of a batch run.
+class ResultFrame final : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+        const QRect label = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        frame.setTop(std::max(frame.top(), label.bottom() + 3)); // below the title
+        qDrawShadeRect(&painter, frame, palette(), true, 1, 0);
+        option.subControls &= ~QStyle::SC_GroupBoxFrame; // the title alone
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    }
+};
 
 } // namespace
 
@@ -116,7 +143,7 @@ Frm_DirectSolve::Frm_DirectSolve()
     Lbl_Description->setObjectName(QStringLiteral("Lbl_Description"));
     Lbl_Description->setWordWrap(true);
 
-    Cdr_Trad = new QGroupBox(QStringLiteral("Results"), this);
+    Cdr_Trad = new ResultFrame(QStringLiteral("Results"), this);
     Cdr_Trad->setObjectName(QStringLiteral("Cdr_Trad"));
     const char *captions[2] = {"N° Iteration", "Current value"};
     for (int i = 0; i < 2; ++i) {
