@@ -56,7 +56,7 @@ void BM_PackedCholeski(benchmark::State &state)
 {
     const Model m = ForkBeam(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        state.PauseTiming(); // the copy of the whole packed triangle is not the factorisation
+        state.PauseTiming(); // the copy of the matrix is not the factorisation
         Mod_Vorlix::PackedMatrix K = m.K;
         state.ResumeTiming();
         benchmark::DoNotOptimize(Mod_Eigen::Choleski(K, 1E-5));

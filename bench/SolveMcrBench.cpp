@@ -1,74 +1,44 @@
-// A whole computation, file to mode, on the largest beam a file may describe: 300
-// elements of 10 cm on fork supports, the bottom flange held laterally at every node
-// (a continuous restraint at z = -15 cm), and three loads: a uniform load and a point
-// load on the top flange and a point load at the shear centre, with the moments they
-// cause on the simple span.
+// A whole computation, file to mode, on the benchmark beam (tools/BenchBeam.h) of
+// 300 elements, the most a file may describe.
 //
-// Figures: the time per solve (with the mode, as the main window solves, and without,
-// as a batch run does; and by the vector iteration) and, from a child process that solves once, its peak resident
-// memory ("peak_rss_MB") and how much of it the solve added ("solve_rss_MB").
+// Figures: the time per solve (with the mode, as the main window solves; without, as
+// a batch run does; and by the vector iteration) and the peak resident memory of a
+// process that solves the beam once, at 50 and at 300 elements (tools/solve_once.cpp,
+// started afresh for each figure).
+//
+// Targets on an 8-core machine: with the mode at most 1.5 ms, by the vector iteration
+// at most 3 ms; the 300-element process peaks within 2 MB of the 50-element one.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
-#include <utility>
 
-#include "engine/DirectDataFile.h"
+#include "BenchBeam.h"
 #include "engine/EngineState.h"
 #include "engine/Solve_Mcr.h"
+
+extern char **environ;
 
 namespace {
 
 using namespace Mod_Vorlix;
 
-const int NbElements = 300;
-const double ElemLength = 10.0, Span = NbElements * ElemLength;
-const double Q = -0.5, F1 = -1000.0, X1 = 1000.0, F2 = -500.0, X2 = 2000.0;
-
-// Bending moment of the simple span under the three loads (sagging positive).
-double Moment(double x)
-{
-    double m = -Q * x * (Span - x) / 2.0;
-    for (auto [f, a] : {std::pair<double, double>{F1, X1}, {F2, X2}})
-        m += -f * (x <= a ? x * (Span - a) : a * (Span - x)) / Span;
-    return m;
-}
-
-// The file, written once and removed at exit.
+// The beam of nb elements in a file, written once and removed at exit.
 class BenchFile {
 public:
-    BenchFile()
+    explicit BenchFile(int nb)
     {
-        path_ = (std::filesystem::temp_directory_path() / ("vorlix_solve_bench_" + std::to_string(::getpid()) + ".vrx"))
+        path_ = (std::filesystem::temp_directory_path()
+                 / ("vorlix_solve_bench_" + std::to_string(::getpid()) + "_" + std::to_string(nb) + ".vrx"))
                     .string();
-        DirectData d;
-        d.E = 2100000.0;
-        d.G = 807690.0;
-        for (int e = 1; e <= NbElements; ++e) {
-            VRX_ElementLine el;
-            el.L = ElemLength;
-            el.Iz = 603.78;
-            el.It = 20.28;
-            el.Iw = 126332.0;
-            d.Elements.push_back(el);
-            d.Moments.push_back({Moment((e - 1) * ElemLength), Moment(e * ElemLength)});
-        }
-        for (int i = 1; i <= NbElements + 1; ++i) {
-            VRX_NodeLine n;
-            n.Rv = -1;
-            n.z = -15.0;
-            if (i == 1 || i == NbElements + 1) n.Rt = -1;
-            d.Nodes.push_back(n);
-        }
-        d.DistLoads.push_back({Q, 0.0, Q, Span, 15.0});
-        d.PointLoads.push_back({F1, X1, 15.0});
-        d.PointLoads.push_back({F2, X2, 0.0});
-        ok_ = WriteDirectData(path_, d, &error_);
+        ok_ = BenchBeam::Write(nb, path_, &error_);
     }
     ~BenchFile()
     {
@@ -84,10 +54,12 @@ private:
     bool ok_ = false;
 };
 
-const BenchFile &File()
+const BenchFile &File(int nb)
 {
-    static const BenchFile file;
-    return file;
+    static std::map<int, BenchFile> files;
+    auto it = files.find(nb);
+    if (it == files.end()) it = files.emplace(nb, nb).first;
+    return it->second;
 }
 
 Type_SolveOptions Interactive()
@@ -101,15 +73,16 @@ Type_SolveOptions Interactive()
 
 void Run(benchmark::State &state, const Type_SolveOptions &options)
 {
-    if (!File().Ok()) {
-        state.SkipWithError(File().Error().c_str());
+    const BenchFile &file = File(static_cast<int>(state.range(0)));
+    if (!file.Ok()) {
+        state.SkipWithError(file.Error().c_str());
         return;
     }
     NullObserver quiet;
     StopProcess = false;
     Type_SolverResult r;
     for (auto _ : state) {
-        Solve_Mcr(File().Path(), options, r, quiet);
+        Solve_Mcr(file.Path(), options, r, quiet);
         benchmark::ClobberMemory(); // the result is written through a reference
     }
     if (Err_Code != 0) {
@@ -119,57 +92,11 @@ void Run(benchmark::State &state, const Type_SolveOptions &options)
     state.counters["mu_cr"] = r.mu_cr;
 }
 
-// One solve in a child process: its peak resident set, and the growth of that peak
-// during the solve. Registered first, so that the child starts before any solve of
-// this process has taken the matrices' storage (which later solves keep).
-void BM_SolveMcr_PeakMemory(benchmark::State &state)
-{
-    if (!File().Ok()) {
-        state.SkipWithError(File().Error().c_str());
-        return;
-    }
-    long peakKb = 0, addedKb = 0;
-    for (auto _ : state) {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            state.SkipWithError("pipe failed");
-            return;
-        }
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(fds[0]);
-            rusage before{}, after{};
-            getrusage(RUSAGE_SELF, &before);
-            NullObserver quiet;
-            Type_SolverResult r;
-            const int status = Solve_Mcr(File().Path(), Interactive(), r, quiet);
-            getrusage(RUSAGE_SELF, &after);
-            const long out[3] = {status, after.ru_maxrss, after.ru_maxrss - before.ru_maxrss};
-            const ssize_t written = write(fds[1], out, sizeof out);
-            _exit(written == static_cast<ssize_t>(sizeof out) ? 0 : 1);
-        }
-        close(fds[1]);
-        long in[3] = {-1, 0, 0};
-        const ssize_t got = pid > 0 ? read(fds[0], in, sizeof in) : -1;
-        close(fds[0]);
-        if (pid > 0) waitpid(pid, nullptr, 0);
-        if (got != static_cast<ssize_t>(sizeof in) || in[0] != 0) {
-            state.SkipWithError("the solve in the child process failed");
-            return;
-        }
-        peakKb = std::max(peakKb, in[1]);
-        addedKb = std::max(addedKb, in[2]);
-    }
-    state.counters["peak_rss_MB"] = peakKb / 1024.0;
-    state.counters["solve_rss_MB"] = addedKb / 1024.0;
-}
-BENCHMARK(BM_SolveMcr_PeakMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
-
 void BM_SolveMcr_WithMode(benchmark::State &state) { Run(state, Interactive()); }
-BENCHMARK(BM_SolveMcr_WithMode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveMcr_WithMode)->Arg(300)->Unit(benchmark::kMillisecond);
 
 void BM_SolveMcr_Batch(benchmark::State &state) { Run(state, Batch_SolveOptions()); }
-BENCHMARK(BM_SolveMcr_Batch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveMcr_Batch)->Arg(300)->Unit(benchmark::kMillisecond);
 
 // The same computation by the vector iteration (method 1), with its refined mode.
 void BM_SolveMcr_VectorIteration(benchmark::State &state)
@@ -178,6 +105,56 @@ void BM_SolveMcr_VectorIteration(benchmark::State &state)
     o.Method = Method_VectorIteration;
     Run(state, o);
 }
-BENCHMARK(BM_SolveMcr_VectorIteration)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveMcr_VectorIteration)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// Peak resident memory (kB) of a fresh process that solves the file once, or -1.
+long SolveOncePeakKb(const std::string &path)
+{
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    const std::string tool = VORLIX_SOLVE_ONCE;
+    char *argv[] = {const_cast<char *>(tool.c_str()), const_cast<char *>(path.c_str()), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string out;
+    char buffer[256];
+    for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(got));
+    close(fds[0]);
+    if (spawned != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    int code = -1;
+    double mu = 0;
+    long kb = -1;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || std::sscanf(out.c_str(), "%d %lf %ld", &code, &mu, &kb) != 3)
+        return -1;
+    return kb;
+}
+
+// One solve per process, at 50 and at 300 elements: the peak resident set of each
+// (the smallest of the runs) and their difference.
+void BM_SolveOnce_PeakMemory(benchmark::State &state)
+{
+    long peak50 = -1, peak300 = -1;
+    for (auto _ : state) {
+        const long a = SolveOncePeakKb(File(50).Path()), b = SolveOncePeakKb(File(300).Path());
+        if (a < 0 || b < 0) {
+            state.SkipWithError("the solve in a child process failed");
+            return;
+        }
+        peak50 = peak50 < 0 ? a : std::min(peak50, a);
+        peak300 = peak300 < 0 ? b : std::min(peak300, b);
+    }
+    state.counters["peak50_MB"] = peak50 / 1024.0;
+    state.counters["peak300_MB"] = peak300 / 1024.0;
+    state.counters["diff_MB"] = (peak300 - peak50) / 1024.0;
+}
+BENCHMARK(BM_SolveOnce_PeakMemory)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -21,7 +22,12 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QVBoxLayout>
+#include <qdrawutil.h>
+
+#include <algorithm>
 
 #include <charconv>
 #include <cmath>
@@ -41,7 +47,63 @@ QLabel *valueBox(QWidget *parent, const char *name)
     return label;
 }
 
+// The results frame with its border drawn as an etched line. The usual style paints
+// a group box border from a bitmap, and its first use loads and probes the image
+// format plug-ins: longer than the whole computation of a batch run.
+class ResultFrame final : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+        const QRect label = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        frame.setTop(std::max(frame.top(), label.bottom() + 3)); // below the title
+        qDrawShadeRect(&painter, frame, palette(), true, 1, 0);
+        option.subControls &= ~QStyle::SC_GroupBoxFrame; // the title alone
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    }
+};
+
 } // namespace
+
+// The batch window's progress: the value boxes always hold the latest iteration, but
+// they are painted at most every PaintInterval ms. A trial of the largest beam takes
+// well under a millisecond; painting every one of them would cost more than the
+// trials, and no one could see them.
+class BatchProgressView final : public ProgressView {
+public:
+    static constexpr qint64 PaintInterval = 40;
+
+    BatchProgressView(QLabel *iteration, QLabel *currentValue) : boxes_{iteration, currentValue} {}
+
+    void setComment(const QString &) override {}
+    void setIteration(const QString &count, const QString &value) override
+    {
+        const bool paint = !painted_.isValid() || painted_.elapsed() >= PaintInterval;
+        if (paint)
+            painted_.start();
+        for (QLabel *box : boxes_)
+            box->setUpdatesEnabled(paint); // enabling again repaints the box
+        boxes_[0]->setText(count);
+        boxes_[1]->setText(value);
+    }
+    // Shows the latest values now.
+    void Flush()
+    {
+        for (QLabel *box : boxes_)
+            box->setUpdatesEnabled(true);
+        painted_.invalidate();
+    }
+
+private:
+    QLabel *boxes_[2];
+    QElapsedTimer painted_;
+};
 
 Frm_DirectSolve &Frm_DirectSolve::Instance()
 {
@@ -81,7 +143,7 @@ Frm_DirectSolve::Frm_DirectSolve()
     Lbl_Description->setObjectName(QStringLiteral("Lbl_Description"));
     Lbl_Description->setWordWrap(true);
 
-    Cdr_Trad = new QGroupBox(QStringLiteral("Results"), this);
+    Cdr_Trad = new ResultFrame(QStringLiteral("Results"), this);
     Cdr_Trad->setObjectName(QStringLiteral("Cdr_Trad"));
     const char *captions[2] = {"N° Iteration", "Current value"};
     for (int i = 0; i < 2; ++i) {
@@ -115,7 +177,8 @@ Frm_DirectSolve::Frm_DirectSolve()
     Lbl_Description->setFixedWidth(380);
 
     // ShowIteration writes here while a batch runs
-    Set_ProgressLabels(ProgressTarget::Batch, nullptr, Lbl_Iteration, Lbl_CurrentValue);
+    progress_ = std::make_unique<BatchProgressView>(Lbl_Iteration, Lbl_CurrentValue);
+    Set_ProgressView(ProgressTarget::Batch, progress_.get());
 }
 
 Frm_DirectSolve::~Frm_DirectSolve()
@@ -152,6 +215,10 @@ int Frm_DirectSolve::Form_Load()
     Lbl_Version->setText(Version_Line());
     Lbl_Title->setText(QString::fromLatin1(App_Title));
     adjustSize();
+    // The value boxes keep the size the texts gave them: a new value then repaints
+    // its box alone, with no new layout of the window.
+    for (QLabel *box : {Lbl_Iteration, Lbl_CurrentValue})
+        box->setFixedSize(box->size());
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
@@ -166,6 +233,7 @@ int Frm_DirectSolve::Form_Load()
     ProgressObserver observer;
     Solve_Mcr(StdStr(Path_FileVRX), Batch_SolveOptions(), result, observer);
     running_ = false;
+    progress_->Flush();
 
     // A result is "stopped" or "converged"; a failure keeps its own status and text,
     // Stop or not.

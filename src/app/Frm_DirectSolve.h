@@ -6,12 +6,14 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 #include <string>
 
 class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class BatchProgressView;
 
 class Frm_DirectSolve : public QWidget {
     Q_OBJECT
@@ -50,6 +52,7 @@ protected:
 private:
     Frm_DirectSolve();
     bool running_ = false;
+    std::unique_ptr<BatchProgressView> progress_;
 };
 
 namespace Mod_Vorlix {

@@ -57,33 +57,39 @@ void Elem_Stiffness(double E, double G, double L, double Iz, double It, double I
 
 bool Solve_Sym8(const ElemSprings &Springs, ElemMatrix &Ke)
 {
-    PackedMatrix A(8);
+    // Ke + S as a whole triangle, in storage kept from call to call (one per
+    // element of every computation).
+    static thread_local PackedMatrix A(8, std::vector<int>(9, 1));
+    A.Clear();
     for (int i = 1; i <= 8; ++i)
         for (int j = 1; j <= i; ++j) A.At(i, j) = Ke[Pos_Packed(i, j)];
     for (int i = 1; i <= 8; ++i) A.At(i, i) += Springs[i];
     if (Mod_Eigen::Choleski(A, 1E-5) != Mod_Eigen::Choleski_Good) return false;
 
-    auto L = [&A](int r, int c) { return A.Get(r, c); };
-    // Column by column from the last: every term read for column j still holds
-    // its input value, so Ke can be overwritten in place.
-    for (int j = 8; j >= 1; --j) {
-        double x[9];
-        for (int i = 1; i <= 8; ++i) x[i] = i < j ? Ke[Pos_Packed(j, i)] : Ke[Pos_Packed(i, j)];
-        for (int i = 1; i <= 8; ++i) { // forward: L y = c
-            double s = x[i];
-            for (int k = 1; k < i; ++k) s -= L(i, k) * x[k];
-            x[i] = s / L(i, i);
-        }
-        for (int i = 8; i >= 1; --i) { // back: L^T x = y
-            double s = x[i];
-            for (int k = i + 1; k <= 8; ++k) s -= L(k, i) * x[k];
-            x[i] = s / L(i, i);
-        }
+    double L[9][9];
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 8; ++c) L[r][c] = A.Get(r, c);
+    // The eight columns of Ke are solved side by side, X[i][j] holding term i of
+    // column j: each column sees the operations of a solve of its own, in the same
+    // order, while the columns' divisions overlap.
+    double X[9][9];
+    for (int i = 1; i <= 8; ++i)
+        for (int j = 1; j <= 8; ++j) X[i][j] = i < j ? Ke[Pos_Packed(j, i)] : Ke[Pos_Packed(i, j)];
+    for (int i = 1; i <= 8; ++i) { // forward: L y = c
+        for (int k = 1; k < i; ++k)
+            for (int j = 1; j <= 8; ++j) X[i][j] -= L[i][k] * X[k][j];
+        for (int j = 1; j <= 8; ++j) X[i][j] /= L[i][i];
+    }
+    for (int i = 8; i >= 1; --i) { // back: L^T x = y
+        for (int k = i + 1; k <= 8; ++k)
+            for (int j = 1; j <= 8; ++j) X[i][j] -= L[k][i] * X[k][j];
+        for (int j = 1; j <= 8; ++j) X[i][j] /= L[i][i];
+    }
+    for (int j = 1; j <= 8; ++j)
         for (int i = j; i <= 8; ++i) {
-            const double v = Springs[i] * x[i];
+            const double v = Springs[i] * X[i][j];
             Ke[Pos_Packed(i, j)] = std::fabs(v) < 0.001 ? 0.0 : v;
         }
-    }
     return true;
 }
 

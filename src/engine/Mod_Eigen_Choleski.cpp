@@ -10,7 +10,7 @@ int Choleski(Mod_Vorlix::PackedMatrix &A, double tol)
     const int n = A.Order();
     if (n < 1) return Choleski_NotPositive;
 
-    std::vector<double> &a = A.Values();
+    double *a = A.Data();
     int status = Choleski_Good;
 
     // Row by row: L(j,i) = (A(j,i) - sum_k L(i,k) L(j,k)) / L(i,i), the sum over
@@ -18,9 +18,9 @@ int Choleski(Mod_Vorlix::PackedMatrix &A, double tol)
     // first failing pivot) are those of the column-by-column order.
     for (int j = 1; j <= n; ++j) {
         const int sj = A.RowStart(j);
-        const std::int64_t rowJ = Index_Packed(j, 0);
+        const std::int64_t rowJ = A.RowBase(j);
         for (int i = sj; i <= j; ++i) {
-            const std::int64_t rowI = Index_Packed(i, 0);
+            const std::int64_t rowI = A.RowBase(i);
             const int k0 = std::max(sj, A.RowStart(i));
             double s = a[rowJ + i];
             for (int k = k0; k < i; ++k) s -= a[rowI + k] * a[rowJ + k];
@@ -40,7 +40,7 @@ int Choleski(Mod_Vorlix::PackedMatrix &A, double tol)
     }
 
     for (int j = 1; j <= n; ++j) {
-        const std::int64_t rowJ = Index_Packed(j, 0);
+        const std::int64_t rowJ = A.RowBase(j);
         for (int i = A.RowStart(j); i <= j; ++i)
             if (std::fabs(a[rowJ + i]) < 1E-10) a[rowJ + i] = 0.0;
     }

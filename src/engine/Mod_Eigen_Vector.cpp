@@ -31,17 +31,18 @@ constexpr double Shift_Tolerance = 1E-4;
 constexpr double Shift_Factor = 1.05;
 
 // Replaces the terms of G by those of K. Both profiles are kept in G's row starts,
-// so that the listed positions of G stay inside it.
+// so that the listed terms of G stay inside it.
 void CopyInto(const PackedMatrix &K, PackedMatrix &G)
 {
-    const std::vector<double> &k = K.Values();
-    std::vector<double> &g = G.Values();
-    for (int i = 1; i <= K.Order(); ++i) {
-        const std::int64_t row = Index_Packed(i, 0);
+    const int n = K.Order();
+    G.WidenRows(K); // may move G's storage: before any pointer is taken
+    const double *k = K.Data();
+    double *g = G.Data();
+    for (int i = 1; i <= n; ++i) {
+        const std::int64_t rowK = K.RowBase(i), rowG = G.RowBase(i);
         const int sk = K.RowStart(i);
-        for (int j = G.RowStart(i); j < sk; ++j) g[row + j] = 0.0;
-        for (int j = sk; j <= i; ++j) g[row + j] = k[row + j];
-        G.WidenRow(i, sk);
+        for (int j = G.RowStart(i); j < sk; ++j) g[rowG + j] = 0.0;
+        for (int j = sk; j <= i; ++j) g[rowG + j] = k[rowK + j];
     }
 }
 
@@ -50,20 +51,20 @@ void CopyInto(const PackedMatrix &K, PackedMatrix &G)
 void SolveFactored(const PackedMatrix &L, std::vector<double> &y, std::vector<double> &z)
 {
     const int n = L.Order();
-    const std::vector<double> &a = L.Values();
+    const double *a = L.Data();
     for (int i = 1; i <= n; ++i) {
-        const std::int64_t row = Index_Packed(i, 0);
+        const double *row = a + L.RowBase(i);
         double s = y[i];
-        for (int j = L.RowStart(i); j < i; ++j) s -= a[row + j] * z[j];
-        z[i] = s / a[row + i];
+        for (int j = L.RowStart(i); j < i; ++j) s -= row[j] * z[j];
+        z[i] = s / row[i];
     }
     // Back substitution by columns of L^T (rows of L), from the last row up: once
     // y(i) is known its products are taken out of the rows above.
     for (int i = n; i >= 1; --i) {
-        const std::int64_t row = Index_Packed(i, 0);
-        const double yi = z[i] / a[row + i];
+        const double *row = a + L.RowBase(i);
+        const double yi = z[i] / row[i];
         y[i] = yi;
-        for (int j = L.RowStart(i); j < i; ++j) z[j] -= a[row + j] * yi;
+        for (int j = L.RowStart(i); j < i; ++j) z[j] -= row[j] * yi;
     }
 }
 
@@ -101,22 +102,26 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
     if (!AllFinite(K) || !AllFinite(G)) return Fail_Solver(std::move(r), Status_Failure, Text_NonFinite);
     const long capacity = icmax > 0 ? icmax : 5L * n;
 
-    // Term list of -G, in increasing order of position.
+    // Term list of -G, in increasing order of position, with each term's row and
+    // column for the refinement.
     std::vector<std::int64_t> pos(1, 0);
     std::vector<double> val(1, 0.0);
+    std::vector<int> termRow(1, 0), termCol(1, 0);
     {
-        const std::vector<double> &g = G.Values();
+        const double *g = G.Data();
         long count = 0;
         for (int i = 1; i <= n; ++i) {
-            const std::int64_t row = Index_Packed(i, 0);
+            const std::int64_t row = G.RowBase(i);
             for (int j = G.RowStart(i); j <= i; ++j) {
                 if (!(std::fabs(g[row + j]) > Zero_Term)) continue;
                 if (++count > capacity) {
                     r.TermCount = count;
                     return Fail_Solver(std::move(r), Status_TooManyTerms, Mod_Vorlix::Txt_EigenTooManyTerms);
                 }
-                pos.push_back(row + j);
+                pos.push_back(Index_Packed(i, j));
                 val.push_back(-g[row + j]);
+                termRow.push_back(i);
+                termCol.push_back(j);
             }
         }
         r.TermCount = count;
@@ -199,18 +204,19 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
             m = i;
         }
     PackedMatrix &S = G;
-    std::vector<double> &s = S.Values();
-    for (std::size_t k = 1; k < pos.size(); ++k) s[pos[k]] -= mu * val[k];
+    double *s = S.Data();
+    for (std::size_t k = 1; k < pos.size(); ++k) s[S.RowBase(termRow[k]) + termCol[k]] -= mu * val[k];
     std::vector<double> &b = y;
-    const std::int64_t rowM = Index_Packed(m, 0);
+    const std::int64_t rowM = S.RowBase(m);
+    const int lastM = S.ColumnEnd(m); // rows below it hold zero in column m
     for (int j = 1; j <= n; ++j) b[j] = 0.0;
     for (int j = S.RowStart(m); j <= m; ++j) b[j] = -mode[m] * s[rowM + j];
-    for (int j = m + 1; j <= n; ++j)
-        if (S.RowStart(j) <= m) b[j] = -mode[m] * s[Index_Packed(j, m)];
+    for (int j = m + 1; j <= lastM; ++j)
+        if (S.RowStart(j) <= m) b[j] = -mode[m] * s[S.RowBase(j) + m];
     b[m] = mode[m];
     for (int j = S.RowStart(m); j < m; ++j) s[rowM + j] = 0.0;
-    for (int j = m + 1; j <= n; ++j)
-        if (S.RowStart(j) <= m) s[Index_Packed(j, m)] = 0.0;
+    for (int j = m + 1; j <= lastM; ++j)
+        if (S.RowStart(j) <= m) s[S.RowBase(j) + m] = 0.0;
     s[rowM + m] = 1.0;
     if (Choleski(S, Pivot_Ratio) != Choleski_Good) {
         r.Warning = Text_ModeInaccurate;

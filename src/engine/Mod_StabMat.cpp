@@ -34,7 +34,7 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
         Build_StabMat(K, G, mu, P);
         // K alone must be a stiffness: a pivot that is only the round-off of a zero
         // is a mechanism, whichever sign it happens to take.
-        last = Factor_Sky(P, mu == 0.0 ? Mod_Eigen::Pivot_Ratio : 0.0);
+        last = Factor_Sky(P, mu == 0.0 ? Mod_Eigen::Pivot_Ratio : 0.0, false);
         return last.State;
     };
 
@@ -133,7 +133,7 @@ bool Mode_Vector(ProfileMatrix &P, std::vector<double> &X)
     }
     P.A[P.Ptr[k]] = 1.0;
 
-    if (Factor_Sky(P).State != PivotState::Positive) {
+    if (Factor_Sky(P, 0.0, false).State != PivotState::Positive) {
         X.assign(static_cast<std::size_t>(n) + 1, 0.0);
         return false;
     }

@@ -1,25 +1,93 @@
 #include "engine/PackedMatrix.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
 
 namespace Mod_Vorlix {
 
-PackedMatrix::PackedMatrix(int n)
+PackedMatrix::PackedMatrix(int n) : PackedMatrix(n, std::vector<int>()) {}
+
+PackedMatrix::PackedMatrix(int n, const std::vector<int> &reach)
 {
     if (n < 0) throw std::invalid_argument("PackedMatrix: negative order");
     n_ = n;
-    a_.assign(static_cast<std::size_t>(Pos_Packed(n, n)) + 1, 0.0);
-    start_.resize(static_cast<std::size_t>(n) + 1);
-    for (int i = 0; i <= n; ++i) start_[i] = i;
+    const std::size_t rows = static_cast<std::size_t>(n) + 1;
+    start_.resize(rows);
+    first_.resize(rows);
+    base_.resize(rows);
+    colEnd_.resize(rows);
+    std::int64_t next = 1; // position 0 stays unused
+    for (int i = 0; i <= n; ++i) {
+        const int r = static_cast<std::size_t>(i) < reach.size() ? std::clamp(reach[i], 1, std::max(i, 1)) : i;
+        start_[i] = i;
+        colEnd_[i] = i;
+        first_[i] = i == 0 ? 0 : r;
+        base_[i] = i == 0 ? 0 : next - r;
+        if (i > 0) next += i - r + 1;
+    }
+    a_.assign(static_cast<std::size_t>(next), 0.0);
+}
+
+PackedMatrix PackedMatrix::NodeBand(int nbNodes)
+{
+    const int n = 4 * std::max(nbNodes, 0);
+    std::vector<int> reach(static_cast<std::size_t>(n) + 1, 1);
+    for (int i = 1; i <= n; ++i) reach[i] = NodeBandReach(i);
+    return PackedMatrix(n, reach);
+}
+
+void PackedMatrix::Widen(int i, int j)
+{
+    if (j < first_[i]) {
+        // Room for columns j .. first_[i]-1 at the front of row i; later rows move.
+        const std::int64_t grow = first_[i] - j;
+        const std::int64_t at = base_[i] + first_[i];
+        a_.insert(a_.begin() + at, static_cast<std::size_t>(grow), 0.0);
+        base_[i] += grow;
+        for (int r = i + 1; r <= n_; ++r) base_[r] += grow;
+        first_[i] = j;
+    }
+    for (int c = j; c < start_[i]; ++c) colEnd_[c] = std::max(colEnd_[c], i);
+    start_[i] = j;
+}
+
+void PackedMatrix::Relayout(const std::vector<int> &reach)
+{
+    std::vector<std::int64_t> base(base_.size(), 0);
+    std::int64_t next = 1;
+    for (int i = 1; i <= n_; ++i) {
+        base[i] = next - reach[i];
+        next += i - reach[i] + 1;
+    }
+    std::vector<double> a(static_cast<std::size_t>(next), 0.0);
+    for (int i = 1; i <= n_; ++i)
+        std::copy(a_.begin() + base_[i] + first_[i], a_.begin() + base_[i] + i + 1, a.begin() + base[i] + first_[i]);
+    a_.swap(a);
+    base_.swap(base);
+    for (int i = 1; i <= n_; ++i) first_[i] = reach[i];
+}
+
+void PackedMatrix::WidenRows(const PackedMatrix &like)
+{
+    if (like.n_ != n_) throw std::invalid_argument("PackedMatrix::WidenRows: orders differ");
+    std::vector<int> reach(first_);
+    bool move = false;
+    for (int i = 1; i <= n_; ++i)
+        if (like.start_[i] < reach[i]) {
+            reach[i] = like.start_[i];
+            move = true;
+        }
+    if (move) Relayout(reach);
+    for (int i = 1; i <= n_; ++i) WidenRow(i, like.start_[i]);
 }
 
 double &PackedMatrix::At(int i, int j)
 {
     if (i < j) std::swap(i, j);
     WidenRow(i, j);
-    return a_[Pos_Packed(i, j)];
+    return a_[base_[i] + j];
 }
 
 void PackedMatrix::Add(int i, int j, double v)
@@ -28,11 +96,28 @@ void PackedMatrix::Add(int i, int j, double v)
     At(i, j) += v;
 }
 
+void PackedMatrix::Clear()
+{
+    for (int i = 1; i <= n_; ++i) {
+        std::fill(a_.begin() + base_[i] + start_[i], a_.begin() + base_[i] + i + 1, 0.0);
+        start_[i] = i;
+        colEnd_[i] = i;
+    }
+}
+
+std::vector<double> PackedMatrix::Values() const
+{
+    std::vector<double> whole(static_cast<std::size_t>(Size()) + 1, 0.0);
+    for (int i = 1; i <= n_; ++i)
+        for (int j = first_[i]; j <= i; ++j) whole[Pos_Packed(i, j)] = a_[base_[i] + j];
+    return whole;
+}
+
 bool AllFinite(const PackedMatrix &A)
 {
-    const std::vector<double> &a = A.Values();
+    const double *a = A.Data();
     for (int i = 1; i <= A.Order(); ++i) {
-        const std::int64_t row = Pos_Packed(i, 0);
+        const std::int64_t row = A.RowBase(i);
         for (int j = A.RowStart(i); j <= i; ++j)
             if (!std::isfinite(a[row + j])) return false;
     }

@@ -7,7 +7,6 @@
 namespace Mod_StabMat {
 
 using Mod_Vorlix::PackedMatrix;
-using Mod_Vorlix::Pos_Packed;
 
 void Build_StabMat(const PackedMatrix &K, const PackedMatrix &G, double mu, ProfileMatrix &P)
 {
@@ -19,22 +18,28 @@ void Build_StabMat(const PackedMatrix &K, const PackedMatrix &G, double mu, Prof
     for (int i = 1; i <= n; ++i) room += i - std::min(K.RowStart(i), G.RowStart(i)) + 1;
     P.n = n;
     P.A.resize(static_cast<std::size_t>(room));
-    P.Ptr.assign(static_cast<std::size_t>(n) + 2, 0);
+    P.Ptr.resize(static_cast<std::size_t>(n) + 2);
+    P.Ptr[0] = 0;
 
-    const std::vector<double> &k = K.Values();
-    const std::vector<double> &g = G.Values();
+    const double *k = K.Data();
+    const double *g = G.Data();
+    double *A = P.A.data();
     std::int64_t count = 0;
     for (int i = 1; i <= n; ++i) {
-        const std::int64_t row = Pos_Packed(i, 0);
+        const double *kr = k + K.RowBase(i);
+        const double *gr = g + G.RowBase(i);
+        const int sk = K.RowStart(i), sg = G.RowStart(i);
+        // A term left of a row's start is zero in that matrix (and is not read there).
+        auto term = [&](int j) { return (j >= sk ? kr[j] : 0.0) + mu * (j >= sg ? gr[j] : 0.0); };
         int first = i;
-        for (int j = std::min(K.RowStart(i), G.RowStart(i)); j < i; ++j) {
-            if (k[row + j] + mu * g[row + j] != 0.0) {
+        for (int j = std::min(sk, sg); j < i; ++j) {
+            if (term(j) != 0.0) {
                 first = j;
                 break;
             }
         }
         P.Ptr[i] = count + 1;
-        for (int m = i; m >= first; --m) P.A[++count] = k[row + m] + mu * g[row + m];
+        for (int m = i; m >= first; --m) A[++count] = term(m);
     }
     P.Ptr[n + 1] = count + 1;
     P.A.resize(static_cast<std::size_t>(count) + 1);
@@ -48,16 +53,16 @@ std::int64_t Index_Sky(const ProfileMatrix &P, int i, int j)
     return c > r - h ? P.Ptr[r] + (r - c) : 0;
 }
 
-FactorResult Factor_Sky(ProfileMatrix &P, double vanishingRatio)
+FactorResult Factor_Sky(ProfileMatrix &P, double vanishingRatio, bool withDeterminant)
 {
-    std::vector<double> &A = P.A;
-    const std::vector<std::int64_t> &Ptr = P.Ptr;
+    double *A = P.A.data();
+    const std::int64_t *Ptr = P.Ptr.data();
     const int n = P.n;
     FactorResult result;
 
     for (int i = 1; i <= n; ++i) {
-        const std::int64_t kn = Ptr[i];       // diagonal
-        const std::int64_t kl = kn + 1;       // term (i, i-1)
+        const std::int64_t kn = Ptr[i];         // diagonal
+        const std::int64_t kl = kn + 1;         // term (i, i-1)
         const std::int64_t ku = Ptr[i + 1] - 1; // the row's first column
         const std::int64_t kh = ku - kl;
         const double vanishing = vanishingRatio * std::fabs(A[kn]);
@@ -72,8 +77,14 @@ FactorResult Factor_Sky(ProfileMatrix &P, double vanishingRatio)
                 const std::int64_t nd = Ptr[k + 1] - ki - 1;
                 if (nd > 0) {
                     const std::int64_t kk = std::min(t, nd);
-                    double c = 0.0;
-                    for (std::int64_t l = 1; l <= kk; ++l) c += A[ki + l] * A[klt + l];
+                    const double *lk = A + ki;
+                    const double *ui = A + klt;
+                    // c = 0 + p(1) + p(2) + ..., summed in this order. 0 + p(1) is
+                    // p(1) itself but for a -0, which becomes +0: taken as such, so
+                    // that the addition leaves the chain that each term waits for.
+                    double c = lk[1] * ui[1];
+                    if (c == 0.0) c = 0.0;
+                    for (std::int64_t l = 2; l <= kk; ++l) c += lk[l] * ui[l];
                     A[klt] -= c;
                 }
             }
@@ -100,6 +111,11 @@ FactorResult Factor_Sky(ProfileMatrix &P, double vanishingRatio)
         }
     }
 
+    result.State = PivotState::Positive;
+    if (!withDeterminant) {
+        result.m = 0.0;
+        return result;
+    }
     // Determinant as mantissa and decimal exponent, rescaled after every product.
     double m = 1.0;
     long e = 0;
@@ -119,7 +135,6 @@ FactorResult Factor_Sky(ProfileMatrix &P, double vanishingRatio)
             --e;
         }
     }
-    result.State = PivotState::Positive;
     result.m = m;
     result.e = e;
     return result;

@@ -56,7 +56,11 @@ struct FactorResult {
 // first pivot that is not a positive finite number (rows after it untouched).
 // With a vanishingRatio > 0, a pivot at most that fraction of its row's diagonal
 // term as it came in counts as not positive too (the round-off of a zero pivot).
-FactorResult Factor_Sky(ProfileMatrix &P, double vanishingRatio = 0.0);
+// The determinant (m, e) of a positive definite matrix is worked out only when
+// withDeterminant is true; otherwise m = 0 and e = 0. A solver that asks only
+// whether the matrix is positive definite saves that pass: its rescaling by ten
+// costs a division chain per row, about half the factorisation.
+FactorResult Factor_Sky(ProfileMatrix &P, double vanishingRatio = 0.0, bool withDeterminant = true);
 
 // Solves (L D L^T) X = b with the factors of a successful Factor_Sky. X holds b
 // on entry (positions 1..n) and the solution on return.

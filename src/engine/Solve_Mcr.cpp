@@ -39,9 +39,9 @@ Type_SolveOptions Batch_SolveOptions()
 
 namespace {
 
-// The global matrices. Their storage is kept from one computation to the next and
-// zeroed at the start of each: for 300 elements they hold 1.4 million terms, and
-// fresh memory of that size costs more to map than the whole solve.
+// The global matrices, each row held from the previous node's first DOF (about
+// 7 800 terms each at 300 elements). Their storage is kept from one computation to
+// the next; each computation clears only the terms the previous one filled.
 PackedMatrix K_Glob, G_Glob;
 
 // A computation is running (the matrices are in use).

@@ -66,7 +66,7 @@ extern const char *const Txt_ReleaseFailed;     // an element-end release that c
 // StopProcess; nothing here clears it.
 //
 // The model lives only for the call, but the storage of the global matrices is kept
-// for the next call (about 11.6 MB at 300 elements). One computation at a time: a
+// for the next call (about 125 kB at 300 elements). One computation at a time: a
 // call made while one runs (from an event handled during a progress report) returns
 // 11 at once and leaves Err_Code, Msg_Error, the shared state and the running
 // computation alone; its Result is reset.

@@ -156,26 +156,24 @@ std::vector<Type_ElementLoads> Distribute_Loads(const std::vector<float> &L, int
     return out;
 }
 
-void Zero_Packed(PackedMatrix &A, int n)
+void Zero_Beam(PackedMatrix &A, int nbNodes)
 {
-    if (A.Order() != n) {
-        A = PackedMatrix(); // the old storage goes before the new is taken
-        A = PackedMatrix(n);
+    const int n = 4 * nbNodes;
+    bool fits = A.Order() == n;
+    for (int i = 1; fits && i <= n; ++i) fits = A.RowReach(i) <= PackedMatrix::NodeBandReach(i);
+    if (fits) {
+        A.Clear();
         return;
     }
-    std::vector<double> &a = A.Values();
-    for (int i = 1; i <= n; ++i) {
-        const std::int64_t row = Pos_Packed(i, 0);
-        std::fill(a.begin() + row + A.RowStart(i), a.begin() + row + i + 1, 0.0);
-    }
+    A = PackedMatrix(); // the old storage goes before the new is taken
+    A = PackedMatrix::NodeBand(nbNodes);
 }
 
 Assembly_Status Assemble_Model(const Type_BeamModel &beam, const std::vector<Type_ElementLoads> &loads,
                                PackedMatrix &K, PackedMatrix &G)
 {
-    const int n = beam.NbDofs();
-    Zero_Packed(K, n);
-    Zero_Packed(G, n);
+    Zero_Beam(K, beam.NbNodes());
+    Zero_Beam(G, beam.NbNodes());
     ElemMatrix ke{}, kg{};
     for (int e = 1; e <= beam.NB; ++e) {
         const ElemSprings &s = beam.Springs[e];
@@ -216,7 +214,8 @@ void Offset_NodeDofs(int node, PackedMatrix &A, double z)
         const int b = a + 1;               // theta, then theta'
         // Column b of the lower triangle, rows b..n: += z x column a. Rows whose
         // start lies beyond a hold zero in column a and are left as they are.
-        for (int r = b; r <= n; ++r)
+        const int last = std::min(n, A.ColumnEnd(a));
+        for (int r = b; r <= last; ++r)
             if (A.RowStart(r) <= a) A.At(r, b) += z * A.Get(r, a);
         // Row b left of the diagonal: += z x row a; then the diagonal with the
         // term (b, a) just updated, so that (b, b) gains 2 z A(a, b) + z^2 A(a, a).
@@ -245,7 +244,7 @@ bool Confirm_LowestCritical(const PackedMatrix &K, const PackedMatrix &G, double
     Mod_StabMat::ProfileMatrix P;
     const auto stable = [&](double m) {
         Mod_StabMat::Build_StabMat(K, G, m, P);
-        return Mod_StabMat::Factor_Sky(P).State;
+        return Mod_StabMat::Factor_Sky(P, 0.0, false).State;
     };
     double low = mu * (1.0 - margin), up = mu * (1.0 + margin);
     if (stable(low) != Mod_StabMat::PivotState::Positive) return false;

@@ -96,18 +96,19 @@ enum class Assembly_Status {
     NonFinite,     // a term of K or G that is not a finite number
 };
 
-// A zero matrix of order n in A. When A has that order already its storage is reused
-// (only the terms within the rows' starts can be non-zero, and only they are
-// cleared); otherwise A is allocated afresh.
-void Zero_Packed(PackedMatrix &A, int n);
+// A zero matrix of the DOFs of nbNodes nodes in A, able to hold every term of a
+// beam's K or G (PackedMatrix::NodeBand). When A has that order and its rows reach
+// at least that far already, its storage is reused and only the terms within the
+// rows' starts are cleared; otherwise A is allocated afresh.
+void Zero_Beam(PackedMatrix &A, int nbNodes);
 
-// Global K and G of order NbDofs (zeroed first with Zero_Packed, so that a caller
-// can keep their storage from one computation to the next): element by element the elastic stiffness
-// (connected through the element springs) and the geometric stiffness under the
-// end moments and the element's loads, then the restraints at a height
-// (Offset_NodeDofs at every node with z != 0), then the node springs on K's
+// Global K and G of order NbDofs, zeroed first with Zero_Beam, so that a caller can
+// keep their storage from one computation to the next: element by element the
+// elastic stiffness (connected through the element springs) and the geometric
+// stiffness under the end moments and the element's loads, then the restraints at a
+// height (Offset_NodeDofs at every node with z != 0), then the node springs on K's
 // diagonal. The springs thus act on the displacement and slope at the restraint's
-// height.
+// height. K and G hold each row from the previous node's first DOF.
 Assembly_Status Assemble_Model(const Type_BeamModel &beam, const std::vector<Type_ElementLoads> &loads,
                                PackedMatrix &K, PackedMatrix &G);
 

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -132,6 +133,32 @@ TEST_F(BatchWindowTest, ProgressReachesTheBatchWindowAndStopGivesTheLowerBound)
         EXPECT_EQ(lines[3], QStr(Msg_Stopped) + QStringLiteral(" (0)"));
         Frm_DirectSolve::Unload();
     }
+}
+
+// The value boxes are painted at most every 40 ms but always hold the latest values,
+// and are painted again when the run ends; the results frame draws its border.
+TEST_F(BatchWindowTest, ValueBoxesHoldEveryValueAndTheFrameItsBorder)
+{
+    Path_FileVRX = BatchFiles::Example("ipe300_uniform_moment.vrx");
+    Frm_DirectSolve &window = Frm_DirectSolve::Instance();
+    EXPECT_EQ(window.Form_Load(), 0);
+    for (QLabel *box : {window.Lbl_Iteration, window.Lbl_CurrentValue})
+        EXPECT_TRUE(box->updatesEnabled());
+
+    for (long k : {41L, 42L, 43L}) { // well within 40 ms of each other
+        ShowIteration(k, 1.0 + static_cast<double>(k));
+        EXPECT_EQ(window.Lbl_Iteration->text(), QString::number(k));
+        EXPECT_EQ(window.Lbl_CurrentValue->text(), IterationValueText(1.0 + static_cast<double>(k)));
+    }
+
+    // the etched border: a dark line down the left side, below the title
+    const QImage frame = window.Cdr_Trad->grab().toImage();
+    const QColor background = window.Cdr_Trad->palette().color(QPalette::Window);
+    const int y = frame.height() * 2 / 3;
+    bool dark = false;
+    for (int x = 0; x < 3; ++x)
+        dark = dark || QColor(frame.pixel(x, y)).lightness() < background.lightness() - 40;
+    EXPECT_TRUE(dark);
 }
 
 // A failure keeps its status and message, Stop or not; lines 1 to 3 then hold what the
