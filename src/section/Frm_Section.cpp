@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QSignalBlocker>
 
 namespace Mod_Section {
@@ -83,9 +84,10 @@ Frm_Section::Frm_Section(Catalogue_Client *client) : QDialog(nullptr), m_client(
     {
         // Room for the sixteen lines of label, value and unit.
         const QFontMetrics fm(Txt_SectionProperties->font());
-        const int margin = 2 * (Txt_SectionProperties->frameWidth() + 6);
+        const int margin = 2 * (Txt_SectionProperties->frameWidth()
+                                + int(Txt_SectionProperties->document()->documentMargin()) + 2);
         Txt_SectionProperties->setMinimumSize(fm.horizontalAdvance(QString(30, QLatin1Char('0'))) + margin,
-                                              17 * fm.lineSpacing() + margin);
+                                              16 * fm.lineSpacing() + margin);
     }
 
     Cmd_Transfert = new QPushButton(QStringLiteral("OK"), this);
