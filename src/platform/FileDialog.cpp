@@ -24,7 +24,7 @@ QString PathOf(const QString &path)
 }
 
 QString Show_FileDialog(QWidget *parent, int mode, QString &folder, const QString &extension,
-                        const QString &defaultName, QString *chosenPath)
+                        const QString &defaultName, QString *chosenPath, bool *extensionAdded)
 {
     const qsizetype dot = extension.indexOf(QLatin1Char('.'));
     FileDialogRequest request;
@@ -57,6 +57,8 @@ QString Show_FileDialog(QWidget *parent, int mode, QString &folder, const QStrin
     folder = PathOf(name);
     if (chosenPath)
         *chosenPath = file;
+    if (extensionAdded)
+        *extensionAdded = file != name;
     return stem;
 }
 

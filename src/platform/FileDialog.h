@@ -27,7 +27,10 @@ QString PathOf(const QString &path);
 // extension as it was typed or found (".dat" stays ".dat"), or with `extension`
 // added when the save dialog's name had another one. Prefer it to appending the
 // extension to the result, which names another file when the case differs.
+// `extensionAdded`, when given, tells whether `extension` was added to the dialog's
+// name: the dialog then asked nothing about replacing the file `chosenPath` names.
 QString Show_FileDialog(QWidget *parent, int mode, QString &folder, const QString &extension,
-                        const QString &defaultName, QString *chosenPath = nullptr);
+                        const QString &defaultName, QString *chosenPath = nullptr,
+                        bool *extensionAdded = nullptr);
 
 } // namespace Mod_Vorlix

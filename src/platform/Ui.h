@@ -7,6 +7,7 @@
 #include <QString>
 #include <string>
 
+class QPrinter;
 class QWidget;
 
 enum class MsgIcon { None, Information, Question, Exclamation, Critical };
@@ -38,6 +39,13 @@ struct FileDialogRequest {
     QWidget *parent = nullptr;
 };
 
+// The printer dialog: no page range to choose; the selection choice is offered and
+// preset when there is a selection.
+struct PrintDialogRequest {
+    bool selection = false;
+    QWidget *parent = nullptr;
+};
+
 class UiServices {
 public:
     virtual ~UiServices() = default;
@@ -48,6 +56,10 @@ public:
     virtual bool inputBox(const InputBoxRequest &request, QString &answer) = 0;
     // Shows a file dialog; returns the chosen path, or an empty text on cancel.
     virtual QString chooseFile(const FileDialogRequest &request) = 0;
+    // Shows the printer dialog on `printer`. True when the user accepted: the printer is
+    // then the one chosen, its range the whole document or (offered only with a
+    // selection) the selection. False when cancelled: nothing is to be printed.
+    virtual bool choosePrinter(const PrintDialogRequest &request, QPrinter &printer) = 0;
     // Waits the given number of seconds while windows repaint and events are handled.
     virtual void wait(int seconds) = 0;
 };

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTimer>
 
 MsgResult QtUiServices::messageBox(const MsgBoxRequest &request)
@@ -79,6 +81,15 @@ QString QtUiServices::chooseFile(const FileDialogRequest &request)
         return QString();
     const QStringList files = dialog.selectedFiles();
     return files.isEmpty() ? QString() : files.first();
+}
+
+bool QtUiServices::choosePrinter(const PrintDialogRequest &request, QPrinter &printer)
+{
+    printer.setPrintRange(request.selection ? QPrinter::Selection : QPrinter::AllPages);
+    QPrintDialog dialog(&printer, request.parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, request.selection);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void QtUiServices::wait(int seconds)

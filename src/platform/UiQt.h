@@ -8,5 +8,6 @@ public:
     MsgResult messageBox(const MsgBoxRequest &request) override;
     bool inputBox(const InputBoxRequest &request, QString &answer) override;
     QString chooseFile(const FileDialogRequest &request) override;
+    bool choosePrinter(const PrintDialogRequest &request, QPrinter &printer) override;
     void wait(int seconds) override;
 };

@@ -4,6 +4,7 @@
 #include "app/Frm_DirectSolve.h"
 #include "startup/Frm_Help.h"
 #include "startup/SplashScreen.h"
+#include "results/Frm_Edit.h"
 #include "section/Frm_Section.h"
 #include "support/TestSupport.h"
 #include "app/Apply_Language.h"
@@ -489,6 +490,8 @@ TEST_F(ApplyLanguageTest, ProgramWindowsCarryEveryTranslatedControl)
         delete &Frm_Help::instance();
     if (SplashScreen::Loaded())
         SplashScreen::Unload();
+    if (Frm_Edit::Loaded())
+        delete &Frm_Edit::instance();
     Frm_Vorlix main;
     Apply_Language(&main);
     Frm_About *about = Frm_About::Create(); // its load applies the texts
@@ -502,8 +505,10 @@ TEST_F(ApplyLanguageTest, ProgramWindowsCarryEveryTranslatedControl)
     Path_SectionDB = sectionDB;
 
     const std::pair<const char *, QWidget *> windows[] = {
-        {"Frm_Vorlix", &main}, {"Frm_About", about},        {"SplashScreen", &splash},
-        {"Frm_Help", &help},   {"Frm_DirectSolve", &batch}, {"Frm_Section", section.data()},
+        {"Frm_Vorlix", &main},       {"Frm_About", about},
+        {"SplashScreen", &splash},   {"Frm_Help", &help},
+        {"Frm_DirectSolve", &batch}, {"Frm_Edit", &Frm_Edit::instance()},
+        {"Frm_Section", section.data()},
     };
     for (const WindowCase &c : AllWindows()) {
         QWidget *window = nullptr;

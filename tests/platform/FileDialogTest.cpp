@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -134,5 +136,38 @@ TEST(QtFileDialog, SaveAddsTheDefaultExtension)
     whenDialogShows([](QFileDialog *dialog) { dialog->reject(); });
     folder = dir.path();
     EXPECT_EQ(Show_FileDialog(nullptr, 1, folder, QStringLiteral(".DAT"), QString()), QString());
+    Set_Ui(previous);
+}
+
+// The save dialog asks before it returns the name of a file that exists.
+TEST(QtFileDialog, SaveAsksBeforeReplacingAFile)
+{
+    QTemporaryDir dir;
+    QFile existing(dir.filePath(QStringLiteral("beam1.RTF")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QtUiServices qt;
+    UiServices *previous = Set_Ui(&qt);
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        QString question;
+        whenDialogShows([&question, answer](QFileDialog *dialog) {
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(edit, nullptr);
+            edit->setText(QStringLiteral("beam1"));
+            QTimer::singleShot(0, [&question, answer] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                question = box->text();
+                box->button(answer)->click();
+            });
+            static_cast<QDialog *>(dialog)->accept();
+            if (dialog->isVisible())
+                dialog->reject(); // not replaced: the user gives up
+        });
+        QString folder = dir.path();
+        const QString stem = Show_FileDialog(nullptr, 2, folder, QStringLiteral(".RTF"), QString());
+        EXPECT_TRUE(question.contains(QStringLiteral("beam1.RTF"))) << question.toStdString();
+        EXPECT_EQ(stem, answer == QMessageBox::Yes ? dir.filePath(QStringLiteral("beam1")) : QString());
+    }
     Set_Ui(previous);
 }

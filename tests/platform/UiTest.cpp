@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <string>
@@ -107,4 +109,30 @@ TEST(QtMessageBox, ReportsTheButtonPressed)
         EXPECT_EQ(icon, c.shownIcon);
     }
     Set_Ui(previous);
+}
+
+// The real printer dialog: no page range, the selection offered and preset only when
+// there is one; a cancel is no choice.
+TEST(QtPrinterDialog, OffersTheSelectionOnlyWhenThereIsOne)
+{
+    QtUiServices qt;
+    for (const bool selection : {true, false}) {
+        bool pageRange = true, offered = !selection;
+        QPrinter::PrintRange preset = QPrinter::PageRange;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            pageRange = dialog->testOption(QAbstractPrintDialog::PrintPageRange);
+            offered = dialog->testOption(QAbstractPrintDialog::PrintSelection);
+            preset = dialog->printer()->printRange();
+            dialog->reject();
+        });
+        QPrinter printer;
+        PrintDialogRequest request;
+        request.selection = selection;
+        EXPECT_FALSE(qt.choosePrinter(request, printer));
+        EXPECT_FALSE(pageRange);
+        EXPECT_EQ(offered, selection);
+        EXPECT_EQ(preset, selection ? QPrinter::Selection : QPrinter::AllPages);
+    }
 }

@@ -47,6 +47,27 @@ QString ScriptedUi::chooseFile(const FileDialogRequest &request)
     return a;
 }
 
+bool ScriptedUi::choosePrinter(const PrintDialogRequest &request, QPrinter &printer)
+{
+    printerDialogs.append(request);
+    // As the real dialog: the selection choice is preset when there is a selection.
+    printer.setPrintRange(request.selection ? QPrinter::Selection : QPrinter::AllPages);
+    printerPresets.append(printer.printRange());
+    if (printerAnswers.empty())
+        return false;
+    const PrinterAnswer a = printerAnswers.front();
+    printerAnswers.pop_front();
+    if (!a.accept)
+        return false;
+    if (a.range)
+        printer.setPrintRange(*a.range);
+    if (!a.pdfFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(a.pdfFile);
+    }
+    return true;
+}
+
 void ScriptedUi::wait(int seconds)
 {
     waits.append(seconds);

@@ -5,6 +5,7 @@
 #include "platform/Ui.h"
 
 #include <QList>
+#include <QPrinter>
 #include <QStringList>
 #include <deque>
 #include <optional>
@@ -23,16 +24,28 @@ public:
     std::deque<MsgResult> msgAnswers;
     std::deque<std::optional<QString>> inputAnswers; // nullopt = Cancel
     std::deque<QString> fileAnswers;                 // "" = Cancel
+    // A printer dialog: accepted or not, and what the user chose on acceptance: the
+    // range (nullopt keeps the preset one) and a PDF file to print to (a printer's
+    // output). A printer dialog without a scripted answer is cancelled.
+    struct PrinterAnswer {
+        bool accept = true;
+        std::optional<QPrinter::PrintRange> range;
+        QString pdfFile;
+    };
+    std::deque<PrinterAnswer> printerAnswers;
 
     // What was asked.
     QList<MsgBoxRequest> messages;
     QList<InputBoxRequest> inputs;
     QList<FileDialogRequest> fileDialogs;
+    QList<PrintDialogRequest> printerDialogs;
+    QList<QPrinter::PrintRange> printerPresets; // the range each printer dialog opened with
     QList<int> waits;
 
     MsgResult messageBox(const MsgBoxRequest &request) override;
     bool inputBox(const InputBoxRequest &request, QString &answer) override;
     QString chooseFile(const FileDialogRequest &request) override;
+    bool choosePrinter(const PrintDialogRequest &request, QPrinter &printer) override;
     void wait(int seconds) override;
 
 private:

@@ -1,0 +1,75 @@
+// The report writer: formatted text, tabs at fractions of the box width, pictures and
+// paragraph breaks written straight into a QTextDocument at its end. Nothing is typed
+// as keystrokes, the clipboard is never used and the event loop never turns, so a
+// click elsewhere during a build cannot send report text to another control.
+//
+// Every text is inserted as plain text (never markup). In a text, a single character
+// between braces stands for itself: "{(}" gives "(".
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <cstdint>
+
+class QImage;
+class QTextDocument;
+
+class ReportWriter {
+public:
+    // Writes into `document`; `boxFont` is the box's own font (SetFont_Normal).
+    ReportWriter(QTextDocument *document, const QFont &boxFont);
+
+    // Clears the document and starts a report in a box `boxWidthPx` pixels wide; the
+    // width holds for the whole build (tab stops are fractions of it). Normal font,
+    // Nb_Tabs 0.
+    void Start(int boxWidthPx);
+
+    // A new paragraph: left as the previous one is aligned, no tab stops; Nb_Tabs 0.
+    void NewParagraph();
+    // The box's own font and size, not bold, italic or underlined, black; the Symbol
+    // font is left.
+    void SetFont_Normal();
+    // A picture at the insertion point, kept as a resource of the document.
+    void Send_Image(const QImage &picture);
+    // Plain text at the insertion point; "{c}" stands for c; in the Symbol font the
+    // characters show as SymbolText maps them. An empty text writes nothing.
+    void Send_Text(const QString &text);
+    // Paragraph alignment: 0 left, 1 right, 2 centre; any other value left.
+    void SetAlignment(int value);
+    void SetFont_Bold(bool value);
+    // Colour 0xBBGGRR.
+    void SetFont_Color(std::uint32_t value);
+    void SetFont_Italic(bool value);
+    // "Symbol" turns the Symbol font on and keeps the face; any other name is the face
+    // and turns the Symbol font off.
+    void SetFont_Name(const QString &value);
+    void SetFont_Size(double points);
+    void SetFont_Underline(bool value);
+    // Outside 0..1: nothing. Otherwise tab stop Nb_Tabs of the paragraph at
+    // position × box width, Nb_Tabs + 1, then a tab.
+    void Tabulate(double position);
+    // One report line: label at 0.1, symbol at 0.5 ("*" first: in the Symbol font,
+    // then the normal font), "=" at 0.56, value at 0.65, unit at 0.75, new paragraph.
+    void WriteLine(const QString &label, const QString &symbol, const QString &value,
+                   const QString &unit);
+
+    int Nb_Tabs() const { return m_nbTabs; }
+    int BoxWidth() const { return m_boxWidth; }
+    bool SymbolMode() const { return m_symbol; }
+    const QTextCharFormat &CharFormat() const { return m_format; }
+
+    // A text with its brace escapes resolved.
+    static QString Unescape(const QString &text);
+
+private:
+    QTextDocument *m_doc;
+    QFont m_boxFont;
+    QTextCursor m_cursor;
+    QTextCharFormat m_format;
+    bool m_symbol = false;
+    int m_nbTabs = 0;
+    int m_boxWidth = 0;
+    int m_images = 0;
+};

@@ -1,0 +1,189 @@
+// What real programs make of the report: the file saved by Save As opened by
+// LibreOffice Writer and turned into PDF, and the printed PDFs read by the poppler
+// tools. The pages are left as PNG files in the build's tests/client-output folder
+// for a person to look at.
+#include "results/Frm_Edit.h"
+#include "app/Globals.h"
+#include "platform/ReportBox.h"
+#include "support/SampleReport.h"
+#include "support/UiFake.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kOut = QStringLiteral(VORLIX_CLIENT_OUTPUT_DIR);
+
+// Runs a program to its end; its standard output.
+QByteArray run(const QString &program, const QStringList &args, int timeoutMs = 240000)
+{
+    const QString exe = QStandardPaths::findExecutable(program);
+    EXPECT_FALSE(exe.isEmpty()) << program.toStdString() << " is missing (tools/deps.sh installs it)";
+    if (exe.isEmpty())
+        return {};
+    QProcess p;
+    p.start(exe, args);
+    EXPECT_TRUE(p.waitForFinished(timeoutMs)) << program.toStdString() << " did not end";
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return p.readAllStandardOutput();
+}
+
+// Words of a PDF with their boxes (pdftotext -bbox).
+struct Word {
+    QString text;
+    double x, y;
+};
+QList<Word> words(const QString &pdf)
+{
+    const QString html = QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    static const QRegularExpression re(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    QList<Word> out;
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        out.append({m.captured(3).replace(QStringLiteral("&amp;"), QStringLiteral("&")), m.captured(1).toDouble(),
+                    m.captured(2).toDouble()});
+    }
+    return out;
+}
+
+// The words on the line of `first` (same top within 2 points), left to right.
+QList<Word> lineOf(const QList<Word> &all, const QString &first)
+{
+    for (const Word &w : all)
+        if (w.text == first) {
+            QList<Word> line;
+            for (const Word &v : all)
+                if (std::abs(v.y - w.y) < 2 && v.x >= w.x)
+                    line.append(v);
+            std::sort(line.begin(), line.end(), [](const Word &a, const Word &b) { return a.x < b.x; });
+            return line;
+        }
+    return {};
+}
+
+void expectInOrder(const QString &text, const QStringList &parts)
+{
+    qsizetype at = 0;
+    for (const QString &p : parts) {
+        const qsizetype found = text.indexOf(p, at);
+        EXPECT_GE(found, 0) << "missing or out of order: " << p.toStdString();
+        if (found >= 0)
+            at = found + p.size();
+    }
+}
+
+// Pixels near a colour on the page images.
+int pixelsNear(const QImage &img, QRgb colour, int tolerance = 40)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(colour)) < tolerance && std::abs(qGreen(p) - qGreen(colour)) < tolerance
+                && std::abs(qBlue(p) - qBlue(colour)) < tolerance)
+                ++n;
+        }
+    return n;
+}
+
+} // namespace
+
+TEST(ReportClient, WriterReadsTheSavedReport)
+{
+    QTemporaryDir dir;
+    QTemporaryDir profile; // LibreOffice's own settings, apart from any other run
+    QDir().mkpath(kOut);
+    Frm_Edit &f = Frm_Edit::instance();
+    f.Begin_Report(600);
+    SampleReport::Write(f.Writer());
+    f.End_Report();
+
+    ScriptedUi ui;
+    const QString rtf = dir.filePath(QStringLiteral("report.RTF"));
+    ui.fileAnswers.push_back(rtf);
+    f.Menu_File_SaveAs->trigger();
+    ASSERT_TRUE(QFile::exists(rtf));
+    QFile::remove(kOut + QStringLiteral("/report.RTF"));
+    QFile::copy(rtf, kOut + QStringLiteral("/report.RTF"));
+
+    run(QStringLiteral("soffice"),
+        {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+         QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.path(), rtf});
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    // every text, the Greek letters included, in its order
+    const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+    expectInOrder(text, SampleReport::Texts());
+
+    // the tab stops: "=" 4140 twips (207 pt) right of the label, the value 810 twips
+    // (40.5 pt) right of "=", the unit 900 twips (45 pt) right of the value
+    const QList<Word> all = words(pdf);
+    const QList<Word> span = lineOf(all, QStringLiteral("Span"));
+    ASSERT_GE(span.size(), 5);
+    EXPECT_EQ(span[1].text, QStringLiteral("L"));
+    EXPECT_EQ(span[2].text, QStringLiteral("="));
+    EXPECT_EQ(span[3].text, QStringLiteral("6.5"));
+    EXPECT_NEAR(span[1].x - span[0].x, 180.0, 1.5);
+    EXPECT_NEAR(span[2].x - span[0].x, 207.0, 1.5);
+    EXPECT_NEAR(span[3].x - span[2].x, 40.5, 1.5);
+    EXPECT_NEAR(span[4].x - span[3].x, 45.0, 1.5);
+    const QList<Word> strain = lineOf(all, QStringLiteral("Strain"));
+    ASSERT_GE(strain.size(), 4);
+    EXPECT_NEAR(strain[2].x, span[2].x, 1.0); // the "=" signs line up
+
+    // the pages as pictures: red and blue text, the picture's blue bar and red curve
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), pdf,
+                                     kOut + QStringLiteral("/report-page")});
+    QImage page(kOut + QStringLiteral("/report-page-1.png"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(pixelsNear(page, qRgb(0, 0, 0xC0)), 3000);  // the bar is 62 x 83 pixels here
+    EXPECT_GT(pixelsNear(page, qRgb(0xC0, 0, 0)), 300);
+}
+
+TEST(ReportClient, PrintedPdfHoldsTheWholeReportOrTheSelection)
+{
+    QTemporaryDir dir;
+    QDir().mkpath(kOut);
+    Frm_Edit &f = Frm_Edit::instance();
+    f.Begin_Report(600);
+    SampleReport::Write(f.Writer());
+    f.End_Report();
+
+    ScriptedUi ui;
+    const QString all = dir.filePath(QStringLiteral("all.pdf"));
+    ui.printerAnswers.push_back({true, std::nullopt, all});
+    f.Menu_File_Print->trigger();
+    const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), all, QStringLiteral("-")}));
+    expectInOrder(text, SampleReport::Texts());
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), all,
+                                     kOut + QStringLiteral("/printed-page")});
+
+    // tab stops scale with the printer's resolution
+    const QList<Word> span = lineOf(words(all), QStringLiteral("Span"));
+    ASSERT_GE(span.size(), 4);
+    EXPECT_NEAR(span[2].x - span[0].x, 207.0, 1.5);
+
+    const int at = f.RichTextBox->toPlainText().indexOf(QStringLiteral("Poisson ratio"));
+    QTextCursor c = f.RichTextBox->textCursor();
+    c.setPosition(at);
+    c.setPosition(at + 13, QTextCursor::KeepAnchor);
+    f.RichTextBox->setTextCursor(c);
+    const QString part = dir.filePath(QStringLiteral("part.pdf"));
+    ui.printerAnswers.push_back({true, std::nullopt, part});
+    f.Menu_File_Print->trigger();
+    // the selected text, and the page number that the printout adds
+    const QString printed = QString::fromUtf8(run(QStringLiteral("pdftotext"), {part, QStringLiteral("-")})).simplified();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Poisson ratio( 1)?$")).match(printed).hasMatch())
+        << printed.toStdString();
+}
