@@ -13,6 +13,7 @@
 #include "model/FormVrx.h"
 // The restraint lists are used as QComboBox and QWidget everywhere the window is.
 #include "platform/RestraintCombo.h"
+#include "section/Frm_Section.h"
 #include "startup/Frm_Options.h"
 
 #include <QMainWindow>
@@ -37,7 +38,7 @@ class QStackedWidget;
 class QTabWidget;
 class QVBoxLayout;
 
-class Frm_Vorlix : public QMainWindow, public Options_Client {
+class Frm_Vorlix : public QMainWindow, public Options_Client, public Catalogue_Client {
     Q_OBJECT
 public:
     // The one shared instance, created on first use.
@@ -135,6 +136,23 @@ public:
     void Options_ShowMethod(const QString &caption) override;
     void Options_ShowTolerance(const QString &text) override;
     std::vector<Mod_Vorlix::Type_UnitField> Options_UnitFields() override;
+
+    // ---- section catalogue (Frm_Vorlix_Catalogue.cpp) --------------------------------
+    // Opens the catalogue window, or brings it to the front when it is open.
+    void Cmd_Catalogue_Click();
+    // The catalogue profile's name changed: unless Inhibit_Events is set, the results
+    // are stale and the section is drawn again. Called explicitly after the caption of
+    // Lbl_SelectedProfile is set (a label raises no change).
+    void Lbl_SelectedProfile_Change();
+    // A click on the section picture draws it again.
+    void Img_Section_Click();
+    // Draws the section of the current mode in Img_Section.
+    void Draw_Section();
+    // What the catalogue's OK writes here (Catalogue_Client).
+    QString Catalogue_ProfileName() const override;
+    bool Catalogue_Busy() const override;
+    void Catalogue_SetField(Catalogue_Field field, const QString &text) override;
+    void Catalogue_SetProfileName(const QString &name) override;
 
     // ---- window members ------------------------------------------------------------
     bool Data_Changed = false;       // the report is out of date
@@ -372,6 +390,7 @@ protected:
 private:
     // ---- computation and load: private state ------------------------------------------
     void Wire_Commands();
+    void Wire_Catalogue();
     bool Solve_Guarded(const std::string &dataFile, int method, double tolerance,
                        long maxIterations);
     bool m_computing = false;

@@ -11,8 +11,14 @@
 #include "support/UiFake.h"
 #include "startup/Frm_Options.h"
 #include "platform/TextHelpers.h"
+#include "section/Frm_Section.h"
+#include "support/TestSupport.h"
+#include "support/ValueGuard.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -324,6 +330,39 @@ TEST_F(ProceedTest, ASecondProceedDuringARunDoesNothing)
     EXPECT_EQ(w->Txt_M1->text(), QStringLiteral("-50"));
     EXPECT_EQ(w->Lbl_Comment->text(), QStringLiteral("converged"));
     EXPECT_NEAR(Shown(w->Txt_Mcr) * 10000 / ClassicMcr(), 1.0, 2E-4);
+}
+
+// The catalogue window stays usable during a run, but its OK transfers nothing until
+// the run has ended: the results must belong to the data that were solved.
+TEST_F(ProceedTest, TheCatalogueTransfersNothingDuringARun)
+{
+    TestSupport::ValueGuard<QString> db(Path_SectionDB, TestSupport::binDir() + QStringLiteral("/SECTION.DB"));
+    Press(w->Cmd_Catalogue);
+    QPointer<Frm_Section> catalogue = Frm_Section::Loaded();
+    ASSERT_FALSE(catalogue.isNull());
+    catalogue->Lst_SectionSerie->setCurrentIndex(catalogue->Lst_SectionSerie->findText(QStringLiteral("HEB")));
+    ASSERT_EQ(catalogue->Lbl_SectionLabel->text(), QStringLiteral("HEB 300"));
+    TypeClassicBeam();
+    bool enabledDuringRun = true;
+    progress->onIteration = [&](int n) {
+        if (n != 2)
+            return;
+        enabledDuringRun = catalogue->Cmd_Transfert->isEnabled();
+        Press(catalogue->Cmd_Transfert);
+        catalogue->Cmd_Transfert_Click();
+    };
+    Press(w->Cmd_Proceed);
+    EXPECT_FALSE(enabledDuringRun);
+    EXPECT_EQ(w->Lbl_SelectedProfile->text(), QStringLiteral("IPE 300"));
+    EXPECT_EQ(w->Txt_Iz[1]->text(), QStringLiteral("603.78"));
+    EXPECT_NEAR(Shown(w->Txt_Mcr) * 10000 / ClassicMcr(), 1.0, 2E-4);
+
+    ASSERT_FALSE(catalogue.isNull());
+    EXPECT_TRUE(catalogue->Cmd_Transfert->isEnabled()); // after the run
+    Press(catalogue->Cmd_Transfert);
+    EXPECT_EQ(w->Lbl_SelectedProfile->text(), QStringLiteral("HEB 300"));
+    EXPECT_EQ(Shown(w->Txt_mucr), 0.0); // those results are stale now
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ProceedTest, ClosingTheWindowDuringARunStopsItThenCloses)

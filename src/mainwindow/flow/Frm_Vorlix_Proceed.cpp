@@ -139,10 +139,15 @@ void Frm_Vorlix::Cmd_Proceed_Click()
 void Frm_Vorlix::Proceed()
 {
     m_computing = true;
+    Frm_Section::Computation_Changed(); // no catalogue transfer until the end
     RunInputGuard guard(this, Cmd_StopProcess);
     struct Done {
         bool &flag;
-        ~Done() { flag = false; }
+        ~Done()
+        {
+            flag = false;
+            Frm_Section::Computation_Changed();
+        }
     } done{m_computing};
 
     // 1. The data file of the workflow.

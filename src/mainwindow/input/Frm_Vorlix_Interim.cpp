@@ -16,6 +16,8 @@ void Frm_Vorlix::Tracer_Loads() { Img_Loads->clear(); }
 
 void Frm_Vorlix::Tracer_Efforts() { Img_Forces->clear(); }
 
+void Frm_Vorlix::Draw_Section() { Img_Section->clear(); }
+
 bool Frm_Vorlix::Cmd_Dimensions_Click()
 {
     using namespace Mod_Vorlix;
