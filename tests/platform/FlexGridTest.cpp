@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -111,6 +112,16 @@ TEST_F(FlexGridTest, HeaderCellIsCentredWithItsFontAndText)
 
 TEST_F(FlexGridTest, DragMovesOnlyTheOtherCornerOfTheSelection)
 {
+    QStringList mouse;
+    QObject::connect(grid, &FlexGrid::MouseDown, grid, [&](Qt::MouseButton b, Qt::KeyboardModifiers, QPoint p) {
+        mouse << QStringLiteral("down %1 %2,%3").arg(int(b)).arg(p.x()).arg(p.y());
+    });
+    QObject::connect(grid, &FlexGrid::MouseMove, grid, [&](Qt::MouseButtons b, Qt::KeyboardModifiers, QPoint) {
+        mouse << QStringLiteral("move %1").arg(int(b));
+    });
+    QObject::connect(grid, &FlexGrid::MouseUp, grid, [&](Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) {
+        mouse << QStringLiteral("up %1").arg(int(b));
+    });
     Mouse(QEvent::MouseButtonPress, CellCentre(3, 2), Qt::LeftButton, Qt::LeftButton);
     Mouse(QEvent::MouseMove, CellCentre(4, 3), Qt::NoButton, Qt::LeftButton);
     Mouse(QEvent::MouseMove, CellCentre(5, 4), Qt::NoButton, Qt::LeftButton);
@@ -123,9 +134,22 @@ TEST_F(FlexGridTest, DragMovesOnlyTheOtherCornerOfTheSelection)
     Mod_Vorlix::Grid_SelSize(*grid, rows, cols);
     EXPECT_EQ(rows, 3);
     EXPECT_EQ(cols, 3);
-    // A move with no button held changes nothing.
+    // A move with no button held changes nothing, and is reported too.
     Mouse(QEvent::MouseMove, CellCentre(8, 5), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(grid->RowSel(), 5);
+    const QPoint down = CellCentre(3, 2);
+    EXPECT_EQ(mouse, QStringList({QStringLiteral("down 1 %1,%2").arg(down.x()).arg(down.y()), "move 1",
+                                  "move 1", "up 1", "move 0"}));
+    // A press on a fixed cell is reported in viewport coordinates and selects nothing.
+    mouse.clear();
+    const QPoint fixed = grid->viewport()->mapTo(grid, grid->CellRect(0, 3).center());
+    QTest::mousePress(grid->horizontalHeader()->viewport(), Qt::RightButton, {},
+                      grid->horizontalHeader()->viewport()->mapFrom(grid, fixed));
+    QTest::mouseRelease(grid->horizontalHeader()->viewport(), Qt::RightButton, {},
+                        grid->horizontalHeader()->viewport()->mapFrom(grid, fixed));
+    const QPoint at = grid->CellRect(0, 3).center();
+    EXPECT_EQ(mouse, QStringList({QStringLiteral("down 2 %1,%2").arg(at.x()).arg(at.y()), "up 2"}));
+    EXPECT_EQ(grid->Row(), 3);
 
     // Shift with the arrow keys moves the same corner, up and left of the anchor too.
     QTest::keyClick(grid, Qt::Key_Up, Qt::ShiftModifier);
@@ -171,6 +195,13 @@ TEST_F(FlexGridTest, FixedRowsAndColumnStayWhileTheBodyScrolls)
     EXPECT_EQ(grid->CellRect(40, 1).top(), 0);
     EXPECT_EQ(grid->CellRect(0, 1).top(), -2 * h);
     EXPECT_EQ(grid->CellRect(1, 1).top(), -h);
+    int scrolls = 0;
+    QObject::connect(grid, &FlexGrid::Scroll, grid, [&] { ++scrolls; });
+    grid->SetTopRow(41);
+    EXPECT_EQ(scrolls, 1);
+    grid->SetTopRow(41);
+    EXPECT_EQ(scrolls, 1);
+    grid->SetTopRow(40);
 
     // On screen: the fixed cell is painted above the body, whatever the scroll.
     const QImage shown = Shown();
@@ -308,11 +339,7 @@ TEST_F(FlexGridTest, BlockIsCopiedAsTabbedRowsEachEndedByCrLf)
 TEST_F(FlexGridTest, KeysReachKeyPressAsCharactersAndTheViewCopiesNothing)
 {
     QList<int> keys;
-    QObject::connect(grid, &FlexGrid::KeyPress, grid, [&](int &k) {
-        keys << k;
-        if (k == 3 || k == 22)
-            k = 0;
-    });
+    QObject::connect(grid, &FlexGrid::KeyPress, grid, [&](int &k) { keys << k; });
     QGuiApplication::clipboard()->setText(QStringLiteral("keep me"));
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);

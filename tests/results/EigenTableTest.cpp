@@ -24,6 +24,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -339,6 +340,21 @@ TEST_F(EigenTableTest, OkQuitAndTheCloseBoxEndTheTable)
     table->close(); // what the close box does
     Flush();
     EXPECT_TRUE(table.isNull());
+
+    // The entry the main window uses: modal, back when the table is closed.
+    bool wasModal = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *t = qobject_cast<Frm_EigenVector *>(w); t && t->isVisible()) {
+                wasModal = QApplication::activeModalWidget() == t;
+                t->close();
+            }
+    });
+    Frm_EigenVector::Show_Table(SineMode(11, 100));
+    Flush();
+    EXPECT_TRUE(wasModal);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<Frm_EigenVector *>(w), nullptr);
 }
 
 TEST_F(EigenTableTest, HelpOpensTheHelpWindow)
