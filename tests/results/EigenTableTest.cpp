@@ -6,6 +6,8 @@
 #include "platform/HelpViewer.h"
 #include "platform/Mod_MSFlexGrid.h"
 #include "results/Frm_EigenVector.h"
+#include "support/LanguageState.h"
+#include "support/TestSupport.h"
 #include "support/ValueGuard.h"
 
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMenu>
@@ -322,6 +325,19 @@ TEST_F(EigenTableTest, CopyIsEnabledOnlyWhileTheGridHasTheFocus)
               g.TextMatrix(2, 2) + '\t' + g.TextMatrix(2, 3) + "\r\n" + g.TextMatrix(3, 2) + '\t' +
                   g.TextMatrix(3, 3) + "\r\n");
     table->Menu_Edit->hide();
+}
+
+TEST_F(EigenTableTest, TextsOfTheLanguageArePutOnTheWindow)
+{
+    TestSupport::SavedLanguage saved;
+    Mod_Vorlix::Path_FileMSG = TestSupport::binDir() + QStringLiteral("/VORLIX_UK.MSG");
+    ASSERT_TRUE(Mod_Vorlix::Read_FileMSG()) << Mod_Vorlix::Msg_Error;
+    Open(SineMode(11, 100), false);
+    EXPECT_EQ(table->windowTitle(), QStringLiteral("Eigenvector Table"));
+    EXPECT_EQ(table->Menu_Edit_Copy->text(), QStringLiteral("Copy"));
+    EXPECT_EQ(table->Cdr_Trad->title(), QStringLiteral("Eigenvector"));
+    EXPECT_EQ(table->Menu_File_Quit->text(), Mod_Vorlix::Lang_Entry(1, 8));
+    EXPECT_EQ(table->Cmd_OK->text(), QStringLiteral("OK"));
 }
 
 TEST_F(EigenTableTest, OkQuitAndTheCloseBoxEndTheTable)
