@@ -65,6 +65,7 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
     Opt_Nu->setChecked(true);
     Opt_M2->setChecked(true);
     Wire_Commands();
+    Wire_Pictures();
     resize(1120, 720);
 }
 
