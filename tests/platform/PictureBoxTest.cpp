@@ -2,6 +2,7 @@
 // as a device pixel of a 400 x 300 picture and expressed in the scale under test, so
 // the expected pixels do not depend on the code that maps the scale.
 #include "platform/PictureBox.h"
+#include "platform/ScreenMetrics.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -257,6 +258,9 @@ TEST(PictureBox, TwipsFollowTheScreenResolutionAndTheMouseSpeaksInPictureUnits)
     ASSERT_EQ(p.logicalDpiX(), 96);
     EXPECT_EQ(p.ScaleWidth(), 6000);
     EXPECT_EQ(p.ScaleHeight(), 4500);
+    EXPECT_EQ(Mod_Vorlix::TwipsPerPixelX(), 15.0);
+    EXPECT_EQ(Mod_Vorlix::TwipsPerPixelY(), 15.0);
+    EXPECT_FALSE(Mod_Vorlix::Screen_Size().isEmpty());
 
     QSignalSpy down(&p, &PictureBox::MouseDown);
     QSignalSpy up(&p, &PictureBox::MouseUp);
