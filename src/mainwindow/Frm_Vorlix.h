@@ -11,9 +11,12 @@
 #pragma once
 
 #include "model/FormVrx.h"
+// The four pictures are drawn through their members everywhere the window is.
+#include "platform/PictureBox.h"
 // The restraint lists are used as QComboBox and QWidget everywhere the window is.
 #include "platform/RestraintCombo.h"
 #include "section/Frm_Section.h"
+#include "section/SectionDrawing.h"
 #include "startup/Frm_Options.h"
 
 #include <QMainWindow>
@@ -146,8 +149,6 @@ public:
     void Lbl_SelectedProfile_Change();
     // A click on the section picture draws it again.
     void Img_Section_Click();
-    // Draws the section of the current mode in Img_Section.
-    void Draw_Section();
     // What the catalogue's OK writes here (Catalogue_Client).
     QString Catalogue_ProfileName() const override;
     bool Catalogue_Busy() const override;
@@ -239,7 +240,7 @@ public:
     QRadioButton *Opt_Catalogue = nullptr;
     QRadioButton *Opt_Dimensions = nullptr;
     QRadioButton *Opt_Properties = nullptr;
-    QLabel *Img_Section = nullptr;
+    PictureBox *Img_Section = nullptr;
     QFrame *Cdr_TabSection = nullptr;
     QWidget *Img_TabSection[4] = {}; // 1 catalogue, 2 dimensions, 3 properties
     QLabel *Lbl_SelectedProfile = nullptr;
@@ -343,11 +344,11 @@ public:
     QCheckBox *Chk_CC = nullptr;
     NumericField *Txt_CC = nullptr;
     NumericField *Txt_xfC = nullptr;
-    QLabel *Img_Loads = nullptr;
+    PictureBox *Img_Loads = nullptr;
     QPushButton *Cmd_RefreshForces = nullptr;
 
     // ---- shared diagram frame Cdr_Trad[17] (page 2 or 3) ------------------------------------
-    QLabel *Img_Forces = nullptr;
+    PictureBox *Img_Forces = nullptr;
     QCheckBox *Chk_EffM = nullptr;
     QCheckBox *Chk_EffV = nullptr;
     QPushButton *Cmd_RefreshMV = nullptr;
@@ -364,7 +365,7 @@ public:
     QLabel *Lbl_CurrentValue = nullptr;
     QLabel *Lbl_Comment = nullptr;
     QLineEdit *Txt_Mcr = nullptr;
-    QLabel *Img_Eigenmode = nullptr;
+    PictureBox *Img_Eigenmode = nullptr;
     QCheckBox *Chk_v = nullptr;
     QCheckBox *Chk_t = nullptr;
     QCheckBox *Chk_vp = nullptr;
@@ -446,6 +447,18 @@ public:
     // The built-in options and beam when there is no default data file.
     void Init_Default();
 
+    // ---- pictures ------------------------------------------------------------------------
+    // Clears Img_Section and draws the section of the chosen definition mode from the
+    // fields and the catalogue profile (SectionDrawing::Draw_Section).
+    void Draw_Section();
+    // What the section drawing reads, gathered from the window as it is.
+    SectionDrawing::Inputs Section_DrawingInputs() const;
+    // zG, the centroid's height above the underside of the section computed from its
+    // plates, as a text in display units: kept beside Txt_zS[2] by the section
+    // computation and read by the drawing, the project file and the 3D view.
+    const QString &zG_Tag() const { return m_zGTag; }
+    void Set_zGTag(const QString &text) { m_zGTag = text; }
+
     // Filled by the section and picture code. The section command returns false when it
     // refused a plate (it has shown the message itself and left Msg_Error empty) or when
     // the section cannot be computed (Msg_Error then still holds the message).
@@ -454,6 +467,11 @@ public:
     void Tracer_Efforts();
 
 private:
+    // Each picture redraws itself when its size changes (declined while the window
+    // loads; the load draws them when it ends).
+    void Wire_Pictures();
+    QString m_zGTag;
+
     void Wire_PageChange();
     // A redraw or page change that arrives while one of their messages is shown (the
     // box gives the event loop turns) would repeat the same message: it is dropped.

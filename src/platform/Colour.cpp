@@ -2,15 +2,15 @@
 
 namespace Mod_Vorlix {
 
-QColor Color_FromBGR(unsigned int bgr)
+QColor ColourOf(BgrColour bgr)
 {
-    return QColor(int(bgr & 0xFFu), int((bgr >> 8) & 0xFFu), int((bgr >> 16) & 0xFFu));
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
-unsigned int BGR_FromColor(const QColor &color)
+BgrColour BgrOf(const QColor &colour)
 {
-    const QColor c = color.toRgb();
-    return unsigned(c.red()) | (unsigned(c.green()) << 8) | (unsigned(c.blue()) << 16);
+    const QRgb rgb = colour.rgb();
+    return BgrColour(qRed(rgb)) | (BgrColour(qGreen(rgb)) << 8) | (BgrColour(qBlue(rgb)) << 16);
 }
 
 } // namespace Mod_Vorlix

@@ -609,7 +609,7 @@ void FlexGrid::SetCellBackColor(unsigned int bgr)
 {
     QTableWidgetItem *it = cell(m_row, m_col);
     it->setData(CellBackRole, bgr);
-    it->setBackground(Mod_Vorlix::Color_FromBGR(bgr));
+    it->setBackground(Mod_Vorlix::ColourOf(bgr));
 }
 
 // ---- painting of the fixed cells ------------------------------------------------------

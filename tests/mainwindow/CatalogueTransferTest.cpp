@@ -26,7 +26,7 @@ protected:
         MainWindowTest::SetUp();
         Decimal_Sep = ".";
         // a mark that only a redraw of the section takes away
-        w->Img_Section->setPixmap(Drawing());
+        Mark();
     }
     void TearDown() override
     {
@@ -50,7 +50,14 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(open.isNull()) << "the window closes after OK";
     }
-    bool SectionRedrawn() const { return w->Img_Section->pixmap().isNull(); }
+    // A red stroke in the picture's corner, which only a redraw of the section (it
+    // starts by clearing the picture) takes away.
+    void Mark() const
+    {
+        w->Img_Section->Cls();
+        w->Img_Section->Line(0, 0, 150, 150, 0x0000FF);
+    }
+    bool SectionRedrawn() const { return w->Img_Section->Point(60, 60) != 0x0000FF; }
     QStringList Catalogue() const
     {
         return {w->Txt_Iz[1]->text(), w->Txt_It[1]->text(), w->Txt_Iw[1]->text(), w->Txt_Betaz[1]->text()};
@@ -135,7 +142,7 @@ TEST_F(CatalogueTransferTest, ProfileNameChangeAndPictureClickRedrawTheSection)
     EXPECT_EQ(Buckling(), Stale::Cleared);
     EXPECT_TRUE(SectionRedrawn());
 
-    w->Img_Section->setPixmap(Drawing());
+    Mark();
     ShowResults();
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));

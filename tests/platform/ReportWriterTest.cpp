@@ -67,7 +67,7 @@ TEST_F(Writer, WriteLinePutsFiveStopsAndTheSymbolInItsOwnFont)
     EXPECT_FALSE(after.fontUnderline());
     EXPECT_EQ(after.fontFamilies().toStringList(), QStringList{QStringLiteral("Arial")});
     EXPECT_DOUBLE_EQ(after.fontPointSize(), 8.25);
-    EXPECT_EQ(Mod_Vorlix::BGR_FromColor(after.foreground().color()), 0u);
+    EXPECT_EQ(Mod_Vorlix::BgrOf(after.foreground().color()), 0u);
     EXPECT_FALSE(w.SymbolMode());
 }
 
@@ -151,8 +151,8 @@ TEST_F(Writer, FormatsColoursAndPictures)
     EXPECT_DOUBLE_EQ(f.fontPointSize(), 16);
     EXPECT_TRUE(f.fontUnderline());
     EXPECT_TRUE(f.fontItalic());
-    EXPECT_EQ(Mod_Vorlix::BGR_FromColor(Mod_Vorlix::Color_FromBGR(0xC00000)), 0xC00000u);
-    EXPECT_EQ(Mod_Vorlix::Color_FromBGR(0xC00000), QColor(0, 0, 0xC0));
+    EXPECT_EQ(Mod_Vorlix::BgrOf(Mod_Vorlix::ColourOf(0xC00000)), 0xC00000u);
+    EXPECT_EQ(Mod_Vorlix::ColourOf(0xC00000), QColor(0, 0, 0xC0));
 
     QImage picture(30, 20, QImage::Format_RGB32);
     picture.fill(Qt::green);
@@ -175,5 +175,5 @@ TEST_F(Writer, FormatsColoursAndPictures)
     // a new build starts from nothing
     w.Start(W);
     EXPECT_EQ(doc.toPlainText(), QString());
-    EXPECT_EQ(Mod_Vorlix::BGR_FromColor(w.CharFormat().foreground().color()), 0u);
+    EXPECT_EQ(Mod_Vorlix::BgrOf(w.CharFormat().foreground().color()), 0u);
 }

@@ -66,6 +66,7 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
     Opt_M2->setChecked(true);
     Wire_Commands();
     Wire_Catalogue();
+    Wire_Pictures();
     resize(1120, 720);
 }
 

@@ -92,6 +92,9 @@ bool Frm_Vorlix::Form_Load()
         return false;
     }
     MainForm_Loading = false;
+    // The pictures that changed size while the window loaded are drawn at that size.
+    for (PictureBox *picture : {Img_Section, Img_Forces, Img_Loads, Img_Eigenmode})
+        picture->Redraw_IfDeclined();
     return true;
 }
 
@@ -122,7 +125,8 @@ void Frm_Vorlix::Initialisations()
     Lbl_Trad[5]->setVisible(!Chk_Ticked(Chk_Punctual1) && !Chk_Ticked(Chk_Punctual2)
                             && !Chk_Ticked(Chk_Continuous));
 
-    // First drawings: the moment and shear diagrams, the loads, the mode.
+    // First drawings: the section, the moment and shear diagrams, the loads, the mode.
+    Draw_Section();
     Calculer_Efforts();
     Tracer_Efforts();
     Tracer_Loads();

@@ -13,40 +13,11 @@
 #include <functional>
 #include <utility>
 
-namespace {
-
-// A click (left button pressed and released over the widget) runs `action`.
-class ClickFilter final : public QObject {
-public:
-    ClickFilter(QWidget *widget, std::function<void()> action)
-        : QObject(widget), widget_(widget), action_(std::move(action))
-    {
-        widget->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == widget_ && event->type() == QEvent::MouseButtonRelease) {
-            const auto *e = static_cast<QMouseEvent *>(event);
-            if (e->button() == Qt::LeftButton && widget_->rect().contains(e->position().toPoint()))
-                action_();
-        }
-        return false;
-    }
-
-private:
-    QWidget *widget_;
-    std::function<void()> action_;
-};
-
-} // namespace
-
 void Frm_Vorlix::Wire_Catalogue()
 {
     Lbl_SelectedProfile->setTextFormat(Qt::PlainText); // the name comes from a file
     connect(Cmd_Catalogue, &QPushButton::clicked, this, [this] { Cmd_Catalogue_Click(); });
-    new ClickFilter(Img_Section, [this] { Img_Section_Click(); });
+    connect(Img_Section, &PictureBox::Click, this, [this] { Img_Section_Click(); });
 }
 
 void Frm_Vorlix::Cmd_Catalogue_Click() { Frm_Section::Show_Catalogue(this); }

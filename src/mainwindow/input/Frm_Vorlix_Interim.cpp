@@ -12,11 +12,9 @@
 
 #include <QLabel>
 
-void Frm_Vorlix::Tracer_Loads() { Img_Loads->clear(); }
+void Frm_Vorlix::Tracer_Loads() { Img_Loads->Cls(); }
 
-void Frm_Vorlix::Tracer_Efforts() { Img_Forces->clear(); }
-
-void Frm_Vorlix::Draw_Section() { Img_Section->clear(); }
+void Frm_Vorlix::Tracer_Efforts() { Img_Forces->Cls(); }
 
 bool Frm_Vorlix::Cmd_Dimensions_Click()
 {
