@@ -16,6 +16,9 @@ enum ErrCode : int {
     Err_EigenNoComponent = 6,
     Err_EigenNegative = 7,
     Err_Solving = 11,         // failure after the file was read (run-time error, non-finite value)
+    // Stopped by the user before a load factor known to be a safe lower bound was found:
+    // no mu_cr. Not a failure: the windows show the stopped status without a value.
+    Err_Stopped = 12,
     Err_NbElements = 102,
     Err_Young = 103,
     Err_ShearRatio = 104,

@@ -59,6 +59,9 @@ struct Type_UnitFactors {
 
 extern Type_UnitFactors UnitFactors;
 
+// The factor of a quantity group among a set of factors.
+float Unit_Factor(const Type_UnitFactors &factors, UnitList list);
+
 inline float &Coef_Dim = UnitFactors.Coef_Dim;
 inline float &Coef_Izt = UnitFactors.Coef_Izt;
 inline float &Coef_Iw = UnitFactors.Coef_Iw;

@@ -204,8 +204,10 @@ TEST_F(ProceedTest, ClassicBeamTypedInGivesTheClosedFormMcr)
     EXPECT_EQ(w->Lbl_Comment->text(), QStringLiteral("converged"));
     EXPECT_TRUE(progress->comments.contains(QStringLiteral("Preparing")));
     EXPECT_GT(progress->iterations, 3);
-    EXPECT_EQ(w->Max_ModeComponent, 1.0f);
-    EXPECT_EQ(EigenVector.size(), 4u * 101 + 1);
+    EXPECT_EQ(w->Results.Buckling.Max_ModeComponent, 1.0f);
+    EXPECT_EQ(w->Results.Buckling.Mode.size(), 4u * 101 + 1);
+    EXPECT_EQ(w->Results.Buckling.Nb_Nodes, 101);
+    EXPECT_EQ(w->Results.Buckling.Node_z.size(), 102u);
     EXPECT_FALSE(w->Cmd_StopProcess->isVisible());
     EXPECT_FALSE(w->Computing());
     EXPECT_EQ(Err_Code, 0);
@@ -386,17 +388,17 @@ TEST_F(ProceedTest, FileDataWorkflowShowsTheEnginesMmaxWithItsSign)
         EXPECT_EQ(w->Txt_Mmax[k]->text(), QStringLiteral("-50")) << k;
         EXPECT_EQ(w->Lbl_xfMmax[k]->text(), QStringLiteral("0.000")) << k;
     }
-    EXPECT_EQ(w->Eff_Mmax, -500000.0f);
+    EXPECT_EQ(w->Results.Forces.Mmax, -500000.0f);
     // Mcr has the sign of Mmax; for a doubly symmetric section its size is the classic one.
     const double exact = Pi / 600 * std::sqrt(2100000 * 603.8 * 807690 * 20.12)
         * std::sqrt(1 + Pi * Pi * 2100000 * 125900 / (600.0 * 600 * 807690 * 20.12));
     EXPECT_NEAR(Shown(w->Txt_Mcr) * 10000 / -exact, 1.0, 2E-4);
     // The engine's moments and shears are the diagrams' data now.
-    ASSERT_EQ(w->Eff_M.size(), 201u);
-    EXPECT_EQ(w->Eff_M[1], -500000.0f);
-    EXPECT_EQ(w->Eff_M[200], -500000.0f);
-    EXPECT_EQ(w->Nb_Elements, 100);
-    EXPECT_FALSE(w->No_Forces);
+    ASSERT_EQ(w->Results.Forces.M.size(), 201u);
+    EXPECT_EQ(w->Results.Forces.M[1], -500000.0f);
+    EXPECT_EQ(w->Results.Forces.M[200], -500000.0f);
+    EXPECT_EQ(w->Results.Forces.NB, 100);
+    EXPECT_FALSE(w->Results.Forces.No_Forces);
     EXPECT_FALSE(QFile::exists(Path_FileVRX)); // nothing of the form is written
 }
 
@@ -427,7 +429,7 @@ TEST_F(ProceedTest, FileDataWorkflowFailuresShowTheCodeAndLeaveTheDiagramsBlank)
         EXPECT_EQ(ui.messages[0].title, QString::fromUtf8(c.title));
         EXPECT_EQ(ui.messages[0].text, QStringLiteral("Error in the direct-data file"));
         EXPECT_EQ(w->Txt_mucr->text(), QStringLiteral("0"));
-        EXPECT_TRUE(w->No_Forces);
+        EXPECT_TRUE(w->Results.Forces.No_Forces);
         EXPECT_EQ(Err_Code, 0);
         EXPECT_TRUE(Msg_Error.empty());
     }

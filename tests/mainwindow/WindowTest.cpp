@@ -235,8 +235,8 @@ TEST_F(MainWindowTest, InternalForcesComeFromTheTickedLoadsInTheUnitsOnDisplay)
             EXPECT_EQ(w->Txt_Mmax[k]->text().toStdString(), c.mmax);
             EXPECT_EQ(w->Lbl_xfMmax[k]->text().toStdString(), c.xf);
         }
-        EXPECT_EQ(w->Nb_Elements, 100);
-        EXPECT_EQ(w->Eff_M.size(), 201u);
+        EXPECT_EQ(w->Results.Forces.NB, 100);
+        EXPECT_EQ(w->Results.Forces.M.size(), 201u);
         EXPECT_EQ(Buckling(), Stale::Untouched);
     }
 }
@@ -245,8 +245,8 @@ TEST_F(MainWindowTest, InternalForcesWithoutAnElementCountAreZero)
 {
     ShowResults(); // Txt_NB shows no item as created
     w->Calculer_Efforts();
-    EXPECT_EQ(w->Nb_Elements, 0);
-    EXPECT_EQ(w->Eff_Mmax, 0.0f);
+    EXPECT_EQ(w->Results.Forces.NB, 0);
+    EXPECT_EQ(w->Results.Forces.Mmax, 0.0f);
     EXPECT_EQ(w->Txt_Mmax[0]->text(), QStringLiteral("42"));
 }
 

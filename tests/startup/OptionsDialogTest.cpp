@@ -235,6 +235,7 @@ TEST_F(OptionsDialogTest, ASecondOkOrACancelWhileOkRunsIsIgnored)
     for (const auto &[name, intrude] : intruders) {
         SCOPED_TRACE(name);
         o->Lst_Unit_L->setCurrentIndex(2);
+        Set_UnitFactors(*o); // the span typed in m
         w->Txt_L->setText(QStringLiteral("10"));
         o->show();
         o->BackUp_Options();
