@@ -291,6 +291,32 @@ TEST_F(WriteVrxTest, EveryKindOfLoad)
     ExpectSameFile(Written(), Expected("loads.VRX"), false);
 }
 
+// Small values the validation accepts reach the engine as they were typed, whatever
+// the decimals of their fields.
+TEST_F(WriteVrxTest, SmallAcceptedValuesReachTheEngineUnchanged)
+{
+    Units({{UnitList::M, "daN.cm"}, {UnitList::v, "daN/cm"}});
+    Defaults();
+    w->Opt_Properties->setChecked(true);
+    Type(w->Txt_Iz[3], "0.0001");
+    Type(w->Txt_It[3], "0.001");
+    Stiffness(w->Lst_v1, "0.002");
+    Type(w->Txt_M1, "0.04");
+    Type(w->Txt_M2, "0.04");
+    ASSERT_TRUE(w->Write_FileVRX()) << Mod_Vorlix::Msg_Error;
+    Mod_Vorlix::DirectData d;
+    ASSERT_TRUE(Mod_Vorlix::ReadDirectDataText(Written(), d)) << "status " << Mod_Vorlix::Err_Code;
+    EXPECT_EQ(static_cast<float>(d.Elements[0].Iz), 0.0001f);
+    EXPECT_EQ(static_cast<float>(d.Elements[0].It), 0.001f);
+    EXPECT_EQ(d.Nodes[0].Rv, 0.002);
+    // The element end moments as the moment calculation gave them (about -0.04 and
+    // 0.04 daN.cm, sampled just inside the ends).
+    EXPECT_EQ(static_cast<float>(d.Moments[0].M1), w->Results.Forces.M[1]);
+    EXPECT_NEAR(d.Moments[0].M1, -0.04, 1E-6);
+    EXPECT_EQ(static_cast<float>(d.Moments[99].M2), w->Results.Forces.M[200]);
+    EXPECT_NEAR(d.Moments[99].M2, 0.04, 1E-6);
+}
+
 TEST_F(WriteVrxTest, UntickedLoadsAndTheConcentratedMomentHaveNoLoadRecord)
 {
     Defaults();
