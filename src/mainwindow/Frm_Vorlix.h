@@ -13,6 +13,7 @@
 #include "model/FormData.h"
 #include "model/FormVrx.h"
 #include "model/Results.h"
+#include "engine/Solve_Mcr.h"
 // The restraint lists are used as QComboBox and QWidget everywhere the window is.
 #include "platform/RestraintCombo.h"
 #include "startup/Frm_Options.h"
@@ -20,6 +21,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 class NumericField;
@@ -187,6 +190,11 @@ public:
     void Proceed();
     // A computation is running (its progress reports give the event loop turns).
     bool Computing() const { return m_computing; }
+    // The engine's entry point the computation calls: Mod_Vorlix::Solve_Mcr. Tests put
+    // a script in its place to meet outcomes that no small beam gives on demand.
+    using Engine_Call = std::function<int(const std::string &, const Mod_Vorlix::Type_SolveOptions &,
+                                          Mod_Vorlix::Type_SolverResult &, EngineObserver &)>;
+    static Engine_Call &Engine();
 
     // ---- load of the window and start-up -------------------------------------------
     // The window's load: texts, layout, defaults, shown, the splash screen closed and

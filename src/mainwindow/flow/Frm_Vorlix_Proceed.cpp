@@ -87,6 +87,15 @@ bool IsPlaceholderPath(const QString &path)
 
 } // namespace
 
+Frm_Vorlix::Engine_Call &Frm_Vorlix::Engine()
+{
+    static Engine_Call call = [](const std::string &file, const Type_SolveOptions &options,
+                                 Type_SolverResult &result, EngineObserver &observer) {
+        return Solve_Mcr(file, options, result, observer);
+    };
+    return call;
+}
+
 void Frm_Vorlix::Cmd_StopProcess_Click() { StopProcess = true; }
 
 void Frm_Vorlix::Cmd_Proceed_Click()
@@ -176,7 +185,7 @@ void Frm_Vorlix::Proceed()
     Cmd_StopProcess->setFocus(Qt::OtherFocusReason);
     Type_SolverResult result;
     ProgressObserver observer;
-    Solve_Mcr(dataFile, options, result, observer);
+    Engine()(dataFile, options, result, observer);
     if (Cmd_StopProcess->hasFocus())
         Cmd_Proceed->setFocus(Qt::OtherFocusReason); // rather than the next box in line
     Cmd_StopProcess->setVisible(false);
@@ -210,7 +219,7 @@ void Frm_Vorlix::Proceed()
         b.Message = stoppedWithoutValue ? Msg_Stopped + " - " + Msg_StoppedNoValue : Msg_Stopped;
     else
         b.Message = Msg_Error.empty() ? Msg_Converged : Msg_Error;
-    if (!result.Warning.empty())
+    if (!result.Warning.empty() && !stoppedWithoutValue) // about the mode shown
         b.Warning = Msg_ModeInaccurate;
     Err_Code = 0;
     Msg_Error.clear();

@@ -122,18 +122,22 @@ bool Frm_Vorlix::IsDataBeamOK()
         return false;
     }
 
+    // G has no range of its own (it follows E and nu, or is typed), but it is never
+    // negative: checked before nu when it is the typed one, so that the field shown is
+    // the one to correct.
+    const bool gTyped = Opt_G->isChecked();
     const Limits steel[] = {
         {Txt_E, Coef_EG, 1000.0, 1.0e7},
         {Txt_Nu, 1.0, 0.1, 0.5},
     };
     for (const Limits &c : steel) {
+        if (c.field == Txt_Nu && gTyped && !IsNotNegative(Txt_G, Coef_EG, page))
+            return false;
         if (!IsNumValid(c.field, page) || !IsNotNegative(c.field, c.factor, page)
             || !IsValueInLimits(c.field, c.factor, c.lower, c.upper, page))
             return false;
     }
-    // G has no range of its own (it follows E and nu, or is typed), but it is never
-    // negative; a "?" (not computable) goes with a refused nu or G.
-    if (!IsNotNegative(Txt_G, Coef_EG, page))
+    if (!gTyped && !IsNotNegative(Txt_G, Coef_EG, page))
         return false;
 
     if (Opt_Dimensions->isChecked()) {
