@@ -4,12 +4,12 @@
 #include "app/Globals.h"
 #include "core/LangFormat.h"
 #include "core/Messages.h"
+#include "platform/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <string>
 #include <vector>
@@ -192,12 +192,10 @@ bool Write_Language(const QString &codeIn, QString *error)
     if (!replaced)
         lines.append(newLine);
 
-    QSaveFile out(Path_FileINI);
-    if (!out.open(QIODevice::WriteOnly))
-        return Failure(QStringLiteral("Error in writing ") + Path_FileINI, error);
+    QByteArray bytes;
     for (const QString &line : lines)
-        out.write((line + QStringLiteral("\r\n")).toUtf8());
-    if (!out.commit())
+        bytes += (line + QStringLiteral("\r\n")).toUtf8();
+    if (!Write_WholeFile(Path_FileINI, bytes))
         return Failure(QStringLiteral("Error in writing ") + Path_FileINI, error);
     return true;
 }

@@ -2,7 +2,42 @@
 #pragma once
 #include <QString>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace TestSupport {
+
+// While it lives, this process cannot write a file past `bytes` bytes: such a write
+// fails with EFBIG (the signal it would raise is ignored), for the super-user too.
+// Nothing is to be written to files meanwhile but what the test means to fail.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        if (::getrlimit(RLIMIT_FSIZE, &saved_) != 0)
+            return;
+        handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved_;
+        small.rlim_cur = bytes;
+        set_ = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (set_)
+            ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool Set() const { return set_; }
+
+private:
+    rlimit saved_{};
+    void (*handler_)(int) = SIG_DFL;
+    bool set_ = false;
+};
+
 // Folder of the hand-written fixtures (tests/data).
 QString dataDir();
 // The build's program folder (build/bin): the program and the files it reads.
