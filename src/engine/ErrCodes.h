@@ -57,10 +57,4 @@ extern const int Tab_ErrCodes_Count;
 // The entry of a status, or nullptr when the engine never sets that value.
 const ErrCodeInfo *FindErrCode(int code);
 
-// The meaning of a status; an empty text for a value the engine never sets.
-std::string ErrCodeMeaning(int code);
-
-// Whether a status belongs to the checks of the direct-data reader (1 and 102 to 120).
-bool IsDataFileStatus(int code);
-
 } // namespace Mod_Vorlix

@@ -181,7 +181,6 @@ public:
     void Img_Hide_MouseDown(Qt::KeyboardModifiers modifiers);
     void Img_Hide_DblClick();
     void Img_Hide_LostFocus();
-    bool Eigen_Revealed() const;
 
     void reject() override;
 

@@ -1,6 +1,7 @@
 // The pages and their controls, the unit labels, the section panels, the shared
 // diagram frame, Select_Text, and the internal forces read from the loads page.
 #include "WindowFixture.h"
+#include "support/TestSupport.h"
 
 #include "app/Progress.h"
 #include "startup/Frm_Options.h"
@@ -272,7 +273,7 @@ TEST_F(MainWindowTest, LeavingALoadFieldRecomputesTheInternalForces)
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->Txt_L->selectedText() == "10"; }, 2000));
     QTest::keyClicks(w->Txt_L, QStringLiteral("20"));
     w->Txt_E->setFocus(Qt::TabFocusReason);
-    QTest::qWait(20);
+    TestSupport::FlushEvents();
     EXPECT_EQ(w->Txt_Mmax[1]->text(), QStringLiteral("0"));
 }
 

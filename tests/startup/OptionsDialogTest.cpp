@@ -396,7 +396,7 @@ TEST_F(OptionsDialogTest, ASolveReadsTheOptionsAsTheyStandNow)
 
     // The vector iteration is chosen whether it is revealed or not.
     o->Set_Method(1);
-    EXPECT_FALSE(o->Eigen_Revealed());
+    EXPECT_FALSE(o->Opt_Eigen->isVisibleTo(o.get()));
     EXPECT_FALSE(o->Opt_Dichotomie->isChecked());
     EXPECT_EQ(Options_Method(*o), Method_VectorIteration);
 

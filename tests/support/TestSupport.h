@@ -1,5 +1,6 @@
 // Small helpers shared by the Qt-side tests.
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 
 #include <sys/resource.h>
@@ -7,6 +8,17 @@
 #include <csignal>
 
 namespace TestSupport {
+
+// Runs every event posted so far, and those they post in turn (a handler run "once the
+// focus has settled", a queued call): what was going to happen has happened when it
+// returns, so that a test may then assert that something did not.
+inline void FlushEvents()
+{
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
 
 // While it lives, this process cannot write a file past `bytes` bytes: such a write
 // fails with EFBIG (the signal it would raise is ignored), for the super-user too.
