@@ -51,14 +51,6 @@ const UnitListDef kUnitLists[UnitList_Count] = {
 
 const UnitListDef &Unit_ListDef(UnitList list) { return kUnitLists[static_cast<int>(list)]; }
 
-double Unit_ItemFactor(UnitList list, int index)
-{
-    const auto &items = Unit_ListDef(list).Items;
-    if (index < 0 || index >= static_cast<int>(items.size()))
-        return 0.0;
-    return items[static_cast<std::size_t>(index)].Factor;
-}
-
 float Unit_Factor(const Type_UnitFactors &f, UnitList list)
 {
     switch (list) {

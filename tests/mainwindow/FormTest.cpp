@@ -38,7 +38,7 @@ protected:
         const int units[UnitList_Count] = {0, 2, 0, 2, 0, 1, 0, 2, 2, 1, 2, 1, 2, 1, 2};
         for (int k = 0; k < UnitList_Count; ++k) {
             d.Units[k] = units[k];
-            const float f = static_cast<float>(Unit_ItemFactor(UnitList(k), units[k]));
+            const float f = static_cast<float>(Unit_ListDef(UnitList(k)).Items[static_cast<std::size_t>(units[k])].Factor);
             switch (UnitList(k)) {
             case UnitList::L: d.Factors.Coef_L = f; break;
             case UnitList::EG: d.Factors.Coef_EG = f; break;
