@@ -114,7 +114,7 @@ extern std::string *const Lang_Messages[Msg_Count];
 // A caller adds what it names (a path, a reason) after the text.
 extern std::string Msg_SolverFileNotWritten; // own 0: the solver data file cannot be written
 extern std::string Msg_ResultFileNotWritten; // own 1: the batch result file cannot be written
-extern std::string Msg_StoppedNoValue;       // own 2: stopped before a safe mu_cr was known
+extern std::string Msg_StoppedNoValue;       // own 2: after Msg_Stopped, no safe mu_cr known yet
 extern std::string Msg_ModeInaccurate;       // own 3: the buckling mode may not be accurate
 extern std::string Msg_NbElementsInvalid;    // own 4: the element count is none of its list's
 

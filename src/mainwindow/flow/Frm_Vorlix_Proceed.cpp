@@ -33,7 +33,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-
 using namespace Mod_Vorlix;
 
 namespace {
