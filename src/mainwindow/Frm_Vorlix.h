@@ -1,10 +1,12 @@
 // The main window: the whole beam description on the four pages of Tab_Vorlix, the
-// results on display, and the handlers that keep the two consistent.
+// results on display, and the handlers that keep the two consistent. The numbers of
+// the pages are held in a plain-values model (Form()), the results in one object
+// (Results); the fields show texts derived from them.
 //
 // Member functions are defined by concern:
-//   flow/   construction, layout and lifetime of the window;
-//   input/  fields, their change handling, coupled quantities, results clearing and
-//           the internal forces read from the fields.
+//   flow/   construction, layout and lifetime of the window, the computation;
+//   input/  fields and the numbers they hold, their change handling, coupled
+//           quantities, validation, results clearing and the internal forces.
 //
 // Control arrays are indexed members whose object names carry the index:
 // Txt_Iz[2] is the control "Txt_Iz[2]". Unused indexes hold nullptr.
