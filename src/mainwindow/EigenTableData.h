@@ -9,4 +9,4 @@ class Frm_Vorlix;
 // The mode on display (none when the window shows no mode), its node count, the
 // span in cm read from the beam page (not read in the file-data workflow) and the
 // workflow.
-Type_EigenTableData EigenTable_Data(const Frm_Vorlix &window);
+Type_EigenTableData EigenTable_Data(Frm_Vorlix &window);

@@ -63,7 +63,7 @@ protected:
         for (const MsgBoxRequest &m : ui.messages)
             shown << m.text;
         ASSERT_EQ(Err_Code, 0) << Msg_Error;
-        ASSERT_GT(w->Max_ModeComponent, 0.0f) << shown.join(QLatin1Char('\n')).toStdString();
+        ASSERT_GT(w->Results.Buckling.Max_ModeComponent, 0.0f) << shown.join(QLatin1Char('\n')).toStdString();
     }
 
     FlexGrid &Open()

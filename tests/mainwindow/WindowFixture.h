@@ -65,7 +65,7 @@ protected:
         w->Txt_Mcr->setText(QStringLiteral("98.7"));
         w->Lbl_Comment->setText(QStringLiteral("Converged"));
         Draw(w->Img_Eigenmode);
-        w->Max_ModeComponent = 1.0f;
+        w->Results.Buckling.Max_ModeComponent = 1.0f;
         for (int k = 0; k < 2; ++k) {
             w->Txt_Mmax[k]->setText(QStringLiteral("42"));
             w->Lbl_xfMmax[k]->setText(QStringLiteral("0.500"));
@@ -94,11 +94,11 @@ protected:
         const bool shown[] = {w->Lbl_Iteration->text() == "12", w->Lbl_CurrentValue->text() == "1.5",
                               w->Txt_mucr->text() == "1.234", w->Txt_Mcr->text() == "98.7",
                               w->Lbl_Comment->text() == "Converged",
-                              !Blank(w->Img_Eigenmode), w->Max_ModeComponent == 1.0f};
+                              !Blank(w->Img_Eigenmode), w->Results.Buckling.Max_ModeComponent == 1.0f};
         const bool cleared[] = {w->Lbl_Iteration->text() == "0", w->Lbl_CurrentValue->text() == "0",
                                 w->Txt_mucr->text() == "0", w->Txt_Mcr->text() == "0",
                                 w->Lbl_Comment->text() == "Ready",
-                                Blank(w->Img_Eigenmode), w->Max_ModeComponent == 0.0f};
+                                Blank(w->Img_Eigenmode), w->Results.Buckling.Max_ModeComponent == 0.0f};
         return Classify(shown, cleared);
     }
 

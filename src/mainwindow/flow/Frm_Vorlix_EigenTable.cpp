@@ -10,17 +10,18 @@
 
 using namespace Mod_Vorlix;
 
-Type_EigenTableData EigenTable_Data(const Frm_Vorlix &window)
+Type_EigenTableData EigenTable_Data(Frm_Vorlix &window)
 {
     Type_EigenTableData data;
     data.FileData = Mode_FileData;
     // A mode is on display while its largest component is known; stale results
     // (data changed since) show no mode.
-    if (window.Max_ModeComponent > 0.0f) {
-        data.Mode = EigenVector;
-        data.Nb_Nodes = Nb_Nodes;
+    const Type_Buckling &b = window.Results.Buckling;
+    if (b.Max_ModeComponent > 0.0f) {
+        data.Mode = b.Mode;
+        data.Nb_Nodes = b.Nb_Nodes;
     }
     if (!data.FileData)
-        data.L = SafeVal(StdStr(window.Txt_L->text())) * double(Coef_L);
+        data.L = window.Form().L; // cm
     return data;
 }

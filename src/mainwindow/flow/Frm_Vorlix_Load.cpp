@@ -42,6 +42,11 @@ void Frm_Vorlix::Wire_Commands()
 {
     connect(Cmd_Proceed, &QPushButton::clicked, this, [this] { Cmd_Proceed_Click(); });
     connect(Cmd_StopProcess, &QPushButton::clicked, this, [this] { Cmd_StopProcess_Click(); });
+    connect(Cmd_RefreshForces, &QPushButton::clicked, this, [this] { Cmd_RefreshForces_Click(); });
+    connect(Cmd_RefreshMV, &QPushButton::clicked, this, [this] { Cmd_RefreshMV_Click(); });
+    connect(Cmd_Dimensions, &QPushButton::clicked, this, [this] { Cmd_Dimensions_Click(); });
+    connect(Menu_File_Quit, &QAction::triggered, this, [this] { Menu_File_Quit_Click(); });
+    connect(Menu_Tools_Options, &QAction::triggered, this, [this] { Menu_Tools_Options_Click(); });
 
     connect(Menu_Quid_About, &QAction::triggered, this, [this] { Frm_About::Show_About(this); });
     connect(Menu_Tools_Calculator, &QAction::triggered, this,
@@ -55,6 +60,8 @@ void Frm_Vorlix::Wire_Commands()
             connect(Cmd_Help[i], &QPushButton::clicked, this,
                     [this, i] { Frm_Help::instance().Affiche_HelpImage(i, this); });
 }
+
+void Frm_Vorlix::Menu_File_Quit_Click() { close(); }
 
 bool Frm_Vorlix::Form_Load()
 {

@@ -34,6 +34,10 @@ bool Frm_Vorlix::Cmd_Dimensions_Click()
     for (NumericField *f : {Txt_h, Txt_bf1, Txt_bf2, Txt_tf1, Txt_tf2, Txt_r1, Txt_r2, Txt_tw})
         if (ok && !IsNumValid(f, 0))
             ok = false;
+    // No plate is negative, then the ranges.
+    for (NumericField *f : {Txt_h, Txt_bf1, Txt_bf2, Txt_tf1, Txt_tf2, Txt_r1, Txt_r2, Txt_tw})
+        if (ok && !IsNotNegative(f, Coef_Dim, 0))
+            ok = false;
     for (const Plate &p : ranges)
         if (ok && !IsValueInLimits(p.field, Coef_Dim, p.lower, p.upper, 0))
             ok = false;

@@ -19,7 +19,7 @@ void Frm_Vorlix::InitProcessInfo()
     Lbl_Comment->setText(Mod_Vorlix::QStr(Mod_Vorlix::Msg_ProcessComment));
     Img_Eigenmode->Cls();
     Data_Changed = true;
-    Max_ModeComponent = 0.0f;
+    Results.Clear_Buckling();
 }
 
 void Frm_Vorlix::InitEffortsInfo()
@@ -31,6 +31,7 @@ void Frm_Vorlix::InitEffortsInfo()
     Img_Forces->Cls();
     Img_Loads->Cls();
     Data_Changed = true;
+    Results.Clear_Forces();
 }
 
 void Frm_Vorlix::Select_Text(QWidget *control, int page)
