@@ -7,13 +7,16 @@
 #include "platform/TextHelpers.h"
 #include "section/Frm_Properties.h"
 #include "startup/Frm_Options.h"
+#include "support/ValueGuard.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -483,6 +486,57 @@ TEST_F(SectionShapesTest, OtherPropertiesWindow)
         if (auto *open = qobject_cast<Frm_Properties *>(top); open && open != p)
             ADD_FAILURE() << "a window stayed";
     delete p;
+}
+
+} // namespace
+
+namespace {
+
+// Plates that make no section, as a project file may leave them under a computed
+// section: the computation is refused with the section command's message, shown once.
+TEST_F(SectionShapesTest, ASectionThatCannotBeMadeIsReportedOnceAndNothingIsComputed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const TestSupport::ValueGuard<QString> vrx(Path_FileVRX, dir.filePath(QStringLiteral("Vorlix.VRX")));
+    DimensionsOnScreen();
+    ClickOK();
+    {
+        const Inhibit_Guard quiet;
+        w->Txt_h->setText(QStringLiteral("8.5")); // below 4 (tf1 + tf2)
+    }
+    // Another page asked for: the data are refused with that one message.
+    ui.messages.clear();
+    QTabBar *pages = w->Tab_Vorlix->tabBar();
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(3).center());
+    EXPECT_EQ(Shown(), "M94");
+    EXPECT_TRUE(Msg_Error.empty());
+
+    // The computation (its button is on that page): refused likewise, nothing written.
+    ui.messages.clear();
+    w->Cmd_Proceed_Click();
+    EXPECT_EQ(Shown(), "M94");
+    EXPECT_FALSE(QFile::exists(Path_FileVRX));
+    EXPECT_TRUE(Msg_Error.empty());
+}
+
+// Run from code while its fields are off screen (another mode, the window hidden, as
+// after the options dialog): a refused field still says so, and the program goes on.
+TEST_F(SectionShapesTest, FromCodeOffScreenTheRefusalIsStillShown)
+{
+    ASSERT_TRUE(w->Opt_Catalogue->isChecked());
+    ASSERT_FALSE(w->isVisible());
+    w->Txt_tf1->setText(QStringLiteral("0"));
+    ui.messages.clear();
+    w->Options_Accepted();
+    EXPECT_EQ(Shown(), "M49");
+    EXPECT_TRUE(Msg_Error.empty());
+    EXPECT_FALSE(Inhibit_Events);
+    w->Txt_tf1->setText(QStringLiteral("1.07"));
+    ui.messages.clear();
+    w->Options_Accepted();
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(w->Txt_Iz[2]->text(), QStringLiteral("603.78"));
 }
 
 } // namespace
