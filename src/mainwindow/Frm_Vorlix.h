@@ -559,6 +559,7 @@ public:
     // negative or out of range, or when the plates make no section.
     std::optional<Mod_Section::Type_SectionProps> Plates_Section() const;
 
+    // Filled by the picture code.
     void Tracer_Loads();
     void Tracer_Efforts();
 

@@ -5,11 +5,8 @@
 #include "app/Language.h"
 #include "startup/HelpDrawing.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
-#include <QTextDocument>
 #include <QtMath>
 
 // ---------------------------------------------------------------------------------------

@@ -208,8 +208,9 @@ TEST_F(SectionShapesTest, PageChangeShowsItsFieldsAndCarriesTheFlangeOver)
             const QString caption = QString::fromLatin1(layouts[c.to].captions[i]);
             EXPECT_EQ(fields[i]->isVisible(), !caption.isEmpty()) << i;
             EXPECT_EQ(w->Lbl[labels[i]]->isVisible(), !caption.isEmpty()) << i;
-            if (!caption.isEmpty())
+            if (!caption.isEmpty()) {
                 EXPECT_EQ(w->Lbl[labels[i]]->text(), caption);
+            }
         }
     }
 
@@ -295,10 +296,12 @@ TEST_F(SectionShapesTest, OkChecksTheFieldsOfItsPageThenComputes)
                 EXPECT_FALSE(w->Txt_Iz[2]->text().isEmpty());
                 EXPECT_FALSE(Blank(w->Img_Section));
             }
-            if (std::string(r.what) == "bf 15.0 copied as typed")
+            if (std::string(r.what) == "bf 15.0 copied as typed") {
                 EXPECT_EQ(w->Txt_bf2->text(), QStringLiteral("15.0"));
-            if (std::string(r.what) == "the hidden flange is no number")
+            }
+            if (std::string(r.what) == "the hidden flange is no number") {
                 EXPECT_EQ(Texts({w->Txt_bf2, w->Txt_tf2, w->Txt_r2}), QStringList({"15", "1.07", "1.5"}));
+            }
             Msg_Error.clear();
             EXPECT_EQ(w->IsDataBeamOK(), r.message == nullptr);
             Msg_Error.clear();

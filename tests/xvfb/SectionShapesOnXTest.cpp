@@ -81,13 +81,12 @@ TEST(SectionShapesOnX, ScreenshotsOfTheFourShapePagesAndTheOtherProperties)
             // The page's sketch is on screen as drawn.
             QLabel *sketch = w.Img_Dim[page];
             const QImage drawn = ShapeSketch::Sketch(page).convertToFormat(QImage::Format_RGB32);
-            const QRect pixmapRect = QRect(QPoint(0, 0), drawn.size());
             const QRect inside = QStyle::alignedRect(Qt::LeftToRight, sketch->alignment(), drawn.size(),
                                                      sketch->contentsRect());
             const QRect onScreen = inside.translated(sketch->mapTo(&w, QPoint(0, 0)));
-            const qreal ratio = w.devicePixelRatio();
-            if (ratio == 1.0)
-                EXPECT_TRUE(screen.copy(onScreen) == drawn.copy(pixmapRect));
+            if (w.devicePixelRatio() == 1.0) {
+                EXPECT_TRUE(screen.copy(onScreen) == drawn);
+            }
         }
 
         // The other properties of the mono-symmetric T left on page 3, shown modally.
