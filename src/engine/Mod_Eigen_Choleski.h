@@ -36,9 +36,9 @@ constexpr int Choleski_NotPositive = -1;
 //   k>=1 a loss of precision first met at row k+1: the reduced pivot of that row
 //       was positive but <= |tol x its diagonal term as it came in|. The
 //       factorisation still goes to the end.
-// After a complete factorisation every term of magnitude below 1E-10 is set to 0.
-// Terms left of each row's start (PackedMatrix::RowStart) are zero and stay so:
-// the work is about n b^2 for half-bandwidth b.
-int Choleski(Mod_Vorlix::PackedMatrix &A, double tol);
+// After a complete factorisation every term of magnitude below 1E-10 is set to 0,
+// unless zeroTiny is false. Terms left of each row's start (PackedMatrix::RowStart)
+// are zero and stay so: the work is about n b^2 for half-bandwidth b.
+int Choleski(Mod_Vorlix::PackedMatrix &A, double tol, bool zeroTiny = true);
 
 } // namespace Mod_Eigen
