@@ -125,6 +125,10 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
     }
 
     observer.ShowComment(Msg_Solving);
+    // A beam that can move without straining has no load factor. The solvers see
+    // only whether K's pivots are positive, and the last pivot of a mechanism is the
+    // round-off of a zero, of either sign: the restraints decide instead.
+    const bool mechanism = Has_Mechanism(beam);
     double mu = 0.0;
     std::vector<double> modeRaw;
     bool solved = false;
@@ -132,9 +136,11 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
     std::string message;
     switch (options.Method) {
     case Method_VectorIteration:
+        if (mechanism) return Fail(Err_EigenUnstable, Txt_EigenUnstable, result);
         solved = Solve_VectorIteration(K, G, n, options, observer, mu, modeRaw, result.Warning, status, message);
         break;
     case Method_Bisection:
+        if (mechanism) return Fail(Err_UnstableAtZero, Msg_UnstableAtZero, result);
         solved = Solve_Bisection(K, G, n, options, observer, mu, modeRaw, status, message);
         break;
     default:

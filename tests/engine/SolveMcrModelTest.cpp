@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
 #include <vector>
@@ -260,4 +261,93 @@ TEST(SolveMcrModel, AssemblyRefusesTermsThatAreNotFiniteNumbers)
     b.M2[2] = 100;
     b.z[2] = std::numeric_limits<float>::quiet_NaN();
     EXPECT_EQ(Assemble_Model(b, Distribute_Loads(b.L, 2, {}, {}), K, G), Assembly_Status::NonFinite);
+}
+
+namespace {
+
+// A beam of nb elements of 10 cm, fork supports (v and theta held at both ends).
+Type_BeamModel ForkModel(int nb)
+{
+    Type_BeamModel b;
+    b.NB = nb;
+    b.E = 2100000;
+    b.G = 807690;
+    const std::size_t ne = static_cast<std::size_t>(nb) + 1, nn = ne + 1;
+    b.L.assign(ne, 10.0f);
+    b.Iz.assign(ne, 603.78f);
+    b.It.assign(ne, 20.28f);
+    b.Iw.assign(ne, 126332.0f);
+    b.Betaz.assign(ne, 0.0f);
+    b.Springs.assign(ne, RigidSprings());
+    b.M1.assign(ne, 1E5f);
+    b.M2.assign(ne, 1E5f);
+    b.Rv.assign(nn, 0.0);
+    b.Rt.assign(nn, 0.0);
+    b.Rvp.assign(nn, 0.0);
+    b.Rtp.assign(nn, 0.0);
+    b.z.assign(nn, 0.0f);
+    b.Rv[1] = b.Rt[1] = b.Rv[nb + 1] = b.Rt[nb + 1] = -1;
+    b.Ltot = 10.0f * nb;
+    return b;
+}
+
+} // namespace
+
+// The motions without strain, worked out from the restraints and connections alone.
+TEST(SolveMcrModel, MechanismsFromTheRestraintsAndConnections)
+{
+    const int nb = 10;
+    struct Case {
+        const char *what;
+        std::function<void(Type_BeamModel &)> change;
+        bool mechanism;
+    };
+    const Case cases[] = {
+        {"fork supports", [](Type_BeamModel &) {}, false},
+        // any spring holds, however weak
+        {"a weak lateral spring at one end", [](Type_BeamModel &b) { b.Rv[nb + 1] = 1E-3; }, false},
+        {"no lateral hold at one end", [](Type_BeamModel &b) { b.Rv[nb + 1] = 0; }, true},
+        // theta' of node 1 connected to nothing, then held by a node spring
+        {"first element's warping released", [](Type_BeamModel &b) { b.Springs[1][4] = 0; }, true},
+        {"... and held at the node",
+         [](Type_BeamModel &b) {
+             b.Springs[1][4] = 0;
+             b.Rtp[1] = 5;
+         },
+         false},
+        // the twist cut at an element's end: each part keeps a fork support
+        {"twist released at an element's end", [](Type_BeamModel &b) { b.Springs[nb / 2][6] = 0; }, false},
+        {"... and no twist held at the far end",
+         [](Type_BeamModel &b) {
+             b.Springs[nb / 2][6] = 0;
+             b.Rt[nb + 1] = 0;
+         },
+         true},
+        // v and v' both released at an element's end: the node floats on the next element
+        {"lateral cut at an element's end",
+         [](Type_BeamModel &b) { b.Springs[nb / 2][5] = b.Springs[nb / 2][7] = 0; }, true},
+        // lateral restraints at a height and no twist held: two at one height leave the
+        // turn about their axis, a third at another height holds it
+        {"restrained axis without twist hold",
+         [](Type_BeamModel &b) {
+             b.Rt[1] = b.Rt[nb + 1] = 0;
+             b.z[1] = b.z[nb + 1] = 15.0f;
+         },
+         true},
+        {"... and a third restraint lower down",
+         [](Type_BeamModel &b) {
+             b.Rt[1] = b.Rt[nb + 1] = 0;
+             b.z[1] = b.z[nb + 1] = 15.0f;
+             b.Rv[nb / 2 + 1] = -1;
+             b.z[nb / 2 + 1] = -15.0f;
+         },
+         false},
+        {"an element without lateral bending stiffness", [](Type_BeamModel &b) { b.Iz[3] = 0.0f; }, true},
+        {"an element without torsion constant", [](Type_BeamModel &b) { b.It[3] = 0.0f; }, true},
+    };
+    for (const Case &c : cases) {
+        Type_BeamModel b = ForkModel(nb);
+        c.change(b);
+        EXPECT_EQ(Has_Mechanism(b), c.mechanism) << c.what;
+    }
 }
