@@ -150,6 +150,7 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
             ++it;
             ++r.Iterations;
             observer.ShowIteration(it, lambda);
+            r.LastIteration = it;
             MatVec_Sparse(val, pos, r.TermCount, x, n, y);
             SolveFactored(K, y, z);
             if (sigma != 0.0)

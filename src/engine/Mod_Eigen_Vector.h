@@ -60,6 +60,7 @@ struct EigenResult {
     double Shift = 0.0;          // the shift sigma in force at the end
     double Tolerance = 0.0;      // the tolerance in force at the end (1E-4 after a shift)
     bool Stopped = false;        // the stop request ended the iterations
+    long LastIteration = 0;      // the count of the last progress report (of the last trial)
 };
 
 // The vector-iteration solver.
