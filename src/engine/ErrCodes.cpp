@@ -9,21 +9,26 @@ const char *const Txt_SolvingFailed = "Problem in solving Mcr";
 
 const ErrCodeInfo Tab_ErrCodes[] = {
     {0, "bisection or vector-iteration solver; batch run after a stop",
-     "the solve produced mu_cr: converged, iteration limit reached, or stopped by the user",
-     "bisection: Msg_Converged or Msg_MaxIterations (unchanged after a stop); vector iteration: empty"},
+     "the solve produced mu_cr: converged or iteration limit reached; or stopped by the user, "
+     "with the lower bound known then or with no value",
+     "bisection: Msg_Converged or Msg_MaxIterations (unchanged after a stop); vector iteration and "
+     "a stop without a value: empty"},
     {1, "data-file reader; vector-iteration solver at its iteration limit",
      "the data file fails to open, ends early or holds a malformed field; a node line carries a "
      "wrong node number; a point load lies outside the beam; or the vector iteration gave up at "
      "its iteration limit",
      "Msg_DataFileError; Problem of convergence after the vector-iteration limit"},
-    {2, "bisection solver", "K is not positive definite at mu = 0", "Msg_UnstableAtZero"},
+    {2, "engine driver; bisection solver",
+     "the beam can move without straining (a mechanism), or K is not positive definite at mu = 0",
+     "Msg_UnstableAtZero"},
     {3, "bisection solver; vector-iteration solver",
      "bisection: K + mu G is still positive definite at mu = 1000; vector iteration: no positive "
      "eigenvalue, the result would be a load factor of 0 or below",
      "Msg_NoBuckling"},
     {4, "vector-iteration solver", "more than 20 x Nb_Nodes non-zero geometric terms",
      "Problem in EIGEN, ICOMPT>ICMAX"},
-    {5, "vector-iteration solver", "the Choleski factorisation of K fails",
+    {5, "engine driver; vector-iteration solver",
+     "the beam can move without straining (a mechanism), or the Choleski factorisation of K fails",
      "Unstable structure - Check Data"},
     {6, "vector-iteration solver", "no usable component to build the mode", "Problem of convergence"},
     {7, "vector-iteration solver", "the dominant eigenvalue is still negative at the sixteenth trial",
