@@ -88,19 +88,20 @@ bool Solve_Sym8(const ElemSprings &Springs, ElemMatrix &Ke)
             for (int j = 1; j <= 8; ++j) X[i][j] -= L[k][i] * X[k][j];
         for (int j = 1; j <= 8; ++j) X[i][j] /= L[i][i];
     }
-    // A coupling term that is round-off beside the element's own stiffness of its two
-    // DOFs, |k(i,j)| < Relative_Zero sqrt(Ke(i,i) Ke(j,j)) with the diagonal terms as
-    // they came in, becomes 0: the terms that must vanish (those of a released DOF)
-    // come out as round-off of that size. The scale is each term's own, since the
-    // terms of an element span many decades between bending and torsion and between
-    // small and large sections.
+    // A term that is round-off beside the element's own stiffness of its two DOFs,
+    // |k(i,j)| < Relative_Zero sqrt(Ke(i,i) Ke(j,j)) with the diagonal terms as they
+    // came in, becomes 0: the terms that must vanish (those of a released DOF, and
+    // the stiffness that a released twist leaves at the other end) come out as
+    // round-off of that size. The scale is each term's own, since the terms of an
+    // element span many decades between bending and torsion and between small and
+    // large sections.
     constexpr double Relative_Zero = 1E-12;
     double diagonal[9];
     for (int i = 1; i <= 8; ++i) diagonal[i] = std::fabs(Ke[Pos_Packed(i, i)]);
     for (int j = 1; j <= 8; ++j)
         for (int i = j; i <= 8; ++i) {
             const double v = Springs[i] * X[i][j];
-            const bool roundOff = i != j && std::fabs(v) < Relative_Zero * std::sqrt(diagonal[i] * diagonal[j]);
+            const bool roundOff = std::fabs(v) < Relative_Zero * std::sqrt(diagonal[i] * diagonal[j]);
             Ke[Pos_Packed(i, j)] = roundOff ? 0.0 : v;
         }
     return true;

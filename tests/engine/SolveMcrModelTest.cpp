@@ -351,3 +351,96 @@ TEST(SolveMcrModel, MechanismsFromTheRestraintsAndConnections)
         EXPECT_EQ(Has_Mechanism(b), c.mechanism) << c.what;
     }
 }
+
+namespace {
+
+// The smallest eigenvalue of the symmetric matrix a, by cyclic Jacobi rotations.
+double SmallestEigenvalue(std::vector<std::vector<double>> a)
+{
+    const std::size_t n = a.size();
+    for (int sweep = 0; sweep < 100; ++sweep) {
+        double off = 0.0;
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = 0; j < n; ++j)
+                if (i != j) off += a[i][j] * a[i][j];
+        if (off < 1E-30) break;
+        for (std::size_t p = 0; p < n; ++p)
+            for (std::size_t q = p + 1; q < n; ++q) {
+                if (a[p][q] == 0.0) continue;
+                const double th = (a[q][q] - a[p][p]) / (2 * a[p][q]);
+                const double t = (th >= 0 ? 1.0 : -1.0) / (std::fabs(th) + std::sqrt(th * th + 1));
+                const double c = 1 / std::sqrt(t * t + 1), s = t * c;
+                for (std::size_t k = 0; k < n; ++k) {
+                    const double kp = a[k][p], kq = a[k][q];
+                    a[k][p] = c * kp - s * kq;
+                    a[k][q] = s * kp + c * kq;
+                }
+                for (std::size_t k = 0; k < n; ++k) {
+                    const double pk = a[p][k], qk = a[q][k];
+                    a[p][k] = c * pk - s * qk;
+                    a[q][k] = s * pk + c * qk;
+                }
+            }
+    }
+    double m = a[0][0];
+    for (std::size_t i = 1; i < n; ++i) m = std::min(m, a[i][i]);
+    return m;
+}
+
+} // namespace
+
+// On random short beams (uneven elements, random node springs at random heights,
+// released element ends, with and without warping stiffness), the kinematic rule
+// agrees with the assembled K itself: a mechanism exactly when K, scaled to a unit
+// diagonal, has an eigenvalue of 0 (or a DOF has no stiffness at all). Finite node
+// springs keep K well conditioned enough for the eigenvalues to tell.
+TEST(SolveMcrModel, MechanismsAgreeWithTheStiffnessMatrix)
+{
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    int mechanisms = 0, held = 0;
+    for (int t = 0; t < 400; ++t) {
+        const double restrained = t % 2 == 0 ? 0.25 : 0.55;
+        const int nb = 4;
+        Type_BeamModel b = ForkModel(nb);
+        b.Rv.assign(nb + 2, 0.0);
+        b.Rt.assign(nb + 2, 0.0);
+        b.Ltot = 0.0f;
+        for (int e = 1; e <= nb; ++e) {
+            b.L[e] = u(rng) < 0.5 ? 50.0f : static_cast<float>(100 + 200 * u(rng));
+            b.Ltot += b.L[e];
+            b.Iw[e] = u(rng) < 0.5 ? 0.0f : 1E5f;
+            for (int k = 2; k <= 8; ++k)
+                if (u(rng) < 0.06) b.Springs[e][k] = 0.0;
+        }
+        for (int i = 1; i <= nb + 1; ++i) {
+            if (u(rng) < restrained) b.Rv[i] = 1E4;
+            if (u(rng) < restrained) b.Rt[i] = 1E7;
+            if (u(rng) < 0.15) b.Rvp[i] = 1E8;
+            if (u(rng) < 0.15) b.Rtp[i] = 1E9;
+            const double r = u(rng);
+            b.z[i] = r < 0.5 ? 0.0f : r < 0.75 ? 15.0f : -15.0f;
+        }
+        PackedMatrix K, G;
+        const Assembly_Status assembled = Assemble_Model(b, Distribute_Loads(b.L, nb, {}, {}), K, G);
+        // an element released so that it floats within its own connections cannot
+        // be condensed (the driver refuses it with status 11)
+        if (assembled == Assembly_Status::ReleaseFailed) continue;
+        ASSERT_EQ(assembled, Assembly_Status::Done);
+        const int n = K.Order();
+        bool singular = false;
+        std::vector<std::vector<double>> a(n, std::vector<double>(n));
+        for (int i = 1; i <= n && !singular; ++i) singular = !(K.Get(i, i) > 0.0);
+        if (!singular) {
+            for (int i = 1; i <= n; ++i)
+                for (int j = 1; j <= n; ++j) a[i - 1][j - 1] = K.Get(i, j) / std::sqrt(K.Get(i, i) * K.Get(j, j));
+            const double smallest = SmallestEigenvalue(a);
+            ASSERT_TRUE(smallest < 1E-12 || smallest > 1E-8) << "case " << t << ": " << smallest;
+            singular = smallest < 1E-12;
+        }
+        EXPECT_EQ(Has_Mechanism(b), singular) << "case " << t;
+        ++(singular ? mechanisms : held);
+    }
+    EXPECT_GT(mechanisms, 100);
+    EXPECT_GT(held, 100);
+}
