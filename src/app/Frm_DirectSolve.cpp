@@ -8,6 +8,7 @@
 #include "app/Apply_Language.h"
 #include "app/Globals.h"
 #include "platform/TextHelpers.h"
+#include "platform/WholeFile.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
 
@@ -20,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
@@ -300,13 +300,14 @@ QStringList Batch_ResultLines(double mu_cr, float Mmax, float xf_Mmax, const std
 
 bool Write_BatchResult(const QString &path, const QStringList &lines, QString *error)
 {
-    QSaveFile file(path);
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += line.toUtf8() + "\r\n";
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    QString reason;
+    if (!Write_WholeFile(path, bytes, &reason)) {
         if (error)
-            *error = QStringLiteral("Cannot write the result file %1: %2").arg(path, file.errorString());
+            *error = QStr(Msg_ResultFileNotWritten) + QStringLiteral(": ") + path + QStringLiteral(" (")
+                + reason + QLatin1Char(')');
         return false;
     }
     return true;

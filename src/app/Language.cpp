@@ -4,12 +4,12 @@
 #include "app/Globals.h"
 #include "core/LangFormat.h"
 #include "core/Messages.h"
+#include "platform/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <string>
 #include <vector>
@@ -17,14 +17,16 @@
 namespace Mod_Vorlix {
 
 static_assert(Lang_NbSections == Lang_SectionCount && Lang_NbEntries == Lang_EntryTotal &&
-                  Lang_MsgSection == Lang_MessagesSection,
+                  Lang_MsgSection == Lang_MessagesSection && Lang_OwnMsgSection == Lang_OwnMessagesSection,
               "one shape of the language file");
-static_assert(Lang_NbEntries + 1 - 146 == Msg_Count, "the messages fill the last 99 entries");
+static_assert(Lang_Counts[Lang_MessagesSection] == Msg_Count, "the messages fill the 99 slots");
+static_assert(Lang_Counts[Lang_OwnMessagesSection] == Msg_OwnCount, "one entry per own message");
+static_assert(Lang_NbEntries + 1 - 146 == Msg_Count + Msg_OwnCount, "the messages end the file");
 
 QString Language_Code;
 QString Lang_Text[Lang_NbEntries + 1];
-short Lang_SecCount[Lang_NbSections] = {1, 65, 30, 3, 3, 18, 4, 1, 10, 6, 4, 99};
-short Lang_SecStart[Lang_NbSections] = {1, 2, 67, 97, 100, 103, 121, 125, 126, 136, 142, 146};
+short Lang_SecCount[Lang_NbSections] = {1, 65, 30, 3, 3, 18, 4, 1, 10, 6, 4, 99, Msg_OwnCount};
+short Lang_SecStart[Lang_NbSections] = {1, 2, 67, 97, 100, 103, 121, 125, 126, 136, 142, 146, 245};
 short Lang_NbFormSec = 10;
 
 namespace {
@@ -154,6 +156,9 @@ void Load_Messages()
     int k = Lang_SecStart[Lang_MsgSection];
     for (int s = 0; s < Msg_Count; ++s, ++k)
         *Lang_Messages[s] = Lang_Text[k].toStdString();
+    k = Lang_SecStart[Lang_OwnMsgSection];
+    for (int s = 0; s < Msg_OwnCount; ++s, ++k)
+        *Own_Messages[s] = Lang_Text[k].toStdString();
 }
 
 bool Write_Language(const QString &codeIn, QString *error)
@@ -187,12 +192,10 @@ bool Write_Language(const QString &codeIn, QString *error)
     if (!replaced)
         lines.append(newLine);
 
-    QSaveFile out(Path_FileINI);
-    if (!out.open(QIODevice::WriteOnly))
-        return Failure(QStringLiteral("Error in writing ") + Path_FileINI, error);
+    QByteArray bytes;
     for (const QString &line : lines)
-        out.write((line + QStringLiteral("\r\n")).toUtf8());
-    if (!out.commit())
+        bytes += (line + QStringLiteral("\r\n")).toUtf8();
+    if (!Write_WholeFile(Path_FileINI, bytes))
         return Failure(QStringLiteral("Error in writing ") + Path_FileINI, error);
     return true;
 }

@@ -13,9 +13,10 @@
 namespace Mod_Vorlix {
 
 // --- language tables ---------------------------------------------------------------
-constexpr int Lang_NbSections = 12; // language name, ten windows, messages
-constexpr int Lang_NbEntries = 244; // entries of a language file
+constexpr int Lang_NbSections = 13; // language name, ten windows, messages, own messages
+constexpr int Lang_NbEntries = 249; // entries of a language file
 constexpr int Lang_MsgSection = 11; // the messages section
+constexpr int Lang_OwnMsgSection = 12; // the program's own messages
 
 extern QString Language_Code;                 // current language code, upper case
 extern QString Lang_Text[Lang_NbEntries + 1]; // entries from index 1; index 0 stays empty
@@ -32,7 +33,8 @@ const QString &Lang_Entry(int k, int n);
 bool Read_Language();
 // Reads the language file Path_FileMSG into the language tables (all or nothing).
 bool Read_FileMSG();
-// Copies the messages section into the 99 slots Lang_Messages. Never fails.
+// Copies the messages section into the 99 slots Lang_Messages and the own messages
+// section into Own_Messages. Never fails.
 void Load_Messages();
 
 // --- language change -----------------------------------------------------------------

@@ -175,7 +175,7 @@ bool Lang_ParseText(const std::string &plainIn, std::vector<std::string> &entrie
         if (count != Lang_Counts[section])
             return Fail(why, i, "section " + std::to_string(section) + " announces '" + line.substr(1) +
                                     "' entries, " + std::to_string(Lang_Counts[section]) + " expected");
-        const bool messages = section == Lang_MessagesSection;
+        const bool messages = section == Lang_MessagesSection || section == Lang_OwnMessagesSection;
         for (int taken = 0; taken < count;) {
             if (i >= lines.size())
                 return Fail(why, 0, "the text ends inside section " + std::to_string(section) + " after " +

@@ -1,5 +1,5 @@
 // The language file format: its scrambling and the reading of its plain text into
-// the twelve fixed-length sections. Standard C++ only, so that the build tool that
+// the thirteen fixed-length sections. Standard C++ only, so that the build tool that
 // produces the language files checks them with the very rules the program reads by.
 #pragma once
 
@@ -19,10 +19,15 @@ inline constexpr int Lang_ScrambleKeyLength = 20;
 void Lang_Scramble(std::string &data, std::size_t firstPos = 1);
 
 // Fixed shape of a language file.
-inline constexpr int Lang_SectionCount = 12;
-inline constexpr int Lang_EntryTotal = 244;
-inline constexpr int Lang_Counts[Lang_SectionCount] = {1, 65, 30, 3, 3, 18, 4, 1, 10, 6, 4, 99};
+// Section 11 holds the 99 message slots; section 12, the program's own messages (texts
+// the slots have no place for), is read like them: one "label >: text" line each.
+inline constexpr int Lang_SectionCount = 13;
+inline constexpr int Lang_OwnMessagesCount = 5;
+inline constexpr int Lang_EntryTotal = 244 + Lang_OwnMessagesCount;
+inline constexpr int Lang_Counts[Lang_SectionCount] = {1, 65, 30, 3, 3, 18, 4, 1, 10, 6, 4, 99,
+                                                       Lang_OwnMessagesCount};
 inline constexpr int Lang_MessagesSection = 11;
+inline constexpr int Lang_OwnMessagesSection = 12;
 inline constexpr std::size_t Lang_MaxFileBytes = 1 << 20;  // a real file is about 20 kB
 inline constexpr std::size_t Lang_MaxEntryChars = 1000;    // longest real entry: the disclaimer
 

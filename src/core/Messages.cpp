@@ -204,4 +204,15 @@ std::string *const Lang_Messages[Msg_Count] = {
     &Msg_Rep_zLoad,
 };
 
+std::string Msg_SolverFileNotWritten;
+std::string Msg_ResultFileNotWritten;
+std::string Msg_StoppedNoValue;
+std::string Msg_ModeInaccurate;
+std::string Msg_NbElementsInvalid;
+
+std::string *const Own_Messages[Msg_OwnCount] = {
+    &Msg_SolverFileNotWritten, &Msg_ResultFileNotWritten, &Msg_StoppedNoValue,
+    &Msg_ModeInaccurate,       &Msg_NbElementsInvalid,
+};
+
 } // namespace Mod_Vorlix

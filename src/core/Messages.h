@@ -110,4 +110,15 @@ extern std::string Msg_Rep_zLoad; // slot 98
 constexpr int Msg_Count = 99;
 extern std::string *const Lang_Messages[Msg_Count];
 
+// The program's own messages, from the section after the 99 slots, in file order.
+// A caller adds what it names (a path, a reason) after the text.
+extern std::string Msg_SolverFileNotWritten; // own 0: the solver data file cannot be written
+extern std::string Msg_ResultFileNotWritten; // own 1: the batch result file cannot be written
+extern std::string Msg_StoppedNoValue;       // own 2: after Msg_Stopped, no safe mu_cr known yet
+extern std::string Msg_ModeInaccurate;       // own 3: the buckling mode may not be accurate
+extern std::string Msg_NbElementsInvalid;    // own 4: the element count is none of its list's
+
+constexpr int Msg_OwnCount = 5;
+extern std::string *const Own_Messages[Msg_OwnCount];
+
 } // namespace Mod_Vorlix

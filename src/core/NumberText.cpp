@@ -276,6 +276,32 @@ std::string FormatDecimals(double value, int decimals)
     return fixedText(value, decimals, decimals, Decimal_Sep);
 }
 
+std::string FormatExponential(double value)
+{
+    if (!std::isfinite(value))
+        return nonFinite(value);
+    std::string d = "00000";
+    int e = 0;
+    if (value != 0) {
+        Digits dg = decimalDigits(value);
+        d = roundDigits(dg.d, 5);
+        e = dg.e;
+        if (d.size() > 5) { // carry: 9.99995 -> 10.0000
+            d.resize(5);
+            ++e;
+        }
+    }
+    std::string text(1, d[0]);
+    text += Decimal_Sep;
+    text += d.substr(1);
+    text += e < 0 ? "E-" : "E+";
+    std::string ex = std::to_string(e < 0 ? -e : e);
+    if (ex.size() < 2)
+        ex.insert(0, "0");
+    text += ex;
+    return value < 0 ? "-" + text : text;
+}
+
 int DecimalSepCode()
 {
     // decode the first UTF-8 character of the separator

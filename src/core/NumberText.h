@@ -38,6 +38,11 @@ std::string FormatSig(double value);
 // Text of `value` with exactly `decimals` decimals and Decimal_Sep (no padding).
 std::string FormatDecimals(double value, int decimals);
 
+// Text of `value` in the pattern "0.0000E+00": one digit, Decimal_Sep, four decimals
+// rounded half away from zero, "E", the exponent's sign and at least two digits
+// ("-1.2346E-04", "1.0000E+00"); 0 gives "0.0000E+00".
+std::string FormatExponential(double value);
+
 // Key filter of numeric fields. `keyCode` is a character code and may be rewritten
 // ("," or "." to Decimal_Sep, "e" to "E"). Sign mode 0 allows "-", 1 refuses it.
 bool IsKeyNumValid(int &keyCode, int signMode);

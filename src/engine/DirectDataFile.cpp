@@ -21,14 +21,6 @@
 
 namespace Mod_Vorlix {
 
-float TotalLength(const DirectData &d)
-{
-    float total = 0;
-    for (const VRX_ElementLine &e : d.Elements)
-        total += static_cast<float>(e.L);
-    return total;
-}
-
 namespace {
 
 // A real line is about a hundred characters; this bound only keeps a wrong file (a

@@ -77,10 +77,6 @@ struct DirectData {
     int NQ() const { return static_cast<int>(DistLoads.size()); }
 };
 
-// The beam length Ltot: the single-precision sum of the element lengths in element
-// order, exactly as the reader forms it for its abscissa checks.
-float TotalLength(const DirectData &d);
-
 // Reads and checks a direct-data file. On success returns true with the file in `out`
 // and leaves *status as it was. On failure returns false with *status (when given)
 // set to the status of the first failed check (Tab_ErrCodes: 1 for a file that cannot

@@ -76,17 +76,10 @@ void appendInZone(std::string &line, const std::string &item)
     line += item;
 }
 
-// The shortest text that reads back as the same double: plain decimals from 1E-05 up to
-// 1E+15, the exponent form ("2.5E+16") outside that range.
-std::string generalNumber(double v)
+// A number from its shortest scientific text ("-1.25e+02"): plain decimals from 1E-05
+// up to 1E+15, the exponent form ("2.5E+16") outside that range.
+std::string numberLayout(const std::string &s)
 {
-    if (!std::isfinite(v))
-        return std::isnan(v) ? "NaN" : (v < 0 ? "-Inf" : "Inf");
-    if (v == 0)
-        return "0";
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    const std::string s(buf, r.ptr);
     const std::size_t ePos = s.find('e');
     std::string digits;
     std::size_t i = 0;
@@ -120,6 +113,65 @@ std::string generalNumber(double v)
         text += std::to_string(a);
     }
     return negative ? "-" + text : text;
+}
+
+// The shortest text that reads back as the same double.
+std::string generalNumber(double v)
+{
+    if (!std::isfinite(v))
+        return std::isnan(v) ? "NaN" : (v < 0 ? "-Inf" : "Inf");
+    if (v == 0)
+        return "0";
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    return numberLayout(std::string(buf, r.ptr));
+}
+
+// The shortest text that reads back as the single-precision value of v (the reader
+// keeps section properties, lengths, heights, moments and loads in single precision).
+std::string singleNumber(double v)
+{
+    const float f = static_cast<float>(v);
+    if (!std::isfinite(f))
+        return generalNumber(v);
+    if (f == 0)
+        return "0";
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::scientific);
+    return numberLayout(std::string(buf, r.ptr));
+}
+
+// The value a field's text reads back as, in single precision; false when it does not
+// read as a number.
+bool singleOf(const std::string &text, float &value)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return false;
+    double d = 0;
+    const auto r = std::from_chars(text.data() + first, text.data() + text.size(), d);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size())
+        return false;
+    value = static_cast<float>(d);
+    return true;
+}
+
+// A field of a data line: the fixed text of its print zone (`decimals` decimals in
+// `width` columns) when it reads back as the same single-precision value, otherwise
+// the shortest text that does, so that no value the reader accepts is changed by its
+// field's decimals (It 0.001 is not written as "0.00"). A number always keeps at least
+// one blank before it; the reader takes any width.
+std::string dataField(double value, int width, int decimals)
+{
+    const std::string fixed = FormatFixed(value, width, decimals);
+    float read = 0;
+    const float single = static_cast<float>(value);
+    if (singleOf(fixed, read) && read == single && (read == 0) == (value == 0))
+        return fixed;
+    const std::string text = singleNumber(value);
+    if (text.size() >= static_cast<std::size_t>(width))
+        return " " + text;
+    return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
 }
 
 bool countsAgree(const DirectData &d)
@@ -174,24 +226,24 @@ std::string DirectDataText(const DirectData &d, const VrxHeader &header)
     line(h.elements);
     for (int i = 1; i <= d.NB(); ++i) {
         const VRX_ElementLine &e = d.Elements[static_cast<std::size_t>(i - 1)];
-        line(indexField(i) + FormatFixed(e.L, 9, 2) + FormatFixed(e.Iz, 12, 2)
-             + FormatFixed(e.It, 12, 2) + FormatFixed(e.Iw, 14, 1) + FormatFixed(e.Betaz, 8, 2)
-             + FormatFixed(e.Kt, 14, 2) + FormatFixed(e.Kvp, 14, 2) + FormatFixed(e.Ktp, 14, 2));
+        line(indexField(i) + dataField(e.L, 9, 2) + dataField(e.Iz, 12, 2)
+             + dataField(e.It, 12, 2) + dataField(e.Iw, 14, 1) + dataField(e.Betaz, 8, 2)
+             + dataField(e.Kt, 14, 2) + dataField(e.Kvp, 14, 2) + dataField(e.Ktp, 14, 2));
     }
 
     line(h.nodes);
     for (std::size_t i = 0; i < d.Nodes.size(); ++i) {
         const VRX_NodeLine &n = d.Nodes[i];
-        line(indexField(static_cast<int>(i) + 1) + FormatFixed(n.Rv, 15, 2)
-             + FormatFixed(n.Rt, 15, 2) + FormatFixed(n.Rvp, 15, 2) + FormatFixed(n.Rtp, 15, 2)
-             + FormatFixed(n.z, 10, 2));
+        line(indexField(static_cast<int>(i) + 1) + dataField(n.Rv, 15, 2)
+             + dataField(n.Rt, 15, 2) + dataField(n.Rvp, 15, 2) + dataField(n.Rtp, 15, 2)
+             + dataField(n.z, 10, 2));
     }
 
     line(h.moments);
     for (std::size_t i = 0; i < d.Moments.size(); ++i) {
         const VRX_MomentLine &m = d.Moments[i];
-        line(indexField(static_cast<int>(i) + 1) + FormatFixed(m.M1, 14, 1)
-             + FormatFixed(m.M2, 14, 1));
+        line(indexField(static_cast<int>(i) + 1) + dataField(m.M1, 14, 1)
+             + dataField(m.M2, 14, 1));
     }
 
     line("Member Loads");
@@ -204,13 +256,13 @@ std::string DirectDataText(const DirectData &d, const VrxHeader &header)
     if (d.NF() > 0) {
         line(h.pointLoads);
         for (const VRX_PointLoadLine &p : d.PointLoads)
-            line(FormatFixed(p.F, 12, 1) + FormatFixed(p.x, 10, 2) + FormatFixed(p.zF, 10, 2));
+            line(dataField(p.F, 12, 1) + dataField(p.x, 10, 2) + dataField(p.zF, 10, 2));
     }
     if (d.NQ() > 0) {
         line(h.distLoads);
         for (const VRX_DistLoadLine &q : d.DistLoads)
-            line(FormatFixed(q.q1, 12, 3) + FormatFixed(q.x1, 10, 2) + FormatFixed(q.q2, 12, 3)
-                 + FormatFixed(q.x2, 10, 2) + FormatFixed(q.zq, 10, 2));
+            line(dataField(q.q1, 12, 3) + dataField(q.x1, 10, 2) + dataField(q.q2, 12, 3)
+                 + dataField(q.x2, 10, 2) + dataField(q.zq, 10, 2));
     }
     return t;
 }

@@ -70,16 +70,5 @@ const ErrCodeInfo *FindErrCode(int code)
     return nullptr;
 }
 
-std::string ErrCodeMeaning(int code)
-{
-    const ErrCodeInfo *e = FindErrCode(code);
-    return e ? std::string(e->Meaning) : std::string();
-}
-
-bool IsDataFileStatus(int code)
-{
-    return code == Err_ReadFailure || (code >= Err_NbElements && code <= Err_DistLoadEnd)
-        || code == Err_Monosymmetry;
-}
 
 } // namespace Mod_Vorlix

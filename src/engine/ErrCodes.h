@@ -16,6 +16,9 @@ enum ErrCode : int {
     Err_EigenNoComponent = 6,
     Err_EigenNegative = 7,
     Err_Solving = 11,         // failure after the file was read (run-time error, non-finite value)
+    // Stopped by the user before a load factor known to be a safe lower bound was found:
+    // no mu_cr. Not a failure: the windows show the stopped status without a value.
+    Err_Stopped = 12,
     Err_NbElements = 102,
     Err_Young = 103,
     Err_ShearRatio = 104,
@@ -53,11 +56,5 @@ extern const int Tab_ErrCodes_Count;
 
 // The entry of a status, or nullptr when the engine never sets that value.
 const ErrCodeInfo *FindErrCode(int code);
-
-// The meaning of a status; an empty text for a value the engine never sets.
-std::string ErrCodeMeaning(int code);
-
-// Whether a status belongs to the checks of the direct-data reader (1 and 102 to 120).
-bool IsDataFileStatus(int code);
 
 } // namespace Mod_Vorlix

@@ -1,23 +1,34 @@
 // The main window: the whole beam description on the four pages of Tab_Vorlix, the
-// results on display, and the handlers that keep the two consistent.
+// results on display, and the handlers that keep the two consistent. The numbers of
+// the pages are held in a plain-values model (Form()), the results in one object
+// (Results); the fields show texts derived from them.
 //
 // Member functions are defined by concern:
-//   flow/   construction, layout and lifetime of the window;
-//   input/  fields, their change handling, coupled quantities, results clearing and
-//           the internal forces read from the fields.
+//   flow/   construction, layout and lifetime of the window, the computation;
+//   input/  fields and the numbers they hold, their change handling, coupled
+//           quantities, validation, results clearing and the internal forces.
 //
 // Control arrays are indexed members whose object names carry the index:
 // Txt_Iz[2] is the control "Txt_Iz[2]". Unused indexes hold nullptr.
 #pragma once
 
+#include "model/FormData.h"
 #include "model/FormVrx.h"
+// The four pictures are drawn through their members everywhere the window is.
+#include "platform/PictureBox.h"
+#include "model/Results.h"
+#include "engine/Solve_Mcr.h"
 // The restraint lists are used as QComboBox and QWidget everywhere the window is.
 #include "platform/RestraintCombo.h"
+#include "section/Frm_Section.h"
+#include "section/SectionDrawing.h"
 #include "startup/Frm_Options.h"
 
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 class NumericField;
@@ -37,7 +48,7 @@ class QStackedWidget;
 class QTabWidget;
 class QVBoxLayout;
 
-class Frm_Vorlix : public QMainWindow, public Options_Client {
+class Frm_Vorlix : public QMainWindow, public Options_Client, public Catalogue_Client {
     Q_OBJECT
 public:
     // The one shared instance, created on first use.
@@ -48,12 +59,18 @@ public:
 
     // ---- results on display ----------------------------------------------------
     // Marks the buckling results stale: iteration count, current value, mucr and Mcr
-    // "0", the idle comment, the mode picture erased, the report out of date, no mode.
-    // Does not look at Inhibit_Events: the callers do.
+    // "0", the idle comment, the mode picture erased, the report out of date, no mode
+    // (Results.Buckling cleared). Does not look at Inhibit_Events: the callers do.
     void InitProcessInfo();
     // Marks the moment and shear results stale: both Mmax and their abscissae "0",
-    // the diagram and loads pictures erased, the report out of date.
+    // the diagram and loads pictures erased, the report out of date (Results.Forces
+    // cleared).
     void InitEffortsInfo();
+
+    // The results on display: the internal forces and the last buckling computation.
+    // The window is their one owner; the pictures, the report, the eigenvector table and
+    // the 3D view read them.
+    Mod_Vorlix::Type_Results Results;
 
     // Brings `page` to the front, selects the control's whole text and focuses it.
     void Select_Text(QWidget *control, int page);
@@ -65,11 +82,30 @@ public:
     // Puts the shared diagram frame Cdr_Trad[17] on page 2 or page 3.
     void Move_DiagramFrame(int page);
 
-    // Recomputes the moments and shears from the loads page into Eff_xf, Eff_M,
-    // Eff_V, Eff_Mmax and Nb_Elements, and shows Mmax (both frames, in the moment
-    // unit) and its abscissa. When every moment is 0 the four display fields keep
-    // their texts.
+    // Recomputes the moments and shears of the held loads into Results.Forces, and
+    // shows Mmax (both frames, in the moment unit) and its abscissa. When every moment
+    // is 0 the four display fields keep their texts.
     void Calculer_Efforts();
+
+    // ---- the window's data as plain values ------------------------------------------
+    // Every number of the four pages is held in daN and cm (ratios as they are): it
+    // follows the text typed or set into its field, and where the program writes a
+    // field itself (a derived value, a unit change) the text is derived from the number,
+    // which stays exact. Boxes, buttons and list indexes are read as they stand.
+    const Mod_Form::Form_Data &Form();
+    // Reads every field into the held values: after the program has set the fields
+    // as a whole (the defaults, a project file) in the units then in force.
+    void Read_Form();
+    // Shows `data` on the window, units first, with Inhibit_Events set as for any
+    // whole rewrite of the fields; every number is then held exactly as given.
+    void Write_Form(const Mod_Form::Form_Data &data);
+    // Holds `value` (daN, cm) for a field the data include and shows it in the field's
+    // unit, or shows `text` when one is given ("?" for a value that cannot be computed).
+    // The field's change handling runs as for any write.
+    void Show_Value(QLineEdit *field, double value, const QString &text = QString());
+    // The value a control stands for in daN and cm: the held value of a field or list
+    // the data include, otherwise the number of its text times `factor`.
+    double Held_Value(const QWidget *control, double factor) const;
 
     // Redraw after a change of the loads, run by the load fields when they lose the
     // focus. Does nothing while Inhibit_Events is set.
@@ -135,23 +171,30 @@ public:
     void Options_ShowMethod(const QString &caption) override;
     void Options_ShowTolerance(const QString &text) override;
     std::vector<Mod_Vorlix::Type_UnitField> Options_UnitFields() override;
+    // The values shown in the units of `lists` are shown again from their held
+    // numbers, in the units now in force.
+    void Options_UnitsChanged(const std::vector<Mod_Vorlix::UnitList> &lists) override;
+
+    // ---- section catalogue (Frm_Vorlix_Catalogue.cpp) --------------------------------
+    // Opens the catalogue window, or brings it to the front when it is open.
+    void Cmd_Catalogue_Click();
+    // The catalogue profile's name changed: unless Inhibit_Events is set, the results
+    // are stale and the section is drawn again. Called explicitly after the caption of
+    // Lbl_SelectedProfile is set (a label raises no change).
+    void Lbl_SelectedProfile_Change();
+    // A click on the section picture draws it again.
+    void Img_Section_Click();
+    // What the catalogue's OK writes here (Catalogue_Client).
+    QString Catalogue_ProfileName() const override;
+    bool Catalogue_Busy() const override;
+    void Catalogue_SetField(Catalogue_Field field, const QString &text) override;
+    void Catalogue_SetProfileName(const QString &name) override;
 
     // ---- window members ------------------------------------------------------------
     bool Data_Changed = false;       // the report is out of date
-    float Max_ModeComponent = 0.0f;  // largest |component| of the mode shown; 0: no mode
     QString Psi_Previous;            // text of Txt_Psi before the last key typed in it
 
-    // Internal forces (daN, cm) at two samples per element; index 0 unused.
-    long Nb_Elements = 0;
-    std::vector<float> Eff_xf;
-    std::vector<float> Eff_M;
-    std::vector<float> Eff_V;
-    float Eff_Mmax = 0.0f;
-
     // ---- computation: the solver file, Proceed and Stop ----------------------------
-    // The stiffness a restraint list stands for: 0 when free, 1E+30 when fixed,
-    // otherwise the number in its text times Factor (0 when the text is no number).
-    double GetSpring(const RestraintCombo *List, double Factor) const;
     // The beam on display in daN and cm, as the solver file describes it. Recomputes
     // the internal forces first (Calculer_Efforts), so the end moments are current.
     Mod_FormVrx::Form_Beam Form_BeamData();
@@ -168,10 +211,11 @@ public:
     void Proceed();
     // A computation is running (its progress reports give the event loop turns).
     bool Computing() const { return m_computing; }
-    bool No_Forces = false;         // the diagrams stay blank (failed file-data run)
-    std::vector<float> Solver_M;    // moments and shears the engine returned
-    std::vector<float> Solver_V;
-    float Solver_Mmax = 0.0f;       // the Mmax of the last computation's Mcr
+    // The engine's entry point the computation calls: Mod_Vorlix::Solve_Mcr. Tests put
+    // a script in its place to meet outcomes that no small beam gives on demand.
+    using Engine_Call = std::function<int(const std::string &, const Mod_Vorlix::Type_SolveOptions &,
+                                          Mod_Vorlix::Type_SolverResult &, EngineObserver &)>;
+    static Engine_Call &Engine();
 
     // ---- load of the window and start-up -------------------------------------------
     // The window's load: texts, layout, defaults, shown, the splash screen closed and
@@ -221,7 +265,7 @@ public:
     QRadioButton *Opt_Catalogue = nullptr;
     QRadioButton *Opt_Dimensions = nullptr;
     QRadioButton *Opt_Properties = nullptr;
-    QLabel *Img_Section = nullptr;
+    PictureBox *Img_Section = nullptr;
     QFrame *Cdr_TabSection = nullptr;
     QWidget *Img_TabSection[4] = {}; // 1 catalogue, 2 dimensions, 3 properties
     QLabel *Lbl_SelectedProfile = nullptr;
@@ -325,11 +369,11 @@ public:
     QCheckBox *Chk_CC = nullptr;
     NumericField *Txt_CC = nullptr;
     NumericField *Txt_xfC = nullptr;
-    QLabel *Img_Loads = nullptr;
+    PictureBox *Img_Loads = nullptr;
     QPushButton *Cmd_RefreshForces = nullptr;
 
     // ---- shared diagram frame Cdr_Trad[17] (page 2 or 3) ------------------------------------
-    QLabel *Img_Forces = nullptr;
+    PictureBox *Img_Forces = nullptr;
     QCheckBox *Chk_EffM = nullptr;
     QCheckBox *Chk_EffV = nullptr;
     QPushButton *Cmd_RefreshMV = nullptr;
@@ -346,7 +390,7 @@ public:
     QLabel *Lbl_CurrentValue = nullptr;
     QLabel *Lbl_Comment = nullptr;
     QLineEdit *Txt_Mcr = nullptr;
-    QLabel *Img_Eigenmode = nullptr;
+    PictureBox *Img_Eigenmode = nullptr;
     QCheckBox *Chk_v = nullptr;
     QCheckBox *Chk_t = nullptr;
     QCheckBox *Chk_vp = nullptr;
@@ -372,8 +416,12 @@ protected:
 private:
     // ---- computation and load: private state ------------------------------------------
     void Wire_Commands();
+    void Wire_Catalogue();
     bool Solve_Guarded(const std::string &dataFile, int method, double tolerance,
                        long maxIterations);
+    // Shows the buckling results held in Results.Buckling: mu_cr, Mcr, the current
+    // value and the status line with its warning.
+    void Show_Buckling();
     bool m_computing = false;
     bool m_closeRequested = false;
 
@@ -388,6 +436,24 @@ private:
     void Wire_Restraints();
     void Wire_CheckBoxes();
     void Set_CoupledLook(NumericField *typed, NumericField *derived, NumericField *typedLike);
+
+    // The fields whose numbers the data hold: each field, where its number lives and
+    // the unit list of its quantity (-1: a ratio without unit).
+    struct Form_Field {
+        QLineEdit *Box;
+        double &(*Of)(Mod_Form::Form_Data &);
+        int List;
+    };
+    void Bind_Form();
+    void Field_Text(const Form_Field &field);
+    void Restraint_Text(int slot);
+    const Form_Field *Field_Of(const QWidget *control) const;
+    void Read_States();
+    // The display text of a held value in the unit of `list` (-1: none).
+    static QString Display_Text(double value, int list);
+    std::vector<Form_Field> m_fields;
+    Mod_Form::Form_Data m_form;
+    QWidget *m_writing = nullptr; // the field whose text the held value is written to
 
     QStackedWidget *m_sectionPanels = nullptr;
     QVBoxLayout *m_diagramSlot[4] = {}; // where Cdr_Trad[17] sits on pages 2 and 3
@@ -407,10 +473,14 @@ public:
     // True when the text of `control` (a text box or a list) is a number; otherwise
     // Msg_Error = Msg_NotNumeric and Select_Text(control, page).
     bool IsNumValid(QWidget *control, int page);
-    // True when |value x factor| lies within 0.9999 lower .. 1.0001 upper (internal
-    // units); otherwise Msg_Error = Msg_OutOfLimits and Select_Text(control, page).
+    // True when the magnitude of the value the control stands for (Held_Value, internal
+    // units) lies within 0.9999 lower .. 1.0001 upper; otherwise Msg_Error =
+    // Msg_OutOfLimits and Select_Text(control, page).
     bool IsValueInLimits(QWidget *control, double factor, double lower, double upper,
                          int page);
+    // True unless the value the control stands for (internal units) is below 0;
+    // otherwise Msg_Error = Msg_OutOfLimits and Select_Text(control, page).
+    bool IsNotNegative(QWidget *control, double factor, int page);
     // Shows Msg_Error, when not empty, with the code in the box's title, then empties it.
     void Show_DataError(int code = 0);
 
@@ -423,9 +493,24 @@ public:
     // Loads picture, and the moments and shears recomputed and drawn.
     void Cmd_RefreshForces_Click();
     void Cmd_RefreshMV_Click();
+    // File > Quit: the main window closes, which ends the program (a computation
+    // running is stopped first).
+    void Menu_File_Quit_Click();
 
     // The built-in options and beam when there is no default data file.
     void Init_Default();
+
+    // ---- pictures ------------------------------------------------------------------------
+    // Clears Img_Section and draws the section of the chosen definition mode from the
+    // fields and the catalogue profile (SectionDrawing::Draw_Section).
+    void Draw_Section();
+    // What the section drawing reads, gathered from the window as it is.
+    SectionDrawing::Inputs Section_DrawingInputs() const;
+    // zG, the centroid's height above the underside of the section computed from its
+    // plates, as a text in display units: kept beside Txt_zS[2] by the section
+    // computation and read by the drawing, the project file and the 3D view.
+    const QString &zG_Tag() const { return m_zGTag; }
+    void Set_zGTag(const QString &text) { m_zGTag = text; }
 
     // Filled by the section and picture code. The section command returns false when it
     // refused a plate (it has shown the message itself and left Msg_Error empty) or when
@@ -435,6 +520,11 @@ public:
     void Tracer_Efforts();
 
 private:
+    // Each picture redraws itself when its size changes (declined while the window
+    // loads; the load draws them when it ends).
+    void Wire_Pictures();
+    QString m_zGTag;
+
     void Wire_PageChange();
     // A redraw or page change that arrives while one of their messages is shown (the
     // box gives the event loop turns) would repeat the same message: it is dropped.

@@ -51,12 +51,26 @@ const UnitListDef kUnitLists[UnitList_Count] = {
 
 const UnitListDef &Unit_ListDef(UnitList list) { return kUnitLists[static_cast<int>(list)]; }
 
-double Unit_ItemFactor(UnitList list, int index)
+float Unit_Factor(const Type_UnitFactors &f, UnitList list)
 {
-    const auto &items = Unit_ListDef(list).Items;
-    if (index < 0 || index >= static_cast<int>(items.size()))
-        return 0.0;
-    return items[static_cast<std::size_t>(index)].Factor;
+    switch (list) {
+    case UnitList::L: return f.Coef_L;
+    case UnitList::EG: return f.Coef_EG;
+    case UnitList::Izt: return f.Coef_Izt;
+    case UnitList::Iw: return f.Coef_Iw;
+    case UnitList::Dim: return f.Coef_Dim;
+    case UnitList::M: return f.Coef_M;
+    case UnitList::F: return f.Coef_F;
+    case UnitList::q: return f.Coef_q;
+    case UnitList::v: return f.Coef_v;
+    case UnitList::t: return f.Coef_t;
+    case UnitList::vp: return f.Coef_vp;
+    case UnitList::tp: return f.Coef_tp;
+    case UnitList::v_c: return f.Coef_v_c;
+    case UnitList::t_c: return f.Coef_t_c;
+    case UnitList::vp_c: return f.Coef_vp_c;
+    }
+    return 1.0f;
 }
 
 } // namespace Mod_Vorlix

@@ -32,9 +32,6 @@ struct UnitListDef {
 
 const UnitListDef &Unit_ListDef(UnitList list);
 
-// Factor of item `index` of a list in double precision (the unit conversion uses it);
-// 0 for an index that designates no item.
-double Unit_ItemFactor(UnitList list, int index);
 
 // The fifteen unit factors, single precision. The values as created are those of the
 // lists' default items, so that the factors, the lists and the unit labels agree
@@ -58,6 +55,9 @@ struct Type_UnitFactors {
 };
 
 extern Type_UnitFactors UnitFactors;
+
+// The factor of a quantity group among a set of factors.
+float Unit_Factor(const Type_UnitFactors &factors, UnitList list);
 
 inline float &Coef_Dim = UnitFactors.Coef_Dim;
 inline float &Coef_Izt = UnitFactors.Coef_Izt;

@@ -16,6 +16,8 @@ NumericField::NumericField(QWidget *parent) : QLineEdit(parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setAlignment(Qt::AlignHCenter);
     connect(this, &QLineEdit::textChanged, this, [this] {
+        if (m_onText)
+            m_onText();
         if (!Mod_Vorlix::Inhibit_Events && m_onChange)
             m_onChange();
     });

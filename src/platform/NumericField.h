@@ -4,7 +4,8 @@
 //   sign mode 0;
 // - the whole text selected whenever the box gets the focus;
 // - a change handler that runs on every change of the text, typed or set by code,
-//   nested inside the write, and does nothing while Inhibit_Events is set;
+//   nested inside the write, and does nothing while Inhibit_Events is set; before
+//   it, a text handler that runs whatever Inhibit_Events is;
 // - an optional lost-focus handler, run once the focus has settled elsewhere.
 #pragma once
 
@@ -31,6 +32,10 @@ public:
     // The change handling; not called while Inhibit_Events is set.
     void setOnChange(std::function<void()> f) { m_onChange = std::move(f); }
 
+    // Runs on every change of the text before the change handling, whatever
+    // Inhibit_Events is (the value the text stands for follows it).
+    void setOnText(std::function<void()> f) { m_onText = std::move(f); }
+
     // The lost-focus handling. It runs from the event loop after the focus has gone to
     // another control of the window; a focus lost to another window, a menu or a popup
     // does not count, nor one lost while Inhibit_Events is set.
@@ -51,5 +56,6 @@ private:
     bool m_keepLetterE = false;
     std::function<void()> m_beforeKey;
     std::function<void()> m_onChange;
+    std::function<void()> m_onText;
     std::function<void()> m_onLostFocus;
 };

@@ -1,7 +1,7 @@
 #include "platform/ReportWriter.h"
 
 #include "platform/SymbolText.h"
-#include "platform/VbColor.h"
+#include "platform/Colour.h"
 
 #include <QImage>
 #include <QTextBlockFormat>
@@ -47,7 +47,7 @@ void ReportWriter::SetFont_Normal()
     m_format.setFontWeight(QFont::Normal);
     m_format.setFontItalic(false);
     m_format.setFontUnderline(false);
-    m_format.setForeground(QBrush(VbColor::fromBgr(0)));
+    m_format.setForeground(QBrush(Mod_Vorlix::ColourOf(0)));
     m_symbol = false;
 }
 
@@ -119,7 +119,7 @@ void ReportWriter::SetFont_Bold(bool value)
 
 void ReportWriter::SetFont_Color(std::uint32_t value)
 {
-    m_format.setForeground(QBrush(VbColor::fromBgr(value)));
+    m_format.setForeground(QBrush(Mod_Vorlix::ColourOf(value)));
 }
 
 void ReportWriter::SetFont_Italic(bool value)

@@ -1,6 +1,7 @@
 #include "platform/WidgetBuild.h"
 
 #include "platform/NumericField.h"
+#include "platform/PictureBox.h"
 #include "platform/RestraintCombo.h"
 #include "platform/TextHelpers.h"
 #include "core/NumberText.h"
@@ -93,19 +94,14 @@ QLineEdit *ResultBox(QWidget *parent, const QString &name)
     return box;
 }
 
-QLabel *Picture(QWidget *parent, const QString &name, int minWidth, int minHeight)
+PictureBox *Picture(QWidget *parent, const QString &name, int minWidth, int minHeight)
 {
-    auto *picture = new QLabel(parent);
+    auto *picture = new PictureBox(parent);
     picture->setObjectName(name);
     picture->setMinimumSize(minWidth, minHeight);
     picture->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    picture->setAlignment(Qt::AlignCenter);
     picture->setFrameShape(QFrame::Panel);
     picture->setFrameShadow(QFrame::Sunken);
-    picture->setAutoFillBackground(true);
-    QPalette p = picture->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    picture->setPalette(p);
     return picture;
 }
 

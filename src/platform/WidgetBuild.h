@@ -6,6 +6,7 @@
 #include <QString>
 
 class NumericField;
+class PictureBox;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -38,7 +39,8 @@ NumericField *ComputedField(QWidget *parent, const QString &name, const char *in
 QLineEdit *ResultBox(QWidget *parent, const QString &name);
 // A list the user chooses from but cannot type into.
 QComboBox *PickList(QWidget *parent, const QString &name);
-QLabel *Picture(QWidget *parent, const QString &name, int minWidth, int minHeight);
+// A picture (white, sunken border) that grows with its window.
+PictureBox *Picture(QWidget *parent, const QString &name, int minWidth, int minHeight);
 QCheckBox *Check(QWidget *parent, const QString &name, const char *caption, bool ticked);
 QRadioButton *Option(QWidget *parent, const QString &name, const char *caption);
 QPushButton *Button(QWidget *parent, const QString &name, const char *caption);

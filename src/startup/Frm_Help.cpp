@@ -534,11 +534,6 @@ QImage intermediateRestraint()
 
 // ---------------------------------------------------------------------------------------
 
-QSize Frm_Help::Picture_Size(int index)
-{
-    return index >= 1 && index <= Nb_Images ? Sizes[index - 1] : QSize();
-}
-
 QImage Frm_Help::Picture(int index)
 {
     switch (index) {

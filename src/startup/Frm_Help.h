@@ -34,7 +34,6 @@ public:
 
     // Picture `index` drawn at its fixed size; a null image for an index outside 1 to 7.
     static QImage Picture(int index);
-    static QSize Picture_Size(int index);
 
     QLabel *Img_Help = nullptr;
     QVector<QImage> Lst_Images; // pictures 1 to 7 at positions 0 to 6

@@ -408,11 +408,6 @@ void Frm_Options::Img_Hide_DblClick()
 
 void Frm_Options::Img_Hide_LostFocus() { Eigen_Armed = false; }
 
-bool Frm_Options::Eigen_Revealed() const
-{
-    return static_cast<QStackedLayout *>(m_eigenSlot->layout())->currentWidget() == Opt_Eigen;
-}
-
 // ---- window ------------------------------------------------------------------------------
 
 void Frm_Options::showEvent(QShowEvent *event)

@@ -10,7 +10,7 @@
 //
 // Member functions are defined by concern: Frm_Options.cpp (pages and controls),
 // Frm_Options_Apply.cpp (saving, restoring, OK and Cancel, the language change),
-// UnitConversion.cpp (the displayed values converted on OK).
+// Frm_Options_Units.cpp (the units applied on OK).
 #pragma once
 
 #include "app/UnitConversion.h"
@@ -44,6 +44,10 @@ public:
     virtual void Options_ShowTolerance(const QString &text) = 0;
     // The values shown in a display unit, with their unit labels.
     virtual std::vector<Mod_Vorlix::Type_UnitField> Options_UnitFields() = 0;
+    // The units of `lists` changed and the factors are those of the new units: the
+    // values shown in them are to be shown in the new units, standing for the same
+    // internal values as before.
+    virtual void Options_UnitsChanged(const std::vector<Mod_Vorlix::UnitList> &lists) = 0;
 };
 
 // The option state as saved when the dialog opens.
@@ -88,11 +92,9 @@ public:
     void Cmd_CancelOptions_Click();
     // The work of OK, in order: language, data folder, method, tolerance, units.
     void Traiter_Options();
-    // Converts the displayed values whose unit changed and sets the fifteen factors.
+    // Sets the fifteen factors from the lists; where a list's unit changed, its unit
+    // labels take the new unit's name and the main window shows its values in it.
     void Traiter_Units();
-    // One displayed value: when `list`'s index differs from `oldIndex`, the label takes
-    // the new unit's name and a numeric value is rewritten in the new unit.
-    void ChangeUnit(Mod_Vorlix::UnitList list, int oldIndex, QWidget *value, QLabel *label);
 
     // Puts the current language's texts on every window of the program again (after
     // a language change); a window whose "Vorlix_KeepCaption" property is true (the
@@ -179,7 +181,6 @@ public:
     void Img_Hide_MouseDown(Qt::KeyboardModifiers modifiers);
     void Img_Hide_DblClick();
     void Img_Hide_LostFocus();
-    bool Eigen_Revealed() const;
 
     void reject() override;
 

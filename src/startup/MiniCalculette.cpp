@@ -4,7 +4,6 @@
 #include "core/NumberText.h"
 
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -454,28 +453,9 @@ void MiniCalculette::Cmd_Transfer_Click()
     const QString r = Txt_Result->text();
     if (!IsNumText(StdStr(r)))
         return;
-    QWidget *target = Transfer_Target();
-    if (target == Txt_X) {
-        Txt_X->setText(r); // whole text: the typing limit does not apply here
-        Txt_Y->clear();
-        Txt_Result->clear();
-        focusBox(Txt_Y);
-    } else if (auto *edit = qobject_cast<QLineEdit *>(target)) {
-        edit->setText(r);
-    } else if (auto *combo = qobject_cast<QComboBox *>(target)) {
-        combo->setEditText(r);
-    }
+    Txt_X->setText(r); // whole text: the typing limit does not apply here
+    Txt_Y->clear();
+    Txt_Result->clear();
+    focusBox(Txt_Y);
 }
 
-void MiniCalculette::Set_TransferTarget(QWidget *target)
-{
-    auto *combo = qobject_cast<QComboBox *>(target);
-    if (target && !qobject_cast<QLineEdit *>(target) && !(combo && combo->isEditable()))
-        target = nullptr;
-    m_target = target;
-}
-
-QWidget *MiniCalculette::Transfer_Target() const
-{
-    return m_target ? m_target.data() : static_cast<QWidget *>(Txt_X);
-}

@@ -41,11 +41,6 @@ public:
     void Cmd_Egal_Click();
     void Cmd_Transfer_Click();
 
-    // Where the transfer puts the result: Txt_X unless another field (a line edit or an
-    // editable combo box) is set here; null sets Txt_X back.
-    void Set_TransferTarget(QWidget *target);
-    QWidget *Transfer_Target() const;
-
     // What a character typed into Txt_X does, given the box's text and caret position.
     enum FilterResult { Accept = -1, Refuse = -2 }; // or 0..4: press that operation
     static int Filter_X(const QString &text, int caret, QChar c);
@@ -75,5 +70,4 @@ private:
 
     static QPointer<MiniCalculette> s_instance;
     QButtonGroup *m_operations = nullptr;
-    QPointer<QWidget> m_target;
 };

@@ -5,6 +5,8 @@
 #include "startup/Frm_Help.h"
 #include "startup/SplashScreen.h"
 #include "results/Frm_Edit.h"
+#include "section/Frm_Section.h"
+#include "support/TestSupport.h"
 #include "app/Apply_Language.h"
 #include "app/Globals.h"
 #include "app/Language.h"
@@ -18,6 +20,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -496,10 +499,16 @@ TEST_F(ApplyLanguageTest, ProgramWindowsCarryEveryTranslatedControl)
     Frm_Help &help = Frm_Help::instance();
     Frm_DirectSolve &batch = Frm_DirectSolve::Instance();
     Apply_Language(&batch);
+    const QString sectionDB = Path_SectionDB;
+    Path_SectionDB = TestSupport::binDir() + QStringLiteral("/SECTION.DB");
+    QPointer<Frm_Section> section = &Frm_Section::Show_Catalogue(&main); // its load applies the texts
+    Path_SectionDB = sectionDB;
 
     const std::pair<const char *, QWidget *> windows[] = {
-        {"Frm_Vorlix", &main}, {"Frm_About", about}, {"SplashScreen", &splash},
-        {"Frm_Help", &help},   {"Frm_DirectSolve", &batch}, {"Frm_Edit", &Frm_Edit::instance()},
+        {"Frm_Vorlix", &main},       {"Frm_About", about},
+        {"SplashScreen", &splash},   {"Frm_Help", &help},
+        {"Frm_DirectSolve", &batch}, {"Frm_Edit", &Frm_Edit::instance()},
+        {"Frm_Section", section.data()},
     };
     for (const WindowCase &c : AllWindows()) {
         QWidget *window = nullptr;
@@ -532,7 +541,12 @@ TEST_F(ApplyLanguageTest, ProgramWindowsCarryEveryTranslatedControl)
         EXPECT_EQ(list->itemText(2), M(70) + QLatin1Char('?'));
     }
 
+    // The catalogue's OK keeps its caption.
+    ASSERT_FALSE(section.isNull());
+    EXPECT_EQ(section->Cmd_Transfert->text(), QStringLiteral("OK"));
+
     delete about;
+    delete section.data();
     SplashScreen::Unload();
     Frm_DirectSolve::Unload();
 }

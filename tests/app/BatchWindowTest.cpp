@@ -1,6 +1,7 @@
 // The batch run inside the test process: progress, Stop, statuses, the result file,
 // the clipboard and the batch window's texts.
 #include "BatchFiles.h"
+#include "support/TestSupport.h"
 
 #include "engine/EngineState.h"
 #include "engine/Solve_Mcr.h"
@@ -14,6 +15,8 @@
 #include "core/NumberText.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
@@ -23,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
 
 using namespace Mod_Vorlix;
 
@@ -218,25 +222,37 @@ TEST_F(BatchWindowTest, UnwritableResultFileEndsWithItsOwnStatus)
     EXPECT_FALSE(QGuiApplication::clipboard()->text().isEmpty());
 }
 
-// A failed write leaves the earlier file of that name whole.
+// A failed write leaves the earlier file of that name whole. The write fails by a limit
+// on the size of the files this process may write, which the super-user meets as well
+// (folder permissions would not stop it); the limit is lifted again at once.
 TEST_F(BatchWindowTest, FailedWriteKeepsTheEarlierFile)
 {
-    const QString folder = file(QStringLiteral("locked"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    Path_FileTMP = folder + QStringLiteral("/Vorlix.TMP");
     QFile old(Path_FileTMP);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("earlier\r\n");
     old.close();
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool enforced = !QFileInfo(folder).isWritable();
-    const int status = enforced ? run(BatchFiles::Example("ipe300_uniform_moment.vrx")) : 2;
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!enforced)
-        GTEST_SKIP() << "folder permissions are not enforced for this user";
+    const std::string savedText = Msg_ResultFileNotWritten;
+    Msg_ResultFileNotWritten = "The result file cannot be written";
+
+    int status = 0;
+    QString error;
+    {
+        const TestSupport::FileSizeLimit limit(8);
+        ASSERT_TRUE(limit.Set());
+        status = run(BatchFiles::Example("ipe300_uniform_moment.vrx"));
+        // What the batch prints on stderr when it cannot write.
+        EXPECT_FALSE(Write_BatchResult(Path_FileTMP, {QStringLiteral("12345678901234567890")}, &error));
+    }
+    EXPECT_TRUE(error.startsWith(QStringLiteral("The result file cannot be written: ") + Path_FileTMP))
+        << error.toStdString();
+    Msg_ResultFileNotWritten = savedText;
     EXPECT_EQ(status, 2);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("earlier\r\n"));
+    old.close();
+    // Nothing is left beside it.
+    EXPECT_EQ(QDir(QFileInfo(Path_FileTMP).path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Vorlix.TMP")});
 }
 
 TEST_F(BatchWindowTest, ResultLinesFormatNumbersAsTheFileNeeds)

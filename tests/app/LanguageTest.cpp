@@ -64,7 +64,7 @@ QStringList SourceEntries(const QString &path, QList<int> *counts)
             continue;
         }
         const int mark = line.indexOf(QStringLiteral(">:"));
-        entries << (counts->size() == 12 ? line.mid(mark + 2).trimmed() : line);
+        entries << (counts->size() >= 12 ? line.mid(mark + 2).trimmed() : line);
     }
     return entries;
 }
@@ -74,7 +74,7 @@ QStringList SourceEntries(const QString &path, QList<int> *counts)
 TEST_F(LanguageTest, ShippedLanguagesReadBackEveryEntry)
 {
     Path_App = TestSupport::binDir() + QLatin1Char('/');
-    const short starts[12] = {1, 2, 67, 97, 100, 103, 121, 125, 126, 136, 142, 146};
+    const short starts[13] = {1, 2, 67, 97, 100, 103, 121, 125, 126, 136, 142, 146, 245};
     const struct {
         const char *code, *name;
     } languages[] = {{"UK", "English"}, {"FR", "Français"}};
@@ -84,15 +84,15 @@ TEST_F(LanguageTest, ShippedLanguagesReadBackEveryEntry)
         QList<int> counts;
         const QStringList source = SourceEntries(
             QStringLiteral(VORLIX_SOURCE_DIR "/data/lang/") + QLatin1String(lang.code) + QStringLiteral(".txt"), &counts);
-        EXPECT_EQ(counts, (QList<int>{1, 65, 30, 3, 3, 18, 4, 1, 10, 6, 4, 99}));
-        ASSERT_EQ(source.size(), 244);
+        EXPECT_EQ(counts, (QList<int>{1, 65, 30, 3, 3, 18, 4, 1, 10, 6, 4, 99, Msg_OwnCount}));
+        ASSERT_EQ(source.size(), Lang_NbEntries);
 
         Path_FileMSG = Path_App + QStringLiteral("VORLIX_") + QLatin1String(lang.code) + QStringLiteral(".MSG");
         ASSERT_TRUE(Read_FileMSG()) << Msg_Error;
-        for (int i = 1; i <= 244; ++i)
+        for (int i = 1; i <= Lang_NbEntries; ++i)
             EXPECT_EQ(Lang_Text[i], source[i - 1]) << "entry " << i;
         EXPECT_TRUE(Lang_Text[0].isEmpty());
-        for (int k = 0; k < 12; ++k)
+        for (int k = 0; k < 13; ++k)
             EXPECT_EQ(Lang_SecStart[k], starts[k]);
         EXPECT_EQ(Lang_NbFormSec, 10);
         EXPECT_EQ(Lang_Entry(0, 1), QString::fromUtf8(lang.name));
@@ -102,6 +102,8 @@ TEST_F(LanguageTest, ShippedLanguagesReadBackEveryEntry)
             EXPECT_FALSE(Lang_Messages[s]->empty()) << "slot " << s;
         EXPECT_EQ(Msg_Assembling, Lang_Text[146].toStdString());
         EXPECT_EQ(Msg_Rep_zLoad, Lang_Text[244].toStdString());
+        for (int s = 0; s < Msg_OwnCount; ++s)
+            EXPECT_EQ(*Own_Messages[s], Lang_Text[245 + s].toStdString()) << "own " << s;
         EXPECT_NE(Msg_NoBuckling.find("1000"), std::string::npos);
         EXPECT_NE(Msg_NbElementsRange.find("50"), std::string::npos);
         EXPECT_NE(Msg_NbElementsRange.find("300"), std::string::npos);

@@ -39,7 +39,7 @@ TEST(LangParse, CompleteTextFillsEverySectionInOrder)
     std::vector<std::string> e;
     std::string why;
     ASSERT_TRUE(Lang_ParseText(LangFixture::Plain(), e, &why)) << why;
-    ASSERT_EQ(e.size(), 245u);
+    ASSERT_EQ(e.size(), 250u);
     EXPECT_EQ(e[0], "");
     EXPECT_EQ(e[1], "S0E1");
     EXPECT_EQ(e[2], "S1E1");
@@ -49,6 +49,8 @@ TEST(LangParse, CompleteTextFillsEverySectionInOrder)
     EXPECT_EQ(e[146], "M0");
     EXPECT_EQ(e[146 + 40], "M40");
     EXPECT_EQ(e[244], "M98");
+    EXPECT_EQ(e[245], "O0");
+    EXPECT_EQ(e[249], "O4");
 }
 
 TEST(LangParse, LineRules)
@@ -98,7 +100,8 @@ TEST(LangParse, BrokenTextsFailWithoutTouchingTheTable)
         c = static_cast<char>(gen() & 0xFF);
     const std::size_t msg = LangFixture::HeadLine(11);
     const std::vector<std::string> all = LangFixture::Lines();
-    const std::vector<std::string> allButLast(all.begin(), all.end() - 10);
+    // the own messages (head and entries) and the last ten slots cut off
+    const std::vector<std::string> allButLast(all.begin(), all.end() - (11 + Lang_OwnMessagesCount));
     const std::vector<std::string> firstFive(all.begin(), all.begin() + static_cast<long>(LangFixture::HeadLine(5)));
 
     struct Case {
@@ -110,9 +113,9 @@ TEST(LangParse, BrokenTextsFailWithoutTouchingTheTable)
         {"count with trailing letter", with(LangFixture::HeadLine(1), "$65x"), "section 1 announces"},
         {"count of 64 for the main window", with(LangFixture::HeadLine(1), "$64"), "section 1 announces"},
         {"text ends inside the messages", LangFixture::Join(allButLast), "ends inside section 11 after 89 of"},
-        {"only the first five sections", LangFixture::Join(firstFive), "ends after 5 of the 12 sections"},
+        {"only the first five sections", LangFixture::Join(firstFive), "ends after 5 of the 13 sections"},
         {"empty file", "", "ends after 0"},
-        {"a thirteenth head", good + "$1\r\nmore\r\n", "after the last section"},
+        {"a fourteenth head", good + "$1\r\nmore\r\n", "after the last section"},
         {"message without >:", with(msg + 7, "no mark here"), "without \">:\""},
         {"head line inside the messages", with(msg + 7, "$5"), "without \">:\""},
         {"entry too long", with(5, std::string(1001, 'x')), "longer than 1000"},

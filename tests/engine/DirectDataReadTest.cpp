@@ -339,7 +339,7 @@ TEST(DirectDataErrCodes, TableListsEveryStatusOnce)
     ASSERT_EQ(Tab_ErrCodes_Count, static_cast<int>(std::size(expected)));
     for (int k = 0; k < Tab_ErrCodes_Count; ++k) {
         EXPECT_EQ(Tab_ErrCodes[k].Code, expected[k]);
-        EXPECT_FALSE(ErrCodeMeaning(expected[k]).empty());
+        EXPECT_NE(std::string(Tab_ErrCodes[k].Meaning), "");
     }
     for (int code : {-1, 8, 10, 12, 101, 117, 119, 121})
         EXPECT_EQ(FindErrCode(code), nullptr) << code;

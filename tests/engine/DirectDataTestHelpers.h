@@ -41,6 +41,22 @@ inline DirectData BaseModel(int nb = 50, double length = 20.0)
     return d;
 }
 
+// The beam length Ltot: the single-precision sum of the element lengths in element
+// order, as the reader forms it for its abscissa checks.
+inline float TotalLength(const DirectData &d)
+{
+    float total = 0;
+    for (const VRX_ElementLine &e : d.Elements)
+        total += static_cast<float>(e.L);
+    return total;
+}
+
+// Whether a status is one of the direct-data reader's (1 and 102 to 120).
+inline bool IsDataFileStatus(int code)
+{
+    return code == 1 || (code >= 102 && code <= 116) || code == 120;
+}
+
 // The lines of a file text (line ends removed) and back, for editing single fields.
 class Lines {
 public:

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -143,23 +144,81 @@ TEST(DirectDataWrite, RoundTripKeepsValuesThatFillTheirFields)
     EXPECT_EQ(r.Moments[5].M1, static_cast<double>(-5E+10f));
     EXPECT_EQ(r.Moments[5].M2, static_cast<double>(5E+11f));
 
-    // within the field's decimals, then single precision where the engine keeps single
-    const auto near = [](double read, double written, double halfUnit) {
-        return std::fabs(read - written) <= halfUnit + std::fabs(written) * 1E-7;
-    };
+    // the same single-precision value, where the engine keeps single precision
+    const auto single = [](double v) { return static_cast<double>(static_cast<float>(v)); };
     const VRX_ElementLine &e = r.Elements[6];
-    EXPECT_TRUE(near(e.L, 17.35, 0.005));
-    EXPECT_TRUE(near(e.Iz, 1234.56, 0.005));
-    EXPECT_TRUE(near(e.It, 0.5, 0.005));
-    EXPECT_TRUE(near(e.Iw, 98765.4, 0.05));
-    EXPECT_TRUE(near(e.Betaz, -150.01, 0.005));
+    EXPECT_EQ(e.L, single(17.35));
+    EXPECT_EQ(e.Iz, single(1234.56));
+    EXPECT_EQ(e.It, 0.5);
+    EXPECT_EQ(e.Iw, single(98765.4));
+    EXPECT_EQ(e.Betaz, single(-150.01));
     EXPECT_EQ(e.Kvp, 250000.75);
     EXPECT_EQ(r.PointLoads[0].F, -1234.5);
-    EXPECT_TRUE(near(r.PointLoads[0].x, 333.33, 0.005));
+    EXPECT_EQ(r.PointLoads[0].x, single(333.33));
     EXPECT_EQ(r.DistLoads[0].q1, -0.125);
     EXPECT_EQ(r.DistLoads[0].q2, 3.875);
-    EXPECT_TRUE(near(r.DistLoads[0].x2, 900.65, 0.005));
-    EXPECT_TRUE(near(r.DistLoads[0].zq, 14.3, 0.005));
+    EXPECT_EQ(r.DistLoads[0].x2, single(900.65));
+    EXPECT_EQ(r.DistLoads[0].zq, single(14.3));
+}
+
+// Values the checks accept but the fixed decimals of their fields would change: they
+// are written in their shortest form and read back as the same single-precision value
+// (It 0.001 is not "0.00", refused with status 107; a spring of 0.002 is not "no
+// spring"; a moment of 0.04 is not 0). Values the decimals keep stay in fixed form.
+TEST(DirectDataWrite, AcceptedValuesReadBackWhateverTheDecimalsOfTheirFields)
+{
+    using E = VRX_ElementLine;
+    auto element = [](double E::*m) {
+        return std::make_pair(std::function<void(DirectData &, double)>(
+                                  [m](DirectData &d, double v) { d.Elements[3].*m = v; }),
+                              std::function<double(const DirectData &)>(
+                                  [m](const DirectData &d) { return d.Elements[3].*m; }));
+    };
+    auto node = [](double VRX_NodeLine::*m) {
+        return std::make_pair(std::function<void(DirectData &, double)>(
+                                  [m](DirectData &d, double v) { d.Nodes[7].*m = v; }),
+                              std::function<double(const DirectData &)>(
+                                  [m](const DirectData &d) { return d.Nodes[7].*m; }));
+    };
+    auto moment = [](double VRX_MomentLine::*m) {
+        return std::make_pair(std::function<void(DirectData &, double)>(
+                                  [m](DirectData &d, double v) { d.Moments[9].*m = v; }),
+                              std::function<double(const DirectData &)>(
+                                  [m](const DirectData &d) { return d.Moments[9].*m; }));
+    };
+    const struct {
+        const char *what;
+        double value;
+        std::pair<std::function<void(DirectData &, double)>, std::function<double(const DirectData &)>> at;
+        const char *text;
+    } cases[] = {
+        {"It 0.001", 0.001, element(&E::It), "0.001"},
+        {"Iz 0.0001", 0.0001, element(&E::Iz), "0.0001"},
+        {"It 19.868", 19.868, element(&E::It), "19.868"},
+        {"It 19.87 stays fixed", 19.87, element(&E::It), "19.87"},
+        {"Iw 0.25", 0.25, element(&E::Iw), "0.25"},
+        {"lateral spring 0.002", 0.002, node(&VRX_NodeLine::Rv), "0.002"},
+        {"warping spring 3E-07", 3E-07, node(&VRX_NodeLine::Rtp), "3E-07"},
+        {"height 9.411765", 9.411765, node(&VRX_NodeLine::z), "9.411765"},
+        {"moment 0.04", 0.04, moment(&VRX_MomentLine::M1), "0.04"},
+        {"moment -0.04", -0.04, moment(&VRX_MomentLine::M2), "-0.04"},
+        {"moment 24583.334", 24583.333333333332, moment(&VRX_MomentLine::M1), "24583.334"},
+        {"moment 100000.0 stays fixed", 100000.0, moment(&VRX_MomentLine::M1), "100000.0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        DirectData d = BaseModel();
+        c.at.first(d, c.value);
+        const std::string text = DirectDataText(d);
+        const std::string field = std::string(" ") + c.text;
+        EXPECT_TRUE(text.find(field + " ") != std::string::npos
+                    || text.find(field + "\r\n") != std::string::npos)
+            << "no field \"" << c.text << "\"";
+        DirectData r;
+        ASSERT_TRUE(ReadDirectDataText(text, r)) << "status " << Err_Code;
+        EXPECT_EQ(static_cast<float>(c.at.second(r)), static_cast<float>(c.value));
+        EXPECT_EQ(DirectDataText(r), text); // and written back the same
+    }
 }
 
 TEST(DirectDataWrite, MaterialTextsReadBackAsTheSameNumber)

@@ -142,7 +142,7 @@ TEST_F(MainWindowTest, APlateChangeEmptiesThePropertiesComputedFromThePlates)
         for (QLineEdit *p : std::initializer_list<QLineEdit *>{w->Txt_Iz[2], w->Txt_It[2], w->Txt_Iw[2],
                                                                w->Txt_Betaz[2], w->Txt_zS[2]})
             EXPECT_EQ(p->text(), QString()) << p->objectName().toStdString();
-        EXPECT_TRUE(w->Img_Section->pixmap().isNull());
+        EXPECT_TRUE(Blank(w->Img_Section));
         EXPECT_EQ(Forces(), Stale::Untouched);
     }
     // The catalogue and typed members are not touched.

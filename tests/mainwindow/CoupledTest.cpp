@@ -1,6 +1,7 @@
 // The chains of the coupled quantities: E, G, nu and M1, M2, psi.
 #include "WindowFixture.h"
 
+#include <QTabWidget>
 #include <QTest>
 
 #include <vector>
@@ -34,9 +35,10 @@ const ChainCase kChains[] = {
      {{"Txt_Nu", "-1"}}, {{"Txt_G", "?"}}},
     {"G typed: G gives nu", "Opt_G", {{"Txt_E", "210000"}},
      {{"Txt_G", "80000"}}, {{"Txt_Nu", "0.3125"}, {"Txt_G", "80000"}}},
-    {"G typed: G follows E, nu kept up to rounding", "Opt_G",
+    // nu is derived again from the G held as computed, not from its rounded text.
+    {"G typed: G follows E, nu kept", "Opt_G",
      {{"Txt_E", "210000"}, {"Txt_G", "80000"}, {"Txt_Nu", "0.3125"}},
-     {{"Txt_E", "200000"}}, {{"Txt_G", "76190"}, {"Txt_Nu", "0.31251"}}},
+     {{"Txt_E", "200000"}}, {{"Txt_G", "76190"}, {"Txt_Nu", "0.3125"}}},
     {"G typed: empty G", "Opt_G", {{"Txt_E", "210000"}, {"Txt_G", "80000"}},
      {{"Txt_G", ""}}, {{"Txt_Nu", "?"}}},
     {"G typed: empty E, then a digit in E", "Opt_G", {{"Txt_E", "210000"}},
@@ -59,12 +61,13 @@ const ChainCase kChains[] = {
      {{"Txt_Psi", "0.5"}}, {{"Txt_M2", "50"}}},
     {"psi typed: psi = -1 accepted", "Opt_Psi", {{"Txt_M1", "-100"}},
      {{"Txt_Psi", "-1"}}, {{"Txt_M2", "-100"}}},
-    {"psi typed: M1 the smaller, psi and then M2 follow", "Opt_Psi",
+    // psi typed stays as typed: M2 = -psi M1 follows M1, larger or smaller.
+    {"psi typed: a larger M1, M2 follows", "Opt_Psi",
      {{"Txt_M1", "100"}, {"Txt_M2", "-100"}, {"Txt_Psi", "1.000"}},
-     {{"Txt_M1", "200"}}, {{"Txt_Psi", "0.500"}, {"Txt_M2", "-100"}}},
-    {"psi typed: M2 the larger is rewritten from psi", "Opt_Psi",
-     {{"Txt_M1", "100"}, {"Txt_M2", "-100"}, {"Txt_Psi", "1.000"}},
-     {{"Txt_M1", "50"}}, {{"Txt_Psi", "0.500"}, {"Txt_M2", "-25"}}},
+     {{"Txt_M1", "200"}}, {{"Txt_Psi", "1.000"}, {"Txt_M2", "-200"}}},
+    {"psi typed: a smaller M1, M2 follows", "Opt_Psi",
+     {{"Txt_M1", "100"}, {"Txt_M2", "-100"}, {"Txt_Psi", "0.4"}},
+     {{"Txt_M1", "50"}}, {{"Txt_Psi", "0.4"}, {"Txt_M2", "-20"}}},
     {"derived boxes do not start a chain", "Opt_Nu",
      {{"Txt_E", "210000"}, {"Txt_Nu", "0.3"}, {"Txt_M1", "-100"}, {"Txt_M2", "100"}},
      {{"Txt_G", "1"}, {"Txt_Psi", "0.2"}}, {{"Txt_Nu", "0.3"}, {"Txt_M2", "100"}}},
@@ -94,6 +97,47 @@ TEST_F(MainWindowTest, CoupledChains)
         for (const Expect &e : c.expected)
             EXPECT_EQ(box(e.box)->text().toStdString(), e.text) << e.box;
     }
+}
+
+// M1 typed key by key passes through "2" and "20": with psi typed, psi stays the
+// number typed and M2 follows each step, ending at -psi x 200; with M2 typed, psi
+// follows instead and is held as computed.
+TEST_F(MainWindowTest, TypingM1KeyByKeyKeepsTheTypedQuantity)
+{
+    w->show();
+    w->Tab_Vorlix->setCurrentIndex(2);
+    auto typeM1 = [this] {
+        w->Txt_M1->setFocus();
+        w->Txt_M1->selectAll();
+        QTest::keyClick(w->Txt_M1, Qt::Key_Backspace);
+        QTest::keyClicks(w->Txt_M1, QStringLiteral("200"));
+    };
+    {
+        const Mod_Vorlix::Inhibit_Guard inhibit;
+        w->Txt_M1->setText(QStringLiteral("100"));
+        w->Txt_M2->setText(QStringLiteral("-100"));
+    }
+    w->Opt_Psi->setChecked(true);
+    w->Txt_Psi->setText(QStringLiteral("1"));
+    typeM1();
+    EXPECT_EQ(w->Txt_M1->text(), QStringLiteral("200"));
+    EXPECT_EQ(w->Txt_M2->text(), QStringLiteral("-200"));
+    EXPECT_EQ(w->Txt_Psi->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->Form().Psi, 1.0);
+    EXPECT_EQ(w->Form().M2, -200.0 * Mod_Vorlix::Coef_M);
+
+    // A psi typed with more digits than its three decimals stays that number.
+    w->Txt_Psi->setText(QStringLiteral("0.12345"));
+    typeM1();
+    EXPECT_EQ(w->Form().Psi, 0.12345);
+    EXPECT_DOUBLE_EQ(w->Form().M2, -0.12345 * 200 * Mod_Vorlix::Coef_M);
+
+    w->Opt_M2->setChecked(true);
+    w->Txt_M2->setText(QStringLiteral("-30"));
+    typeM1();
+    EXPECT_EQ(w->Txt_M2->text(), QStringLiteral("-30"));
+    EXPECT_EQ(w->Txt_Psi->text(), QStringLiteral("0.150"));
+    EXPECT_DOUBLE_EQ(w->Form().Psi, 30.0 / 200.0);
 }
 
 TEST_F(MainWindowTest, ChainsMarkResultsStaleByGroup)

@@ -2,6 +2,7 @@
 // invalid data and no loop, the shared diagram frame, the help contexts, and the
 // internal forces recomputed for each support case.
 #include "ValidationFixture.h"
+#include "support/TestSupport.h"
 
 #include "platform/HelpViewer.h"
 #include "startup/Frm_Help.h"
@@ -36,7 +37,7 @@ TEST_F(DefaultWindowTest, APageChangeWithInvalidDataShowsTheMessageOnceAndStays)
     // bring the same message a second time.
     ClickTab(*w, 3);
     EXPECT_TRUE(QTest::qWaitFor([&] { return HasFocus(w->Txt_L); }, 2000));
-    QTest::qWait(100);
+    TestSupport::FlushEvents();
     EXPECT_EQ(Shown(), "M42");
     EXPECT_EQ(ui.messages.front().title, QStringLiteral("Vorlix"));
     EXPECT_EQ(w->Tab_Vorlix->currentIndex(), 0);
@@ -53,7 +54,7 @@ TEST_F(DefaultWindowTest, APageChangeWithInvalidDataShowsTheMessageOnceAndStays)
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->Txt_F1->hasFocus(); }, 2000));
     w->Txt_F2->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(QTest::qWaitFor([&] { return HasFocus(w->Txt_L); }, 2000));
-    QTest::qWait(100);
+    TestSupport::FlushEvents();
     EXPECT_EQ(Shown(), "M42");
     EXPECT_EQ(w->Tab_Vorlix->currentIndex(), 0);
 }
@@ -154,7 +155,7 @@ TEST_F(DefaultWindowTest, AZeroLargestMomentIsSaidOnceWhenThePageChanges)
     w->Txt_F1->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->Txt_F1->hasFocus(); }, 2000));
     ClickTab(*w, 3);
-    QTest::qWait(100);
+    TestSupport::FlushEvents();
     EXPECT_EQ(Shown(), "Mmax = 0 ! - M2");
     EXPECT_EQ(w->Tab_Vorlix->currentIndex(), 3);
     EXPECT_TRUE(w->Cdr_Trad[18]->isAncestorOf(w->Cdr_Trad[17]));

@@ -8,11 +8,20 @@
 #include "engine/EngineState.h"
 #include "engine/SolverResult.h"
 #include "app/Progress.h"
+#include "engine/ErrCodes.h"
+#include "support/LanguageState.h"
+#include "support/TestSupport.h"
 #include "support/UiFake.h"
 #include "startup/Frm_Options.h"
 #include "platform/TextHelpers.h"
+#include "section/Frm_Section.h"
+#include "support/TestSupport.h"
+#include "support/ValueGuard.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -64,7 +73,7 @@ protected:
         Decimal_Sep = ".";
         ASSERT_TRUE(dir.isValid());
         saved = {Msg_Stopped, Msg_Finished, Msg_MmaxZero, Msg_Preparing, Msg_DataFileError,
-                 Msg_Converged, Msg_NotNumeric};
+                 Msg_Converged, Msg_NotNumeric, Msg_StoppedNoValue, Msg_ModeInaccurate};
         Msg_Stopped = "Stopped by the user";
         Msg_Finished = "Computation finished";
         Msg_MmaxZero = "the largest moment is zero";
@@ -72,6 +81,9 @@ protected:
         Msg_DataFileError = "Error in the direct-data file";
         Msg_Converged = "converged";
         Msg_NotNumeric = "Not a number";
+        Msg_StoppedNoValue = "no safe value";
+        Msg_ModeInaccurate = "mode may be inaccurate";
+        m_engine = Frm_Vorlix::Engine();
         m_vrx = Path_FileVRX;
         m_direct = Path_DirectData;
         Path_FileVRX = dir.filePath(QStringLiteral("Vorlix.VRX"));
@@ -95,6 +107,10 @@ protected:
         Msg_DataFileError = saved[4];
         Msg_Converged = saved[5];
         Msg_NotNumeric = saved[6];
+        Msg_StoppedNoValue = saved[7];
+        Msg_ModeInaccurate = saved[8];
+        Frm_Vorlix::Engine() = m_engine;
+        Frm_Options::Instance().Set_Method(Method_Bisection);
         Path_FileVRX = m_vrx;
         Path_DirectData = m_direct;
         Mode_FileData = false;
@@ -177,6 +193,7 @@ protected:
 private:
     std::vector<std::string> saved;
     QString m_vrx, m_direct;
+    Frm_Vorlix::Engine_Call m_engine;
 };
 
 TEST_F(ProceedTest, ClassicBeamTypedInGivesTheClosedFormMcr)
@@ -204,8 +221,10 @@ TEST_F(ProceedTest, ClassicBeamTypedInGivesTheClosedFormMcr)
     EXPECT_EQ(w->Lbl_Comment->text(), QStringLiteral("converged"));
     EXPECT_TRUE(progress->comments.contains(QStringLiteral("Preparing")));
     EXPECT_GT(progress->iterations, 3);
-    EXPECT_EQ(w->Max_ModeComponent, 1.0f);
-    EXPECT_EQ(EigenVector.size(), 4u * 101 + 1);
+    EXPECT_EQ(w->Results.Buckling.Max_ModeComponent, 1.0f);
+    EXPECT_EQ(w->Results.Buckling.Mode.size(), 4u * 101 + 1);
+    EXPECT_EQ(w->Results.Buckling.Nb_Nodes, 101);
+    EXPECT_EQ(w->Results.Buckling.Node_z.size(), 102u);
     EXPECT_FALSE(w->Cmd_StopProcess->isVisible());
     EXPECT_FALSE(w->Computing());
     EXPECT_EQ(Err_Code, 0);
@@ -326,6 +345,39 @@ TEST_F(ProceedTest, ASecondProceedDuringARunDoesNothing)
     EXPECT_NEAR(Shown(w->Txt_Mcr) * 10000 / ClassicMcr(), 1.0, 2E-4);
 }
 
+// The catalogue window stays usable during a run, but its OK transfers nothing until
+// the run has ended: the results must belong to the data that were solved.
+TEST_F(ProceedTest, TheCatalogueTransfersNothingDuringARun)
+{
+    TestSupport::ValueGuard<QString> db(Path_SectionDB, TestSupport::binDir() + QStringLiteral("/SECTION.DB"));
+    Press(w->Cmd_Catalogue);
+    QPointer<Frm_Section> catalogue = Frm_Section::Loaded();
+    ASSERT_FALSE(catalogue.isNull());
+    catalogue->Lst_SectionSerie->setCurrentIndex(catalogue->Lst_SectionSerie->findText(QStringLiteral("HEB")));
+    ASSERT_EQ(catalogue->Lbl_SectionLabel->text(), QStringLiteral("HEB 300"));
+    TypeClassicBeam();
+    bool enabledDuringRun = true;
+    progress->onIteration = [&](int n) {
+        if (n != 2)
+            return;
+        enabledDuringRun = catalogue->Cmd_Transfert->isEnabled();
+        Press(catalogue->Cmd_Transfert);
+        catalogue->Cmd_Transfert_Click();
+    };
+    Press(w->Cmd_Proceed);
+    EXPECT_FALSE(enabledDuringRun);
+    EXPECT_EQ(w->Lbl_SelectedProfile->text(), QStringLiteral("IPE 300"));
+    EXPECT_EQ(w->Txt_Iz[1]->text(), QStringLiteral("603.78"));
+    EXPECT_NEAR(Shown(w->Txt_Mcr) * 10000 / ClassicMcr(), 1.0, 2E-4);
+
+    ASSERT_FALSE(catalogue.isNull());
+    EXPECT_TRUE(catalogue->Cmd_Transfert->isEnabled()); // after the run
+    Press(catalogue->Cmd_Transfert);
+    EXPECT_EQ(w->Lbl_SelectedProfile->text(), QStringLiteral("HEB 300"));
+    EXPECT_EQ(Shown(w->Txt_mucr), 0.0); // those results are stale now
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(ProceedTest, ClosingTheWindowDuringARunStopsItThenCloses)
 {
     TypeClassicBeam();
@@ -386,17 +438,17 @@ TEST_F(ProceedTest, FileDataWorkflowShowsTheEnginesMmaxWithItsSign)
         EXPECT_EQ(w->Txt_Mmax[k]->text(), QStringLiteral("-50")) << k;
         EXPECT_EQ(w->Lbl_xfMmax[k]->text(), QStringLiteral("0.000")) << k;
     }
-    EXPECT_EQ(w->Eff_Mmax, -500000.0f);
+    EXPECT_EQ(w->Results.Forces.Mmax, -500000.0f);
     // Mcr has the sign of Mmax; for a doubly symmetric section its size is the classic one.
     const double exact = Pi / 600 * std::sqrt(2100000 * 603.8 * 807690 * 20.12)
         * std::sqrt(1 + Pi * Pi * 2100000 * 125900 / (600.0 * 600 * 807690 * 20.12));
     EXPECT_NEAR(Shown(w->Txt_Mcr) * 10000 / -exact, 1.0, 2E-4);
     // The engine's moments and shears are the diagrams' data now.
-    ASSERT_EQ(w->Eff_M.size(), 201u);
-    EXPECT_EQ(w->Eff_M[1], -500000.0f);
-    EXPECT_EQ(w->Eff_M[200], -500000.0f);
-    EXPECT_EQ(w->Nb_Elements, 100);
-    EXPECT_FALSE(w->No_Forces);
+    ASSERT_EQ(w->Results.Forces.M.size(), 201u);
+    EXPECT_EQ(w->Results.Forces.M[1], -500000.0f);
+    EXPECT_EQ(w->Results.Forces.M[200], -500000.0f);
+    EXPECT_EQ(w->Results.Forces.NB, 100);
+    EXPECT_FALSE(w->Results.Forces.No_Forces);
     EXPECT_FALSE(QFile::exists(Path_FileVRX)); // nothing of the form is written
 }
 
@@ -427,7 +479,163 @@ TEST_F(ProceedTest, FileDataWorkflowFailuresShowTheCodeAndLeaveTheDiagramsBlank)
         EXPECT_EQ(ui.messages[0].title, QString::fromUtf8(c.title));
         EXPECT_EQ(ui.messages[0].text, QStringLiteral("Error in the direct-data file"));
         EXPECT_EQ(w->Txt_mucr->text(), QStringLiteral("0"));
-        EXPECT_TRUE(w->No_Forces);
+        EXPECT_TRUE(w->Results.Forces.No_Forces);
+        EXPECT_EQ(Err_Code, 0);
+        EXPECT_TRUE(Msg_Error.empty());
+    }
+}
+
+// ---- the vector iteration: its end, its warning, a stop ------------------------------------
+
+// After a converged run the current value is the mu_cr shown, and the status line says
+// the run converged (the vector iteration leaves no closing text of its own).
+TEST_F(ProceedTest, AConvergedRunShowsItsValueAsTheCurrentValueAndSaysSo)
+{
+    TypeClassicBeam();
+    for (int method : {Method_VectorIteration, Method_Bisection}) {
+        SCOPED_TRACE(method == Method_VectorIteration ? "vector iteration" : "bisection");
+        Frm_Options::Instance().Set_Method(method);
+        ui.messages.clear();
+        Press(w->Cmd_Proceed);
+        ASSERT_EQ(ui.messages.size(), 1) << MessageTexts().join(QLatin1Char('\n')).toStdString();
+        const Type_Buckling &b = w->Results.Buckling;
+        ASSERT_TRUE(b.Computed);
+        EXPECT_EQ(w->Lbl_Comment->text(), QStringLiteral("converged"));
+        EXPECT_EQ(w->Lbl_CurrentValue->text(), IterationValueText(b.mu_cr));
+        EXPECT_NEAR(Shown(w->Txt_mucr) / SafeVal(StdStr(w->Lbl_CurrentValue->text())), 1.0, 5E-5);
+        EXPECT_NEAR(Shown(w->Txt_Mcr) * 10000 / ClassicMcr(), 1.0, 2E-4);
+        EXPECT_DOUBLE_EQ(b.Mcr, b.mu_cr * 500000);
+        EXPECT_TRUE(b.Warning.empty());
+    }
+}
+
+// The solver's warning (a mode it could not refine) is shown on the status line in the
+// language in use. No small beam makes the refinement fail on demand: the engine's
+// result gets the warning here.
+TEST_F(ProceedTest, TheSolversWarningIsShownOnTheStatusLineInEachLanguage)
+{
+    Frm_Vorlix::Engine() = [](const std::string &file, const Type_SolveOptions &options,
+                              Type_SolverResult &result, EngineObserver &observer) {
+        const int status = Solve_Mcr(file, options, result, observer);
+        result.Warning = "The eigenmode may be not accurate";
+        return status;
+    };
+    Frm_Options::Instance().Set_Method(Method_VectorIteration);
+    TypeClassicBeam();
+    QString shown[2];
+    const char *codes[2] = {"UK", "FR"};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(codes[k]);
+        TestSupport::SavedLanguage language;
+        Path_FileMSG = TestSupport::binDir() + QStringLiteral("/VORLIX_") + QLatin1String(codes[k])
+            + QStringLiteral(".MSG");
+        ASSERT_TRUE(Read_FileMSG()) << Msg_Error;
+        Load_Messages();
+        ui.messages.clear();
+        Press(w->Cmd_Proceed);
+        ASSERT_EQ(ui.messages.size(), 1) << MessageTexts().join(QLatin1Char('\n')).toStdString();
+        shown[k] = w->Lbl_Comment->text();
+        EXPECT_EQ(shown[k], QStr(Msg_Converged) + QStringLiteral(" - ") + QStr(Msg_ModeInaccurate));
+        EXPECT_EQ(w->Results.Buckling.Warning, Msg_ModeInaccurate);
+        EXPECT_GT(Shown(w->Txt_mucr), 1.0); // the result stands
+    }
+    EXPECT_NE(shown[0], shown[1]);
+}
+
+// Stop pressed during a vector iteration ends like a stopped bisection: the stopped
+// status, no error box, the closing message with the time; a mu_cr only when it is a
+// safe lower bound, never above the converged value of the same beam.
+TEST_F(ProceedTest, StopDuringAVectorIterationEndsAsStoppedWithASafeValueOrNone)
+{
+    Frm_Options::Instance().Set_Method(Method_VectorIteration);
+    TypeClassicBeam();
+    Press(w->Cmd_Proceed);
+    ASSERT_EQ(w->Lbl_Comment->text(), QStringLiteral("converged"));
+    const double converged = w->Results.Buckling.mu_cr;
+    const int iterations = progress->iterations;
+    ASSERT_GT(iterations, 4);
+
+    for (int stopAt : {2, iterations / 2, iterations - 1}) {
+        SCOPED_TRACE(testing::Message() << "stop at iteration " << stopAt << " of " << iterations);
+        ui.messages.clear();
+        progress->iterations = 0;
+        progress->onIteration = [&](int n) {
+            if (n == stopAt)
+                Press(w->Cmd_StopProcess);
+        };
+        Press(w->Cmd_Proceed);
+        progress->onIteration = nullptr;
+
+        ASSERT_EQ(ui.messages.size(), 1) << MessageTexts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Computation finished (")));
+        EXPECT_TRUE(w->Lbl_Comment->text().startsWith(QStringLiteral("Stopped by the user")));
+        const Type_Buckling &b = w->Results.Buckling;
+        EXPECT_TRUE(b.Stopped);
+        if (b.mu_cr > 0) {
+            EXPECT_LE(b.mu_cr, converged * (1 + 1E-4));
+            EXPECT_EQ(Shown(w->Txt_mucr), SafeVal(FormatSig(b.mu_cr)));
+        } else {
+            EXPECT_EQ(b.Status, int(Err_Stopped));
+            EXPECT_EQ(w->Lbl_Comment->text(), QStringLiteral("Stopped by the user - no safe value"));
+            EXPECT_EQ(w->Txt_mucr->text(), QStringLiteral("0"));
+            EXPECT_EQ(w->Txt_Mcr->text(), QStringLiteral("0"));
+            EXPECT_EQ(b.Max_ModeComponent, 0.0f);
+        }
+        EXPECT_EQ(Err_Code, 0);
+        EXPECT_TRUE(Msg_Error.empty());
+    }
+}
+
+// What the window does with each outcome the engine may return after a stop: a value
+// (shown), the stopped status (no value), the failure the vector iteration reports for
+// an estimate it could not confirm (no value), and a genuine failure (its box).
+TEST_F(ProceedTest, EachOutcomeOfAStoppedRunIsShownForWhatItIs)
+{
+    struct Outcome {
+        const char *what;
+        int method;
+        int status;          // what the engine returns
+        double mu;           // the load factor it returns
+        const char *comment; // the status line; nullptr: unchanged
+        const char *box;     // the one message box
+        double shownMu;
+    };
+    const Outcome outcomes[] = {
+        {"a lower bound", Method_Bisection, 0, 1.25, "Stopped by the user", "Computation finished (", 1.25},
+        {"the stopped status", Method_VectorIteration, Err_Stopped, 0, "Stopped by the user - no safe value",
+         "Computation finished (", 0},
+        {"an unconfirmed estimate", Method_VectorIteration, Err_Solving, 0,
+         "Stopped by the user - no safe value", "Computation finished (", 0},
+        {"unstable without load", Method_Bisection, Err_UnstableAtZero, 0, nullptr, "unstable", 0},
+    };
+    TypeClassicBeam();
+    for (const Outcome &o : outcomes) {
+        SCOPED_TRACE(o.what);
+        Frm_Vorlix::Engine() = [&o](const std::string &file, const Type_SolveOptions &options,
+                                    Type_SolverResult &result, EngineObserver &observer) {
+            Solve_Mcr(file, options, result, observer); // the file's moments and mode sizes
+            StopProcess = true;
+            Err_Code = o.status;
+            Msg_Error = o.status == Err_UnstableAtZero ? "unstable" : o.status == Err_Solving ? "unchecked" : "";
+            result.mu_cr = o.mu;
+            if (o.mu == 0)
+                std::fill(result.Mode.begin(), result.Mode.end(), 0.0);
+            return o.status;
+        };
+        Frm_Options::Instance().Set_Method(o.method);
+        ui.messages.clear();
+        w->Lbl_Comment->setText(QStringLiteral("before"));
+        Press(w->Cmd_Proceed);
+        ASSERT_EQ(ui.messages.size(), 1) << MessageTexts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(ui.messages[0].text.startsWith(QLatin1String(o.box))) << ui.messages[0].text.toStdString();
+        if (o.comment) {
+            EXPECT_EQ(ui.messages[0].title, QStringLiteral("Vorlix"));
+            EXPECT_EQ(w->Lbl_Comment->text(), QLatin1String(o.comment));
+        } else {
+            EXPECT_EQ(ui.messages[0].title, QStringLiteral("Vorlix (2)"));
+        }
+        EXPECT_EQ(Shown(w->Txt_mucr), o.shownMu);
+        EXPECT_EQ(w->Results.Buckling.mu_cr, o.shownMu);
         EXPECT_EQ(Err_Code, 0);
         EXPECT_TRUE(Msg_Error.empty());
     }

@@ -8,7 +8,10 @@
 
 #include "platform/RestraintCombo.h"
 
+#include <QFile>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTabWidget>
 
 #include <functional>
@@ -264,4 +267,59 @@ TEST_F(DefaultWindowTest, ARefusedPlateIsShownOnceByTheSectionCommandAndFailsThe
     w->Txt_tf1->setText(QStringLiteral("1.07"));
     ShowComputedSection();
     EXPECT_TRUE(w->IsDataOK());
+}
+
+// Quantities that cannot be negative, pasted negative (the key filter lets no minus
+// sign through): Proceed refuses each with the message of its range check, the page
+// of the field in front and the field selected; nothing reaches the engine.
+TEST_F(DefaultWindowTest, NegativeValuesAreRefusedBeforeTheEngineSeesThem)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString savedVrx = Mod_Vorlix::Path_FileVRX;
+    Mod_Vorlix::Path_FileVRX = dir.filePath(QStringLiteral("Vorlix.VRX"));
+    // Plates as a project file would set them: the section command then checks them.
+    auto plate = [](const char *field, const char *text) {
+        return All({Choose("Opt_Dimensions"), Panel(2), Quiet(Write(field, text))});
+    };
+    const Check checks[] = {
+        {"span", Write("Txt_L", "-10"), "L/N : M49", "Txt_L", 0},
+        {"E", Write("Txt_E", "-210000"), "M49", "Txt_E", 0},
+        {"nu typed", Write("Txt_Nu", "-0.3"), "M49", "Txt_Nu", 0},
+        {"G typed", All({Choose("Opt_G"), Write("Txt_G", "-80000")}), "M49", "Txt_G", 0},
+        {"G as read from a file", Quiet(Write("Txt_G", "-80769")), "M49", "Txt_G", 0},
+        {"Iz", All({Choose("Opt_Properties"), Panel(3), Write("Txt_Iz[3]", "-603.78")}), "M49",
+         "Txt_Iz[3]", 0},
+        {"It", All({Choose("Opt_Properties"), Panel(3), Write("Txt_It[3]", "-19.868")}), "M49",
+         "Txt_It[3]", 0},
+        {"Iw", All({Choose("Opt_Properties"), Panel(3), Write("Txt_Iw[3]", "-126332")}), "M49",
+         "Txt_Iw[3]", 0},
+        {"h", plate("Txt_h", "-30"), "M49", "Txt_h", 0},
+        {"bf1", plate("Txt_bf1", "-15"), "M49", "Txt_bf1", 0},
+        {"tf1", plate("Txt_tf1", "-1.07"), "M49", "Txt_tf1", 0},
+        {"r1", plate("Txt_r1", "-1.5"), "M49", "Txt_r1", 0},
+        {"bf2", plate("Txt_bf2", "-15"), "M49", "Txt_bf2", 0},
+        {"tf2", plate("Txt_tf2", "-1.07"), "M49", "Txt_tf2", 0},
+        {"r2", plate("Txt_r2", "-1.5"), "M49", "Txt_r2", 0},
+        {"tw", plate("Txt_tw", "-0.71"), "M49", "Txt_tw", 0},
+    };
+    for (const Check &c : checks) {
+        SCOPED_TRACE(c.what);
+        FreshWindow(3);
+        c.set(*w);
+        if (w->Opt_Dimensions->isChecked())
+            ShowComputedSection(); // computed before the plate was read
+        ui.messages.clear();
+        QTest::mouseClick(w->Cmd_Proceed, Qt::LeftButton);
+        EXPECT_EQ(Shown(), c.message);
+        EXPECT_EQ(w->Tab_Vorlix->currentIndex(), c.page);
+        QWidget *field = w->findChild<QWidget *>(QLatin1String(c.field));
+        ASSERT_NE(field, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return HasFocus(field); }, 2000));
+        EXPECT_EQ(SelectedText(field), Text(field));
+        EXPECT_FALSE(QFile::exists(Mod_Vorlix::Path_FileVRX));
+        EXPECT_EQ(w->Txt_mucr->text(), QStringLiteral("0"));
+        EXPECT_TRUE(Mod_Vorlix::Msg_Error.empty());
+    }
+    Mod_Vorlix::Path_FileVRX = savedVrx;
 }

@@ -13,7 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
+#include <QImage>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -38,11 +38,22 @@ protected:
         Mod_Vorlix::Msg_ProcessComment = m_comment;
     }
 
-    static QPixmap Drawing()
+    // Something drawn on a picture, as a drawing operation leaves it.
+    static void Draw(PictureBox *picture)
     {
-        QPixmap p(8, 8);
-        p.fill(Qt::red);
-        return p;
+        picture->Cls();
+        picture->Line(0, 0, picture->ScaleWidth(), picture->ScaleHeight(), 0x0000FF);
+    }
+
+    // Nothing drawn: every pixel has the background colour.
+    static bool Blank(const PictureBox *picture)
+    {
+        const QImage image = picture->image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    return false;
+        return true;
     }
 
     // The window as after a computation: results and pictures on display.
@@ -53,14 +64,14 @@ protected:
         w->Txt_mucr->setText(QStringLiteral("1.234"));
         w->Txt_Mcr->setText(QStringLiteral("98.7"));
         w->Lbl_Comment->setText(QStringLiteral("Converged"));
-        w->Img_Eigenmode->setPixmap(Drawing());
-        w->Max_ModeComponent = 1.0f;
+        Draw(w->Img_Eigenmode);
+        w->Results.Buckling.Max_ModeComponent = 1.0f;
         for (int k = 0; k < 2; ++k) {
             w->Txt_Mmax[k]->setText(QStringLiteral("42"));
             w->Lbl_xfMmax[k]->setText(QStringLiteral("0.500"));
         }
-        w->Img_Forces->setPixmap(Drawing());
-        w->Img_Loads->setPixmap(Drawing());
+        Draw(w->Img_Forces);
+        Draw(w->Img_Loads);
         w->Data_Changed = false;
     }
 
@@ -74,7 +85,7 @@ protected:
         w->Txt_Iw[2]->setText(QStringLiteral("126330"));
         w->Txt_Betaz[2]->setText(QStringLiteral("0"));
         w->Txt_zS[2]->setText(QStringLiteral("0"));
-        w->Img_Section->setPixmap(Drawing());
+        Draw(w->Img_Section);
         Mod_Vorlix::Inhibit_Events = inhibit;
     }
 
@@ -83,11 +94,11 @@ protected:
         const bool shown[] = {w->Lbl_Iteration->text() == "12", w->Lbl_CurrentValue->text() == "1.5",
                               w->Txt_mucr->text() == "1.234", w->Txt_Mcr->text() == "98.7",
                               w->Lbl_Comment->text() == "Converged",
-                              !w->Img_Eigenmode->pixmap().isNull(), w->Max_ModeComponent == 1.0f};
+                              !Blank(w->Img_Eigenmode), w->Results.Buckling.Max_ModeComponent == 1.0f};
         const bool cleared[] = {w->Lbl_Iteration->text() == "0", w->Lbl_CurrentValue->text() == "0",
                                 w->Txt_mucr->text() == "0", w->Txt_Mcr->text() == "0",
                                 w->Lbl_Comment->text() == "Ready",
-                                w->Img_Eigenmode->pixmap().isNull(), w->Max_ModeComponent == 0.0f};
+                                Blank(w->Img_Eigenmode), w->Results.Buckling.Max_ModeComponent == 0.0f};
         return Classify(shown, cleared);
     }
 
@@ -100,8 +111,8 @@ protected:
             cleared[2 * k] = w->Txt_Mmax[k]->text() == "0";
             cleared[2 * k + 1] = w->Lbl_xfMmax[k]->text() == "0";
         }
-        shown[4] = !w->Img_Forces->pixmap().isNull();
-        shown[5] = !w->Img_Loads->pixmap().isNull();
+        shown[4] = !Blank(w->Img_Forces);
+        shown[5] = !Blank(w->Img_Loads);
         cleared[4] = !shown[4];
         cleared[5] = !shown[5];
         return Classify(shown, cleared);

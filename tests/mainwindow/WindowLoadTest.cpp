@@ -71,6 +71,20 @@ TEST_F(WindowLoadTest, AcceptedDisclaimerLeavesTheWindowReadyWithItsDefaults)
     Msg_Error.clear();
 }
 
+TEST_F(WindowLoadTest, TheSectionIsDrawnAtThePictureSizeTheLoadEndsWith)
+{
+    // Shown during the load, the picture changes size while its redraws are declined;
+    // the load draws it at that size when it ends.
+    ui.msgAnswers = {MsgResult::Ok};
+    ASSERT_TRUE(w->Form_Load());
+    const PictureBox *p = w->Img_Section;
+    ASSERT_TRUE(p->isVisible());
+    EXPECT_EQ(p->image().size(), p->contentsRect().size() * p->devicePixelRatio());
+    const double xc = p->ScaleWidth() / 2, SH = p->ScaleHeight();
+    EXPECT_EQ(p->Point(xc, 0.05 * SH), 0);
+    EXPECT_EQ(p->Point(xc, 0.95 * SH), 0);
+}
+
 TEST_F(WindowLoadTest, RefusedDisclaimerEndsTheProgram)
 {
     ui.msgAnswers = {MsgResult::Cancel};

@@ -1,6 +1,7 @@
 // The pages and their controls, the unit labels, the section panels, the shared
 // diagram frame, Select_Text, and the internal forces read from the loads page.
 #include "WindowFixture.h"
+#include "support/TestSupport.h"
 
 #include "app/Progress.h"
 #include "startup/Frm_Options.h"
@@ -235,8 +236,8 @@ TEST_F(MainWindowTest, InternalForcesComeFromTheTickedLoadsInTheUnitsOnDisplay)
             EXPECT_EQ(w->Txt_Mmax[k]->text().toStdString(), c.mmax);
             EXPECT_EQ(w->Lbl_xfMmax[k]->text().toStdString(), c.xf);
         }
-        EXPECT_EQ(w->Nb_Elements, 100);
-        EXPECT_EQ(w->Eff_M.size(), 201u);
+        EXPECT_EQ(w->Results.Forces.NB, 100);
+        EXPECT_EQ(w->Results.Forces.M.size(), 201u);
         EXPECT_EQ(Buckling(), Stale::Untouched);
     }
 }
@@ -245,8 +246,8 @@ TEST_F(MainWindowTest, InternalForcesWithoutAnElementCountAreZero)
 {
     ShowResults(); // Txt_NB shows no item as created
     w->Calculer_Efforts();
-    EXPECT_EQ(w->Nb_Elements, 0);
-    EXPECT_EQ(w->Eff_Mmax, 0.0f);
+    EXPECT_EQ(w->Results.Forces.NB, 0);
+    EXPECT_EQ(w->Results.Forces.Mmax, 0.0f);
     EXPECT_EQ(w->Txt_Mmax[0]->text(), QStringLiteral("42"));
 }
 
@@ -272,7 +273,7 @@ TEST_F(MainWindowTest, LeavingALoadFieldRecomputesTheInternalForces)
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->Txt_L->selectedText() == "10"; }, 2000));
     QTest::keyClicks(w->Txt_L, QStringLiteral("20"));
     w->Txt_E->setFocus(Qt::TabFocusReason);
-    QTest::qWait(20);
+    TestSupport::FlushEvents();
     EXPECT_EQ(w->Txt_Mmax[1]->text(), QStringLiteral("0"));
 }
 

@@ -52,6 +52,8 @@ protected:
             box->setCurrentIndex(i);
         }
         Mod_Vorlix::Set_UnitFactors();
+        // The fields stand for their texts in these units, as after a project file.
+        w->Read_Form();
     }
 
     // 100 elements, v and theta fixed at both ends, as the built-in defaults have them.
@@ -161,7 +163,7 @@ TEST_F(WriteVrxTest, DefaultBeam)
     Defaults();
     ASSERT_TRUE(w->Write_FileVRX()) << Mod_Vorlix::Msg_Error;
     ExpectSameFile(Written(), Expected("default.VRX"), true);
-    EXPECT_EQ(w->Nb_Elements, 100);
+    EXPECT_EQ(w->Results.Forces.NB, 100);
 }
 
 TEST_F(WriteVrxTest, SpringsAtHeightsAndBothPointRestraints)
@@ -289,6 +291,32 @@ TEST_F(WriteVrxTest, EveryKindOfLoad)
     ExpectSameFile(Written(), Expected("loads.VRX"), false);
 }
 
+// Small values the validation accepts reach the engine as they were typed, whatever
+// the decimals of their fields.
+TEST_F(WriteVrxTest, SmallAcceptedValuesReachTheEngineUnchanged)
+{
+    Units({{UnitList::M, "daN.cm"}, {UnitList::v, "daN/cm"}});
+    Defaults();
+    w->Opt_Properties->setChecked(true);
+    Type(w->Txt_Iz[3], "0.0001");
+    Type(w->Txt_It[3], "0.001");
+    Stiffness(w->Lst_v1, "0.002");
+    Type(w->Txt_M1, "0.04");
+    Type(w->Txt_M2, "0.04");
+    ASSERT_TRUE(w->Write_FileVRX()) << Mod_Vorlix::Msg_Error;
+    Mod_Vorlix::DirectData d;
+    ASSERT_TRUE(Mod_Vorlix::ReadDirectDataText(Written(), d)) << "status " << Mod_Vorlix::Err_Code;
+    EXPECT_EQ(static_cast<float>(d.Elements[0].Iz), 0.0001f);
+    EXPECT_EQ(static_cast<float>(d.Elements[0].It), 0.001f);
+    EXPECT_EQ(d.Nodes[0].Rv, 0.002);
+    // The element end moments as the moment calculation gave them (about -0.04 and
+    // 0.04 daN.cm, sampled just inside the ends).
+    EXPECT_EQ(static_cast<float>(d.Moments[0].M1), w->Results.Forces.M[1]);
+    EXPECT_NEAR(d.Moments[0].M1, -0.04, 1E-6);
+    EXPECT_EQ(static_cast<float>(d.Moments[99].M2), w->Results.Forces.M[200]);
+    EXPECT_NEAR(d.Moments[99].M2, 0.04, 1E-6);
+}
+
 TEST_F(WriteVrxTest, UntickedLoadsAndTheConcentratedMomentHaveNoLoadRecord)
 {
     Defaults();
@@ -357,18 +385,22 @@ TEST_F(WriteVrxTest, ALinkInPlaceOfTheSolverFileIsReplacedNotFollowed)
 
 TEST_F(WriteVrxTest, RestraintListsAsStiffnesses)
 {
+    // Point 1's lateral list in kN/m (factor 1): its held stiffness and what it stands for.
     RestraintCombo *list = w->Lst_vi_p1;
+    auto held = [this] { return w->Form().Restraints[Mod_Form::R_vi_p1]; };
     list->SetListIndex(RestraintCombo::Free);
-    EXPECT_EQ(w->GetSpring(list, 7.0), 0.0);
+    EXPECT_EQ(Mod_Form::GetSpring(held()), 0.0);
     list->SetListIndex(RestraintCombo::Fixed);
-    EXPECT_EQ(w->GetSpring(list, 7.0), 1E+30);
+    EXPECT_EQ(Mod_Form::GetSpring(held()), 1E+30);
     list->SetListIndex(RestraintCombo::Spring); // its text becomes "0", a stiffness to type
-    EXPECT_EQ(w->GetSpring(list, 7.0), 0.0);
+    EXPECT_EQ(held().Index, RestraintCombo::Spring);
+    EXPECT_EQ(Mod_Form::GetSpring(held()), 0.0);
     list->SetText(QStringLiteral("12.5"));
     ASSERT_EQ(list->ListIndex(), RestraintCombo::Typed);
-    EXPECT_DOUBLE_EQ(w->GetSpring(list, 7.0), 87.5);
+    EXPECT_EQ(held().Index, RestraintCombo::Typed);
+    EXPECT_DOUBLE_EQ(Mod_Form::GetSpring(held()), 12.5);
     list->SetText(QStringLiteral("stiff")); // not a number: no spring
-    EXPECT_EQ(w->GetSpring(list, 7.0), 0.0);
+    EXPECT_EQ(Mod_Form::GetSpring(held()), 0.0);
 }
 
 // ---- node springs, away from the window --------------------------------------------------

@@ -1,4 +1,5 @@
 #include "platform/NumericField.h"
+#include "support/TestSupport.h"
 #include "app/Globals.h"
 #include "core/NumberText.h"
 
@@ -165,6 +166,6 @@ TEST_F(NumericFieldFocus, LostFocusRunsOnceTheFocusHasMoved)
     Mod_Vorlix::Inhibit_Events = true;
     second->setFocus(Qt::TabFocusReason);
     Mod_Vorlix::Inhibit_Events = false;
-    QTest::qWait(20);
+    TestSupport::FlushEvents();
     EXPECT_EQ(runs, 1);
 }

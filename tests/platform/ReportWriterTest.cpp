@@ -1,7 +1,7 @@
 // The report writer on a bare QTextDocument, in a box 600 pixels wide.
 #include "platform/ReportWriter.h"
 #include "platform/SymbolText.h"
-#include "platform/VbColor.h"
+#include "platform/Colour.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -67,7 +67,7 @@ TEST_F(Writer, WriteLinePutsFiveStopsAndTheSymbolInItsOwnFont)
     EXPECT_FALSE(after.fontUnderline());
     EXPECT_EQ(after.fontFamilies().toStringList(), QStringList{QStringLiteral("Arial")});
     EXPECT_DOUBLE_EQ(after.fontPointSize(), 8.25);
-    EXPECT_EQ(VbColor::toBgr(after.foreground().color()), 0u);
+    EXPECT_EQ(Mod_Vorlix::BgrOf(after.foreground().color()), 0u);
     EXPECT_FALSE(w.SymbolMode());
 }
 
@@ -151,8 +151,8 @@ TEST_F(Writer, FormatsColoursAndPictures)
     EXPECT_DOUBLE_EQ(f.fontPointSize(), 16);
     EXPECT_TRUE(f.fontUnderline());
     EXPECT_TRUE(f.fontItalic());
-    EXPECT_EQ(VbColor::toBgr(VbColor::fromBgr(0xC00000)), 0xC00000u);
-    EXPECT_EQ(VbColor::fromBgr(0xC00000), QColor(0, 0, 0xC0));
+    EXPECT_EQ(Mod_Vorlix::BgrOf(Mod_Vorlix::ColourOf(0xC00000)), 0xC00000u);
+    EXPECT_EQ(Mod_Vorlix::ColourOf(0xC00000), QColor(0, 0, 0xC0));
 
     QImage picture(30, 20, QImage::Format_RGB32);
     picture.fill(Qt::green);
@@ -175,5 +175,5 @@ TEST_F(Writer, FormatsColoursAndPictures)
     // a new build starts from nothing
     w.Start(W);
     EXPECT_EQ(doc.toPlainText(), QString());
-    EXPECT_EQ(VbColor::toBgr(w.CharFormat().foreground().color()), 0u);
+    EXPECT_EQ(Mod_Vorlix::BgrOf(w.CharFormat().foreground().color()), 0u);
 }

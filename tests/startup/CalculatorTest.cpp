@@ -216,35 +216,6 @@ TEST(Calculator, NonNumericOperandTurnsDarkRedAndTakesTheFocus)
     closeCalculator();
 }
 
-TEST(Calculator, TransferToAnotherFieldKeepsTheWholeNumber)
-{
-    SepGuard g(".");
-    QLineEdit field;
-    QComboBox editable;
-    editable.setEditable(true);
-    QLabel label;
-    MiniCalculette &c = run(QString());
-    EXPECT_EQ(c.Transfer_Target(), c.Txt_X);
-    c.Set_TransferTarget(&label); // not a field: the transfer stays in the calculator
-    EXPECT_EQ(c.Transfer_Target(), c.Txt_X);
-
-    for (QWidget *target : {static_cast<QWidget *>(&field), static_cast<QWidget *>(&editable)}) {
-        c.Set_TransferTarget(target);
-        c.Txt_X->setText(QStringLiteral("2"));
-        c.Txt_Y->setText(QStringLiteral("3"));
-        QTest::mouseClick(c.Cmd_Operation[3], Qt::LeftButton);
-        QTest::mouseClick(c.Cmd_Egal, Qt::LeftButton);
-        QTest::mouseClick(c.Cmd_Transfer, Qt::LeftButton);
-        EXPECT_EQ(field.text() + editable.currentText(), QStringLiteral("0.666666666666667"));
-        EXPECT_EQ(c.Txt_X->text(), QStringLiteral("2"));
-        field.clear();
-        editable.setEditText(QString());
-    }
-    c.Set_TransferTarget(nullptr);
-    EXPECT_EQ(c.Transfer_Target(), c.Txt_X);
-    closeCalculator();
-}
-
 TEST(Calculator, WindowIsOnTopCentredAndStartsAfreshAfterClosing)
 {
     SepGuard g(".");

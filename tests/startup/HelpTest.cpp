@@ -46,7 +46,6 @@ TEST(HelpPictures, SevenPicturesAtTheirSizesWithLoadsOrRestraintsDrawn)
     for (int i = 1; i <= 7; ++i) {
         const QImage img = Frm_Help::Picture(i);
         EXPECT_EQ(img.size(), sizes[i - 1]) << i;
-        EXPECT_EQ(Frm_Help::Picture_Size(i), sizes[i - 1]) << i;
         EXPECT_GT(countColour(img, Qt::black, 120), 200) << i; // beam, section, texts
         if (i <= 4)
             EXPECT_GT(countColour(img, LoadBlue), 60) << i; // the loads
@@ -86,8 +85,8 @@ TEST(HelpWindow, EachButtonShowsItsPictureCentredOnTheMainWindow)
         help.Affiche_HelpImage(i, &main);
         EXPECT_EQ(help.Current_Image(), i);
         EXPECT_TRUE(help.isVisible());
-        EXPECT_EQ(help.size(), Frm_Help::Picture_Size(i)) << i;
-        EXPECT_EQ(help.Img_Help->pixmap().size(), Frm_Help::Picture_Size(i)) << i;
+        EXPECT_EQ(help.size(), Frm_Help::Picture(i).size()) << i;
+        EXPECT_EQ(help.Img_Help->pixmap().size(), Frm_Help::Picture(i).size()) << i;
         EXPECT_EQ(help.Img_Help->pos(), QPoint(0, 0));
         const QPoint offset = help.frameGeometry().center() - main.frameGeometry().center();
         EXPECT_LE(std::abs(offset.x()), 1) << i;

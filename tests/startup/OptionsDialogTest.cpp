@@ -235,6 +235,7 @@ TEST_F(OptionsDialogTest, ASecondOkOrACancelWhileOkRunsIsIgnored)
     for (const auto &[name, intrude] : intruders) {
         SCOPED_TRACE(name);
         o->Lst_Unit_L->setCurrentIndex(2);
+        Set_UnitFactors(*o); // the span typed in m
         w->Txt_L->setText(QStringLiteral("10"));
         o->show();
         o->BackUp_Options();
@@ -395,7 +396,7 @@ TEST_F(OptionsDialogTest, ASolveReadsTheOptionsAsTheyStandNow)
 
     // The vector iteration is chosen whether it is revealed or not.
     o->Set_Method(1);
-    EXPECT_FALSE(o->Eigen_Revealed());
+    EXPECT_FALSE(o->Opt_Eigen->isVisibleTo(o.get()));
     EXPECT_FALSE(o->Opt_Dichotomie->isChecked());
     EXPECT_EQ(Options_Method(*o), Method_VectorIteration);
 

@@ -261,6 +261,7 @@ TEST_F(OptionsLanguageTest, ABrokenOrMissingFileKeepsTheLanguageInUse)
         EXPECT_EQ(w->Txt_L->text(), QStringLiteral("10000"));
         EXPECT_EQ(o->result(), QDialog::Accepted);
         o->Lst_Unit_L->setCurrentIndex(2);
+        Set_UnitFactors(*o); // the next span typed in m
         o->BackUp_Options();
     }
 

@@ -2,9 +2,9 @@
 #include "app/Language.h"
 #include "startup/SplashScreen.h"
 #include "core/Messages.h"
+#include "support/TestSupport.h"
 #include "support/ValueGuard.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -24,12 +24,6 @@ struct LabelGuard : TestSupport::ValueGuard<std::string> {
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-void runEventLoopFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 } // namespace
 
@@ -97,8 +91,8 @@ TEST(SplashScreen, StartUpSequenceWithAndWithoutAKey)
         SplashScreen::Show_Splash();
         QPointer<SplashScreen> shown = &SplashScreen::instance();
         if (keyPressed)
-            QTimer::singleShot(5, shown.data(), [shown] { QTest::keyClick(shown.data(), Qt::Key_X); });
-        runEventLoopFor(40);
+            QTimer::singleShot(0, shown.data(), [shown] { QTest::keyClick(shown.data(), Qt::Key_X); });
+        TestSupport::FlushEvents();
         EXPECT_EQ(shown.isNull(), keyPressed);
         EXPECT_EQ(SplashScreen::Loaded(), !keyPressed);
 

@@ -1,6 +1,8 @@
-// The displayed values of the main window rewritten when the options' OK changes a
+// The displayed values of the main window shown again when the options' OK changes a
 // unit: exactly the values of the changed list, by the ratio of the two units, with
-// their labels; the restraint lists keep free and fixed; the factors follow the lists.
+// their labels; the restraint lists keep free and fixed; the factors follow the lists;
+// the values held stay exactly what they were, so that a change and back gives every
+// value back.
 #include "mainwindow/WindowFixture.h"
 
 #include "platform/RestraintCombo.h"
@@ -9,6 +11,7 @@
 #include "platform/TextHelpers.h"
 #include "app/UnitConversion.h"
 #include "mainwindow/Frm_Vorlix_Units.h"
+#include "core/NumberText.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -74,27 +77,7 @@ double Number(const QString &text)
     return v;
 }
 
-float &FactorOf(UnitList list)
-{
-    switch (list) {
-    case UnitList::L: return Coef_L;
-    case UnitList::EG: return Coef_EG;
-    case UnitList::Izt: return Coef_Izt;
-    case UnitList::Iw: return Coef_Iw;
-    case UnitList::Dim: return Coef_Dim;
-    case UnitList::M: return Coef_M;
-    case UnitList::F: return Coef_F;
-    case UnitList::q: return Coef_q;
-    case UnitList::v: return Coef_v;
-    case UnitList::t: return Coef_t;
-    case UnitList::vp: return Coef_vp;
-    case UnitList::tp: return Coef_tp;
-    case UnitList::v_c: return Coef_v_c;
-    case UnitList::t_c: return Coef_t_c;
-    case UnitList::vp_c: return Coef_vp_c;
-    }
-    return Coef_L;
-}
+float FactorOf(UnitList list) { return Unit_Factor(UnitFactors, list); }
 
 class UnitConversionTest : public MainWindowTest {
 protected:
@@ -117,7 +100,29 @@ protected:
         EXPECT_NE(c, nullptr) << name;
         return c;
     }
-    QString Text(const char *name) const { return Value_Text(Control(name)); }
+    QString Text(const char *name) const
+    {
+        QWidget *c = Control(name);
+        if (auto *list = qobject_cast<RestraintCombo *>(c))
+            return list->Text();
+        return static_cast<QLineEdit *>(c)->text();
+    }
+    // A value typed into its field (a restraint list: a typed stiffness); the moment
+    // results are shown from the results they stand for.
+    void SetText(const char *name, const QString &text)
+    {
+        QWidget *c = Control(name);
+        if (auto *list = qobject_cast<RestraintCombo *>(c)) {
+            list->SetText(text);
+            return;
+        }
+        const double moment = SafeVal(StdStr(text)) * Coef_M;
+        if (qstrcmp(name, "Txt_Mcr") == 0)
+            w->Results.Buckling.Mcr = moment;
+        else if (qstrncmp(name, "Txt_Mmax", 8) == 0)
+            w->Results.Forces.Mmax = static_cast<float>(moment);
+        static_cast<QLineEdit *>(c)->setText(text);
+    }
     QString LabelText(const char *name) const { return static_cast<QLabel *>(Control(name))->text(); }
 
     // Every value with a unit shows kStartText (restraint lists: a typed stiffness),
@@ -127,21 +132,25 @@ protected:
         Inhibit_Events = true;
         for (const Governed &g : kGoverned)
             for (const auto &[value, label] : g.values) {
-                Set_ValueText(Control(value), kStartText);
+                SetText(value, kStartText);
                 static_cast<QLabel *>(Control(label))->setText(kUntouchedLabel);
             }
         for (const char *name : kUnitless)
-            Set_ValueText(Control(name), QStringLiteral("0.5"));
+            SetText(name, QStringLiteral("0.5"));
         Inhibit_Events = false;
     }
 
     // The options' OK as far as the units go: Saved_Options holds the units before.
+    void ApplyUnit(UnitList list, int index)
+    {
+        o->BackUp_Options();
+        o->Lst_Unit(list)->setCurrentIndex(index);
+        o->Traiter_Units();
+    }
     void ChangeUnits(UnitList list, int from, int to)
     {
-        o->Lst_Unit(list)->setCurrentIndex(from);
-        o->BackUp_Options();
-        o->Lst_Unit(list)->setCurrentIndex(to);
-        o->Traiter_Units();
+        ApplyUnit(list, from);
+        ApplyUnit(list, to);
     }
 
     std::unique_ptr<Frm_Options> o;
@@ -159,8 +168,11 @@ TEST_F(UnitConversionTest, EveryListConvertsExactlyItsValuesThereAndBack)
                     continue;
                 SCOPED_TRACE(std::string(Unit_ListDef(g.list).ListName) + " " + items[from].Name +
                              " -> " + items[to].Name);
+                ApplyUnit(g.list, from);
                 FillAll();
-                ChangeUnits(g.list, from, to);
+                const Mod_Form::Form_Data held = w->Form();
+                const Type_Results results = w->Results;
+                ApplyUnit(g.list, to);
 
                 const double expected = kStart * items[from].Factor / items[to].Factor;
                 for (const Governed &other : kGoverned)
@@ -170,23 +182,40 @@ TEST_F(UnitConversionTest, EveryListConvertsExactlyItsValuesThereAndBack)
                             EXPECT_EQ(LabelText(label), kUntouchedLabel) << label;
                             continue;
                         }
-                        EXPECT_NEAR(Number(Text(value)) / expected, 1.0, 1e-4) << value;
+                        EXPECT_EQ(Text(value), QStr(FormatSig(expected))) << value;
                         EXPECT_EQ(LabelText(label), QString::fromUtf8(items[to].Name)) << label;
                     }
                 for (const char *name : kUnitless)
                     EXPECT_EQ(Text(name), QStringLiteral("0.5")) << name;
                 EXPECT_FLOAT_EQ(FactorOf(g.list), static_cast<float>(items[to].Factor));
 
-                // And back: the starting value within the display rounding.
-                o->BackUp_Options();
-                o->Lst_Unit(g.list)->setCurrentIndex(from);
-                o->Traiter_Units();
+                // And back: the starting texts, and every held value exactly as before.
+                ApplyUnit(g.list, from);
                 for (const auto &[value, label] : g.values) {
-                    EXPECT_NEAR(Number(Text(value)) / kStart, 1.0, 2e-4) << value;
+                    EXPECT_EQ(Text(value), kStartText) << value;
                     EXPECT_EQ(LabelText(label), QString::fromUtf8(items[from].Name)) << label;
                 }
+                EXPECT_TRUE(w->Form() == held);
+                EXPECT_EQ(w->Results.Forces.Mmax, results.Forces.Mmax);
+                EXPECT_EQ(w->Results.Buckling.Mcr, results.Buckling.Mcr);
             }
     }
+}
+
+// The case that lost digits when the texts were converted: Iw 126332 cm6 shown in m6
+// and back is 126332 again, and the solver reads 126332 meanwhile.
+TEST_F(UnitConversionTest, AValueKeepsItsDigitsThroughUnitsThatShowFewer)
+{
+    w->Opt_Properties->setChecked(true);
+    ApplyUnit(UnitList::Iw, 1); // cm6
+    w->Txt_Iw[3]->setText(QStringLiteral("126332"));
+    ApplyUnit(UnitList::Iw, 2); // m6
+    EXPECT_EQ(w->Txt_Iw[3]->text(), QStringLiteral("1.2633E-07"));
+    EXPECT_EQ(w->Form().Sections[3].Iw, 126332.0);
+    ApplyUnit(UnitList::Iw, 1);
+    EXPECT_EQ(w->Txt_Iw[3]->text(), QStringLiteral("126332"));
+    EXPECT_EQ(w->Form().Sections[3].Iw, 126332.0);
+    EXPECT_EQ(w->Form_BeamData().Iw, 126332.0);
 }
 
 TEST_F(UnitConversionTest, ExamplesInTheDisplayFormat)
@@ -212,8 +241,9 @@ TEST_F(UnitConversionTest, ExamplesInTheDisplayFormat)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.field) + " " + c.before);
-        Set_ValueText(Control(c.field), QString::fromLatin1(c.before));
-        ChangeUnits(c.list, c.from, c.to);
+        ApplyUnit(c.list, c.from);
+        SetText(c.field, QString::fromLatin1(c.before));
+        ApplyUnit(c.list, c.to);
         EXPECT_EQ(Text(c.field), QString::fromLatin1(c.after));
     }
     EXPECT_FLOAT_EQ(Coef_L, 0.1f);

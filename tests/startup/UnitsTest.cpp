@@ -99,7 +99,7 @@ TEST(Units, EveryItemGivesThePhysicalSizeOfItsUnit)
             const std::string name = c.items[static_cast<size_t>(i)];
             EXPECT_EQ(list->itemText(i).toStdString(), name);
             const double size = PhysicalSize(name);
-            EXPECT_DOUBLE_EQ(Mod_Vorlix::Unit_ItemFactor(c.list, i), size) << name;
+            EXPECT_DOUBLE_EQ(Mod_Vorlix::Unit_ListDef(c.list).Items[static_cast<size_t>(i)].Factor, size) << name;
             ListChoice choice(list, i);
             EXPECT_EQ(Mod_Vorlix::ListFactor(list), static_cast<float>(size)) << name;
         }
@@ -164,6 +164,4 @@ TEST(Units, AListWithoutAChosenItemGivesTheInternalUnit)
     list.addItem(QStringLiteral("m"), 100.0);
     list.setCurrentIndex(-1);
     EXPECT_EQ(Mod_Vorlix::ListFactor(&list), 1.0f);
-    EXPECT_EQ(Mod_Vorlix::Unit_ItemFactor(UnitList::L, 3), 0.0);
-    EXPECT_EQ(Mod_Vorlix::Unit_ItemFactor(UnitList::L, -1), 0.0);
 }

@@ -1,5 +1,6 @@
 // Plain language texts for tests (standard C++ only): a complete text in which entry
-// j of window section k reads "<tag>S<k>E<j>" and message slot s reads "<tag>M<s>".
+// j of window section k reads "<tag>S<k>E<j>", message slot s reads "<tag>M<s>" and
+// own message n reads "<tag>O<n>".
 #pragma once
 
 #include "core/LangFormat.h"
@@ -17,6 +18,8 @@ inline std::vector<std::string> Lines(const std::string &tag = "")
         for (int j = 1; j <= Mod_Vorlix::Lang_Counts[k]; ++j) {
             if (k == Mod_Vorlix::Lang_MessagesSection)
                 lines.push_back("slot " + std::to_string(j - 1) + " >: " + tag + "M" + std::to_string(j - 1));
+            else if (k == Mod_Vorlix::Lang_OwnMessagesSection)
+                lines.push_back("own " + std::to_string(j - 1) + " >: " + tag + "O" + std::to_string(j - 1));
             else
                 lines.push_back(tag + "S" + std::to_string(k) + "E" + std::to_string(j));
         }

@@ -50,14 +50,16 @@ inline std::vector<std::string> SlotSnapshot()
 }
 
 // The language state (the program folder, the settings and language file paths, the
-// language code, the text table and the message slots), saved when made and put back,
-// with Msg_Error cleared, when destroyed.
+// language code, the text table, the message slots and the own messages), saved when
+// made and put back, with Msg_Error cleared, when destroyed.
 class SavedLanguage {
 public:
     SavedLanguage()
         : app_(Mod_Vorlix::Path_App), ini_(Mod_Vorlix::Path_FileINI), msg_(Mod_Vorlix::Path_FileMSG),
           code_(Mod_Vorlix::Language_Code), table_(TableSnapshot()), slots_(SlotSnapshot())
     {
+        for (std::string *own : Mod_Vorlix::Own_Messages)
+            own_.push_back(*own);
     }
     ~SavedLanguage()
     {
@@ -70,6 +72,8 @@ public:
             Lang_Text[i] = table_[i];
         for (int s = 0; s < Msg_Count; ++s)
             *Lang_Messages[s] = slots_[static_cast<std::size_t>(s)];
+        for (int s = 0; s < Msg_OwnCount; ++s)
+            *Own_Messages[s] = own_[static_cast<std::size_t>(s)];
         Msg_Error.clear();
     }
     SavedLanguage(const SavedLanguage &) = delete;
@@ -79,6 +83,7 @@ private:
     QString app_, ini_, msg_, code_;
     QStringList table_;
     std::vector<std::string> slots_;
+    std::vector<std::string> own_;
 };
 
 } // namespace TestSupport

@@ -1,8 +1,55 @@
 // Small helpers shared by the Qt-side tests.
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace TestSupport {
+
+// Runs every event posted so far, and those they post in turn (a handler run "once the
+// focus has settled", a queued call): what was going to happen has happened when it
+// returns, so that a test may then assert that something did not.
+inline void FlushEvents()
+{
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+// While it lives, this process cannot write a file past `bytes` bytes: such a write
+// fails with EFBIG (the signal it would raise is ignored), for the super-user too.
+// Nothing is to be written to files meanwhile but what the test means to fail.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        if (::getrlimit(RLIMIT_FSIZE, &saved_) != 0)
+            return;
+        handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved_;
+        small.rlim_cur = bytes;
+        set_ = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (set_)
+            ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool Set() const { return set_; }
+
+private:
+    rlimit saved_{};
+    void (*handler_)(int) = SIG_DFL;
+    bool set_ = false;
+};
+
 // Folder of the hand-written fixtures (tests/data).
 QString dataDir();
 // The build's program folder (build/bin): the program and the files it reads.

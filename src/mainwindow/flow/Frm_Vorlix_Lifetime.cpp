@@ -48,7 +48,6 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
     setProperty("Vorlix_KeepCaption", true);
     setWindowTitle(QString::fromUtf8(Mod_Vorlix::App_Title));
     Build_Menus();
-    connect(Menu_Tools_Options, &QAction::triggered, this, &Frm_Vorlix::Menu_Tools_Options_Click);
 
     Tab_Vorlix = new QTabWidget(this);
     Tab_Vorlix->setObjectName(QStringLiteral("Tab_Vorlix"));
@@ -58,6 +57,8 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
     Tab_Vorlix->addTab(ScrollPage(Build_PageResults()), QStringLiteral("Critical Moment"));
     setCentralWidget(Tab_Vorlix);
 
+    // The held numbers follow the fields before any change handling runs.
+    Bind_Form();
     Wire_Fields();
     Wire_Restraints();
     Wire_PageChange();
@@ -65,6 +66,9 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
     Opt_Nu->setChecked(true);
     Opt_M2->setChecked(true);
     Wire_Commands();
+    Wire_Catalogue();
+    Wire_Pictures();
+    Read_Form();
     resize(1120, 720);
 }
 

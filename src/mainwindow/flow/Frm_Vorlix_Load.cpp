@@ -42,6 +42,11 @@ void Frm_Vorlix::Wire_Commands()
 {
     connect(Cmd_Proceed, &QPushButton::clicked, this, [this] { Cmd_Proceed_Click(); });
     connect(Cmd_StopProcess, &QPushButton::clicked, this, [this] { Cmd_StopProcess_Click(); });
+    connect(Cmd_RefreshForces, &QPushButton::clicked, this, [this] { Cmd_RefreshForces_Click(); });
+    connect(Cmd_RefreshMV, &QPushButton::clicked, this, [this] { Cmd_RefreshMV_Click(); });
+    connect(Cmd_Dimensions, &QPushButton::clicked, this, [this] { Cmd_Dimensions_Click(); });
+    connect(Menu_File_Quit, &QAction::triggered, this, [this] { Menu_File_Quit_Click(); });
+    connect(Menu_Tools_Options, &QAction::triggered, this, [this] { Menu_Tools_Options_Click(); });
 
     connect(Menu_Quid_About, &QAction::triggered, this, [this] { Frm_About::Show_About(this); });
     connect(Menu_Tools_Calculator, &QAction::triggered, this,
@@ -55,6 +60,8 @@ void Frm_Vorlix::Wire_Commands()
             connect(Cmd_Help[i], &QPushButton::clicked, this,
                     [this, i] { Frm_Help::instance().Affiche_HelpImage(i, this); });
 }
+
+void Frm_Vorlix::Menu_File_Quit_Click() { close(); }
 
 bool Frm_Vorlix::Form_Load()
 {
@@ -92,6 +99,9 @@ bool Frm_Vorlix::Form_Load()
         return false;
     }
     MainForm_Loading = false;
+    // The pictures that changed size while the window loaded are drawn at that size.
+    for (PictureBox *picture : {Img_Section, Img_Forces, Img_Loads, Img_Eigenmode})
+        picture->Redraw_IfDeclined();
     return true;
 }
 
@@ -122,7 +132,8 @@ void Frm_Vorlix::Initialisations()
     Lbl_Trad[5]->setVisible(!Chk_Ticked(Chk_Punctual1) && !Chk_Ticked(Chk_Punctual2)
                             && !Chk_Ticked(Chk_Continuous));
 
-    // First drawings: the moment and shear diagrams, the loads, the mode.
+    // First drawings: the section, the moment and shear diagrams, the loads, the mode.
+    Draw_Section();
     Calculer_Efforts();
     Tracer_Efforts();
     Tracer_Loads();

@@ -11,6 +11,7 @@
 #include "startup/SolverOptions.h"
 
 #include "engine/EngineState.h"
+#include "engine/ErrCodes.h"
 #include "engine/Mod_Efforts.h"
 #include "engine/Solve_Mcr.h"
 #include "app/Progress.h"
@@ -31,8 +32,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <cmath>
 
 using namespace Mod_Vorlix;
 
@@ -87,6 +86,15 @@ bool IsPlaceholderPath(const QString &path)
 
 } // namespace
 
+Frm_Vorlix::Engine_Call &Frm_Vorlix::Engine()
+{
+    static Engine_Call call = [](const std::string &file, const Type_SolveOptions &options,
+                                 Type_SolverResult &result, EngineObserver &observer) {
+        return Solve_Mcr(file, options, result, observer);
+    };
+    return call;
+}
+
 void Frm_Vorlix::Cmd_StopProcess_Click() { StopProcess = true; }
 
 void Frm_Vorlix::Cmd_Proceed_Click()
@@ -113,7 +121,7 @@ void Frm_Vorlix::Cmd_Proceed_Click()
     // Whole seconds as second boundaries passed.
     const qint64 start = QDateTime::currentSecsSinceEpoch();
     StopProcess = false;
-    No_Forces = false;
+    Results.Forces.No_Forces = false;
     Proceed();
 
     if (m_closeRequested) {
@@ -126,7 +134,7 @@ void Frm_Vorlix::Cmd_Proceed_Click()
     }
     if (Err_Code != 0) {
         if (Mode_FileData)
-            No_Forces = true;
+            Results.Forces.No_Forces = true;
         Err_Code = 0;
         Msg_Error.clear();
         return;
@@ -139,10 +147,15 @@ void Frm_Vorlix::Cmd_Proceed_Click()
 void Frm_Vorlix::Proceed()
 {
     m_computing = true;
+    Frm_Section::Computation_Changed(); // no catalogue transfer until the end
     RunInputGuard guard(this, Cmd_StopProcess);
     struct Done {
         bool &flag;
-        ~Done() { flag = false; }
+        ~Done()
+        {
+            flag = false;
+            Frm_Section::Computation_Changed();
+        }
     } done{m_computing};
 
     // 1. The data file of the workflow.
@@ -166,8 +179,8 @@ void Frm_Vorlix::Proceed()
             return;
         }
         dataFile = StdStr(Path_FileVRX);
-        // Kept now: a redraw during the run may replace Eff_Mmax by its magnitude.
-        mmax = Eff_Mmax;
+        // Kept now: a redraw during the run may replace the Mmax by its magnitude.
+        mmax = Results.Forces.Mmax;
     }
 
     // 2.-5. The engine, with the options of this moment and Stop at hand.
@@ -176,67 +189,98 @@ void Frm_Vorlix::Proceed()
     Cmd_StopProcess->setFocus(Qt::OtherFocusReason);
     Type_SolverResult result;
     ProgressObserver observer;
-    Solve_Mcr(dataFile, options, result, observer);
+    Engine()(dataFile, options, result, observer);
     if (Cmd_StopProcess->hasFocus())
         Cmd_Proceed->setFocus(Qt::OtherFocusReason); // rather than the next box in line
     Cmd_StopProcess->setVisible(false);
 
+    Type_Buckling &b = Results.Buckling;
+    b = Type_Buckling();
+    b.Stopped = StopProcess;
+
+    // A stop that came before a safe lower bound of mu_cr was known is no failure: the
+    // run ends as stopped, with no value (an estimate that may lie above mu_cr is never
+    // shown). The vector iteration's unconfirmed estimate comes back as a failure of
+    // the solve when the stop ended it.
+    const bool stoppedWithoutValue =
+        Err_Code == Err_Stopped
+        || (StopProcess && options.Method == Method_VectorIteration && Err_Code == Err_Solving);
+    b.Status = stoppedWithoutValue ? int(Err_Stopped) : Err_Code;
+
     // 6. A failure: its message titled with its code, nothing of the results. A window
     // closed meanwhile just closes.
-    if (Err_Code != 0) {
+    if (Err_Code != 0 && !stoppedWithoutValue) {
+        b.Message = Msg_Error;
         if (!m_closeRequested)
             ShowError(Msg_Error, Err_Code);
         return;
     }
 
-    // 7. Status line.
-    if (StopProcess) {
-        ShowComment(Msg_Stopped);
-    } else {
-        ShowComment(Msg_Error);
-        Msg_Error.clear();
-    }
+    // 7. Status line: stopped, or the engine's closing text (the vector iteration
+    // leaves none: it ends only by convergence), with the solver's warning.
+    b.Computed = true;
+    if (StopProcess)
+        b.Message = stoppedWithoutValue ? Msg_Stopped + " - " + Msg_StoppedNoValue : Msg_Stopped;
+    else
+        b.Message = Msg_Error.empty() ? Msg_Converged : Msg_Error;
+    if (!result.Warning.empty() && !stoppedWithoutValue) // about the mode shown
+        b.Warning = Msg_ModeInaccurate;
+    Err_Code = 0;
+    Msg_Error.clear();
 
-    // 8. File data: Mmax and its place come from the engine.
-    if (Mode_FileData) {
+    // 8. File data: Mmax and its place come from the engine (read with the file).
+    if (Mode_FileData && result.NB > 0) {
+        Type_Forces &forces = Results.Forces;
+        forces.Mmax = result.Mmax;
+        forces.xf_Mmax = result.xf_Mmax;
         const QString mmaxText = QStr(FormatSig(double(result.Mmax) / double(Coef_M)));
         const QString xfText = QStr(FormatDecimals(result.xf_Mmax, 3));
         for (int k = 0; k < 2; ++k) {
             Txt_Mmax[k]->setText(mmaxText);
             Lbl_xfMmax[k]->setText(xfText);
         }
-        Eff_Mmax = result.Mmax;
         mmax = result.Mmax;
     }
-    Solver_Mmax = mmax;
 
-    // 9.-10. mu_cr and Mcr = mu_cr x Mmax in the moment unit.
-    Txt_mucr->setText(QStr(FormatSig(result.mu_cr)));
-    Txt_Mcr->setText(QStr(FormatSig(result.mu_cr * double(mmax) / double(Coef_M))));
-
-    // 11. Largest mode component; EigenVector holds the mode for the mode plot, the
-    // eigenvector table and the 3D view.
-    Nb_Elements = result.NB;
-    Max_ModeComponent = 0.0f;
-    const std::size_t last = std::min<std::size_t>(4 * static_cast<std::size_t>(result.NB + 1),
-                                                   EigenVector.empty() ? 0 : EigenVector.size() - 1);
-    for (std::size_t i = 1; i <= last; ++i) {
-        const float c = static_cast<float>(std::fabs(EigenVector[i]));
-        if (c > Max_ModeComponent)
-            Max_ModeComponent = c;
+    // 9.-12. mu_cr, Mcr = mu_cr x Mmax and the mode, when the run gave a value.
+    if (!stoppedWithoutValue) {
+        b.mu_cr = result.mu_cr;
+        b.Mmax = mmax;
+        b.Mcr = result.mu_cr * double(mmax);
+        b.Mode = result.Mode;
+        b.Nb_Nodes = Nb_Nodes;
+        b.Node_z = Node_z;
+        b.Max_ModeComponent = Max_Component(b.Mode, result.NB + 1);
     }
-
-    // 12. The mode plot draws EigenVector scaled by Max_ModeComponent.
+    Show_Buckling();
     emit Mode_Redraw();
 
     // 13. File data: the engine's moments and shears become the diagrams' data.
-    if (Mode_FileData) {
-        Solver_M = result.M;
-        Solver_V = result.V;
-        Eff_M = Solver_M;
-        Eff_V = Solver_V;
-        Eff_xf = Mod_Efforts::Sample_Abscissae(result.NB);
+    if (Mode_FileData && result.NB > 0) {
+        Type_Forces &forces = Results.Forces;
+        forces.NB = result.NB;
+        forces.M = result.M;
+        forces.V = result.V;
+        forces.xf = Mod_Efforts::Sample_Abscissae(result.NB);
         Tracer_Efforts();
+    }
+}
+
+void Frm_Vorlix::Show_Buckling()
+{
+    const Type_Buckling &b = Results.Buckling;
+    QString status = QStr(b.Message);
+    if (!b.Warning.empty())
+        status += QStringLiteral(" - ") + QStr(b.Warning);
+    ShowComment(status);
+    if (b.mu_cr > 0) {
+        Txt_mucr->setText(QStr(FormatSig(b.mu_cr)));
+        Txt_Mcr->setText(QStr(FormatSig(b.Mcr / double(Coef_M))));
+        // The iteration's last value gives way to the result.
+        Lbl_CurrentValue->setText(IterationValueText(b.mu_cr));
+    } else {
+        Txt_mucr->setText(QStringLiteral("0"));
+        Txt_Mcr->setText(QStringLiteral("0"));
     }
 }
 

@@ -4,34 +4,25 @@
 // and read-only. Writing a box runs its change handling at once, nested, so one change
 // runs a short chain: a derived box's own handling does nothing because its button
 // is not chosen.
+//
+// The formulas take the held numbers, not the texts: a derived value is held as
+// computed and only shown rounded, and a typed psi stays the number typed. With psi
+// typed, M1 gives M2 = -psi M1 and leaves psi as it is, so that typing M1 key by key
+// passes through no other load case.
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "platform/NumericField.h"
 #include "app/Globals.h"
 #include "platform/TextHelpers.h"
-#include "startup/Units.h"
-#include "core/NumberText.h"
 
 #include <QRadioButton>
 
-#include <cmath>
-
-using Mod_Vorlix::Coef_EG;
-using Mod_Vorlix::Coef_M;
 using Mod_Vorlix::Inhibit_Events;
 
 namespace {
 
-double Val(const QLineEdit *box) { return Mod_Vorlix::SafeVal(Mod_Vorlix::StdStr(box->text())); }
-
-// Display text of a derived value; "?" when it cannot be computed (also when the
-// operands are so large that the result leaves the range of numbers).
-QString Derived(double value)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("?");
-    return Mod_Vorlix::QStr(Mod_Vorlix::FormatSig(value));
-}
+// What a derived box shows when its value cannot be computed (it reads as 0).
+QString Unknown() { return QStringLiteral("?"); }
 
 bool PsiInRange(double psi) { return psi >= -1.0 && psi <= 1.0; }
 
@@ -53,10 +44,11 @@ void Frm_Vorlix::Txt_E_Change()
 {
     if (Inhibit_Events)
         return;
-    // Displayed values: E and G share their unit, which cancels.
-    const double E = Val(Txt_E);
-    const double nu = Val(Txt_Nu);
-    Txt_G->setText(1.0 + nu == 0.0 ? QStringLiteral("?") : Derived(E / (2.0 * (1.0 + nu))));
+    double G = 0;
+    if (Mod_Form::Derive_G(m_form.E, m_form.Nu, G))
+        Show_Value(Txt_G, G);
+    else
+        Show_Value(Txt_G, 0.0, Unknown());
     InitProcessInfo();
 }
 
@@ -64,9 +56,11 @@ void Frm_Vorlix::Txt_G_Change()
 {
     if (Inhibit_Events || !Opt_G->isChecked())
         return;
-    const double E = Val(Txt_E) * Coef_EG;
-    const double G = Val(Txt_G) * Coef_EG;
-    Txt_Nu->setText(G == 0.0 ? QStringLiteral("?") : Derived((E / G) / 2.0 - 1.0));
+    double nu = 0;
+    if (Mod_Form::Derive_Nu(m_form.E, m_form.G, nu))
+        Show_Value(Txt_Nu, nu);
+    else
+        Show_Value(Txt_Nu, 0.0, Unknown());
     InitProcessInfo();
 }
 
@@ -74,36 +68,37 @@ void Frm_Vorlix::Txt_Nu_Change()
 {
     if (Inhibit_Events || !Opt_Nu->isChecked())
         return;
-    const double E = Val(Txt_E) * Coef_EG;
-    const double nu = Val(Txt_Nu);
-    Txt_G->setText(1.0 + nu == 0.0 ? QStringLiteral("?")
-                                   : Derived((E / (2.0 * (1.0 + nu))) / Coef_EG));
+    double G = 0;
+    if (Mod_Form::Derive_G(m_form.E, m_form.Nu, G))
+        Show_Value(Txt_G, G);
+    else
+        Show_Value(Txt_G, 0.0, Unknown());
     InitProcessInfo();
 }
 
 void Frm_Vorlix::Calculer_Psi()
 {
-    const double M1 = Val(Txt_M1) * Coef_M;
-    const double M2 = Val(Txt_M2) * Coef_M;
-    if (M1 == 0.0 && M2 == 0.0) {
-        Txt_Psi->setText(QStringLiteral("?"));
-        return;
-    }
-    double psi = std::fabs(M2) > std::fabs(M1) ? -M1 / M2 : -M2 / M1;
-    if (!std::isfinite(psi)) {
-        Txt_Psi->setText(QStringLiteral("?"));
-        return;
-    }
-    if (psi == 0.0)
-        psi = 0.0; // no "-0.000"
-    Txt_Psi->setText(Mod_Vorlix::QStr(Mod_Vorlix::FormatDecimals(psi, 3)));
+    double psi = 0;
+    if (Mod_Form::Derive_Psi(m_form.M1, m_form.M2, psi))
+        Show_Value(Txt_Psi, psi); // held as computed, shown with three decimals
+    else
+        Show_Value(Txt_Psi, 0.0, Unknown());
 }
 
 void Frm_Vorlix::Txt_M1_Change()
 {
     if (Inhibit_Events)
         return;
-    Calculer_Psi();
+    if (Opt_Psi->isChecked()) {
+        // psi is typed: it stays the number typed and M2 follows M1.
+        double M2 = 0;
+        if (Mod_Form::Derive_M2(m_form.Psi, m_form.M1, M2))
+            Show_Value(Txt_M2, M2);
+        else
+            Show_Value(Txt_M2, 0.0, Unknown());
+    } else {
+        Calculer_Psi();
+    }
     InitProcessInfo();
     InitEffortsInfo();
 }
@@ -121,7 +116,7 @@ void Frm_Vorlix::Txt_Psi_Change()
 {
     if (Inhibit_Events || !Opt_Psi->isChecked())
         return;
-    const double psi = Val(Txt_Psi);
+    const double psi = m_form.Psi; // the number typed
     if (!PsiInRange(psi)) {
         // Undo the key. Writing the previous text runs this handling again, nested;
         // that run derives M2 from it. A previous text that is itself out of range
@@ -135,8 +130,11 @@ void Frm_Vorlix::Txt_Psi_Change()
         Mod_Vorlix::Select_TextAll(Txt_Psi);
         return;
     }
-    const double M1 = Val(Txt_M1) * Coef_M;
-    Txt_M2->setText(Derived((-psi * M1) / Coef_M));
+    double M2 = 0;
+    if (Mod_Form::Derive_M2(psi, m_form.M1, M2))
+        Show_Value(Txt_M2, M2);
+    else
+        Show_Value(Txt_M2, 0.0, Unknown());
     InitProcessInfo();
     InitEffortsInfo();
 }

@@ -38,4 +38,6 @@ void Frm_Vorlix::Init_Default()
 
     Profile = Type_Profile{30.0f, 15.0f, 1.07f, 0.71f, 1.5f};
     Set_UnitFactors();
+    // The fields as created stand for their numbers in the units now in force.
+    Read_Form();
 }

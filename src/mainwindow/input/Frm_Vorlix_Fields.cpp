@@ -109,5 +109,5 @@ void Frm_Vorlix::Field_Plates_Change()
     for (NumericField *box : {Txt_Iz[2], Txt_It[2], Txt_Iw[2], Txt_Betaz[2]})
         box->setText(QString());
     Txt_zS[2]->setText(QString());
-    Img_Section->clear();
+    Img_Section->Cls();
 }

@@ -12,9 +12,9 @@
 
 #include <QLabel>
 
-void Frm_Vorlix::Tracer_Loads() { Img_Loads->clear(); }
+void Frm_Vorlix::Tracer_Loads() { Img_Loads->Cls(); }
 
-void Frm_Vorlix::Tracer_Efforts() { Img_Forces->clear(); }
+void Frm_Vorlix::Tracer_Efforts() { Img_Forces->Cls(); }
 
 bool Frm_Vorlix::Cmd_Dimensions_Click()
 {
@@ -33,6 +33,10 @@ bool Frm_Vorlix::Cmd_Dimensions_Click()
     bool ok = true;
     for (NumericField *f : {Txt_h, Txt_bf1, Txt_bf2, Txt_tf1, Txt_tf2, Txt_r1, Txt_r2, Txt_tw})
         if (ok && !IsNumValid(f, 0))
+            ok = false;
+    // No plate is negative, then the ranges.
+    for (NumericField *f : {Txt_h, Txt_bf1, Txt_bf2, Txt_tf1, Txt_tf2, Txt_r1, Txt_r2, Txt_tw})
+        if (ok && !IsNotNegative(f, Coef_Dim, 0))
             ok = false;
     for (const Plate &p : ranges)
         if (ok && !IsValueInLimits(p.field, Coef_Dim, p.lower, p.upper, 0))

@@ -73,7 +73,7 @@ void Frm_Vorlix::Cmd_RefreshMV_Click()
         Tracer_Efforts();
         return;
     }
-    Img_Forces->clear();
+    Img_Forces->Cls();
     Calculer_Efforts();
     const double mmax = SafeVal(StdStr(Txt_Mmax[0]->text())) * Coef_M;
     if (!Inhibit_Events && std::fabs(mmax) < 10.0) {

@@ -17,9 +17,9 @@ void Frm_Vorlix::InitProcessInfo()
     Txt_mucr->setText(QStringLiteral("0"));
     Txt_Mcr->setText(QStringLiteral("0"));
     Lbl_Comment->setText(Mod_Vorlix::QStr(Mod_Vorlix::Msg_ProcessComment));
-    Img_Eigenmode->clear();
+    Img_Eigenmode->Cls();
     Data_Changed = true;
-    Max_ModeComponent = 0.0f;
+    Results.Clear_Buckling();
 }
 
 void Frm_Vorlix::InitEffortsInfo()
@@ -28,9 +28,10 @@ void Frm_Vorlix::InitEffortsInfo()
     Lbl_xfMmax[0]->setText(QStringLiteral("0"));
     Txt_Mmax[1]->setText(QStringLiteral("0"));
     Lbl_xfMmax[1]->setText(QStringLiteral("0"));
-    Img_Forces->clear();
-    Img_Loads->clear();
+    Img_Forces->Cls();
+    Img_Loads->Cls();
     Data_Changed = true;
+    Results.Clear_Forces();
 }
 
 void Frm_Vorlix::Select_Text(QWidget *control, int page)

@@ -3,11 +3,12 @@
 // that fails stops it, leaves its message in Msg_Error and shows the offending field
 // selected on its page. The checks show no message box: their callers do.
 //
-// Range checks compare the magnitude of value x unit factor with bounds in internal
-// units (cm, daN), accepting 0.9999 x the lower to 1.0001 x the upper bound. Positions
-// along the span are the exception: they are fractions from the left end, and a
-// negative one is refused whatever its magnitude. A typed spring stiffness must not be
-// negative either: a stiffness of -1 would be read as a rigid restraint.
+// Range checks compare the magnitude of the held value (internal units: cm, daN) with
+// bounds in internal units, accepting 0.9999 x the lower to 1.0001 x the upper bound.
+// A quantity that cannot be negative is refused when it is, whatever its magnitude,
+// with the message of its range check: the span, E, G, nu, Iz, It, Iw, the plates,
+// positions along the span (fractions from the left end) and typed spring stiffnesses
+// (a stiffness of -1 would be read as a rigid restraint).
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "engine/EngineState.h"
@@ -46,7 +47,6 @@ QString TextOf(const QWidget *control)
     return QString();
 }
 
-double ValueOf(const QWidget *control) { return SafeVal(StdStr(TextOf(control))); }
 
 // One range check: the field, the factor of its unit, the bounds in internal units.
 struct Limits {
@@ -74,7 +74,7 @@ bool Frm_Vorlix::IsNumValid(QWidget *control, int page)
 bool Frm_Vorlix::IsValueInLimits(QWidget *control, double factor, double lower, double upper,
                                  int page)
 {
-    const double value = std::fabs(ValueOf(control) * factor);
+    const double value = std::fabs(Held_Value(control, factor));
     if (!(value < lower * 0.9999) && !(value > upper * 1.0001))
         return true;
     Msg_Error = Msg_OutOfLimits;
@@ -99,6 +99,15 @@ void Frm_Vorlix::Show_DataError(int code)
     --m_redrawMessageDepth;
 }
 
+bool Frm_Vorlix::IsNotNegative(QWidget *control, double factor, int page)
+{
+    if (!(Held_Value(control, factor) < 0.0))
+        return true;
+    Msg_Error = Msg_OutOfLimits;
+    Select_Text(control, page);
+    return false;
+}
+
 bool Frm_Vorlix::IsDataBeamOK()
 {
     const int page = PageBeam;
@@ -107,20 +116,29 @@ bool Frm_Vorlix::IsDataBeamOK()
     // A count that shows no item would make the span's bounds 0 and let a span of 0 pass.
     if (!IsNumValid(Txt_NB, page))
         return false;
-    const double N = ValueOf(Txt_NB);
-    if (!IsValueInLimits(Txt_L, Coef_L, 1.0 * N, 300.0 * N, page)) {
+    const double N = SafeVal(StdStr(Txt_NB->currentText()));
+    if (!IsNotNegative(Txt_L, Coef_L, page) || !IsValueInLimits(Txt_L, Coef_L, 1.0 * N, 300.0 * N, page)) {
         Msg_Error = "L/N : " + Msg_OutOfLimits;
         return false;
     }
 
+    // G has no range of its own (it follows E and nu, or is typed), but it is never
+    // negative: checked before nu when it is the typed one, so that the field shown is
+    // the one to correct.
+    const bool gTyped = Opt_G->isChecked();
     const Limits steel[] = {
         {Txt_E, Coef_EG, 1000.0, 1.0e7},
         {Txt_Nu, 1.0, 0.1, 0.5},
     };
     for (const Limits &c : steel) {
-        if (!IsNumValid(c.field, page) || !IsValueInLimits(c.field, c.factor, c.lower, c.upper, page))
+        if (c.field == Txt_Nu && gTyped && !IsNotNegative(Txt_G, Coef_EG, page))
+            return false;
+        if (!IsNumValid(c.field, page) || !IsNotNegative(c.field, c.factor, page)
+            || !IsValueInLimits(c.field, c.factor, c.lower, c.upper, page))
             return false;
     }
+    if (!gTyped && !IsNotNegative(Txt_G, Coef_EG, page))
+        return false;
 
     if (Opt_Dimensions->isChecked()) {
         // Plates edited since the section was last computed.
@@ -145,7 +163,9 @@ bool Frm_Vorlix::IsDataBeamOK()
                 return false;
         }
         for (const Limits &c : properties) {
-            if (!IsValueInLimits(c.field, c.factor, c.lower, c.upper, page))
+            // betaz is signed: only its magnitude is bounded.
+            if ((c.field != Txt_Betaz[3] && !IsNotNegative(c.field, c.factor, page))
+                || !IsValueInLimits(c.field, c.factor, c.lower, c.upper, page))
                 return false;
         }
     }
@@ -155,7 +175,7 @@ bool Frm_Vorlix::IsDataBeamOK()
 bool Frm_Vorlix::IsDataRestraintsOK()
 {
     const int page = PageRestraints;
-    const double L = ValueOf(Txt_L) * Coef_L;
+    const double L = Held_Value(Txt_L, Coef_L);
     auto fail = [this, page](QWidget *field, const std::string &message) {
         Msg_Error = message;
         Select_Text(field, page);
@@ -178,10 +198,8 @@ bool Frm_Vorlix::IsDataRestraintsOK()
         RestraintCombo *list = Restraint_List(k);
         if (!list->IsSpring())
             continue;
-        if (!IsNumValid(list, page))
+        if (!IsNumValid(list, page) || !IsNotNegative(list, 1.0, page))
             return false;
-        if (ValueOf(list) < 0.0)
-            return fail(list, Msg_OutOfLimits);
     }
 
     // Along the whole span, fixing v and theta (or v' and theta) leaves nothing to buckle.
@@ -191,23 +209,23 @@ bool Frm_Vorlix::IsDataRestraintsOK()
         return false;
     }
 
-    // A quarter of the span, in the unit of the heights.
-    const double zmax = 0.250025 * L / Coef_Dim;
+    // A quarter of the span.
+    const double zmax = 0.250025 * L;
     for (QWidget *field : heights) {
-        if (std::fabs(ValueOf(field)) > zmax)
+        if (std::fabs(Held_Value(field, Coef_Dim)) > zmax)
             return fail(field, Msg_RestraintOutOfRange);
     }
     for (QWidget *field : positions) {
-        if (ValueOf(field) >= 1.0)
+        if (Held_Value(field, 1.0) >= 1.0)
             return fail(field, Msg_RestraintOutOfRange);
     }
     for (QWidget *field : positions) {
-        const double x = ValueOf(field);
+        const double x = Held_Value(field, 1.0);
         if (x < 0.05 || x > 0.95)
             return fail(field, Msg_RestraintNearEnd);
     }
     if (Chk_Ticked(Chk_Punctual1) && Chk_Ticked(Chk_Punctual2)
-        && std::fabs(ValueOf(Txt_xfint2) - ValueOf(Txt_xfint1)) < MinRestraintGap)
+        && std::fabs(Held_Value(Txt_xfint2, 1.0) - Held_Value(Txt_xfint1, 1.0)) < MinRestraintGap)
         return fail(Txt_xfint2, Msg_RestraintsTooClose);
     return true;
 }
@@ -215,7 +233,7 @@ bool Frm_Vorlix::IsDataRestraintsOK()
 bool Frm_Vorlix::IsDataLoadsOK()
 {
     const int page = PageLoads;
-    const double L = ValueOf(Txt_L) * Coef_L;
+    const double L = Held_Value(Txt_L, Coef_L);
 
     // Every field, whether or not its load is ticked.
     QWidget *const fields[] = {Txt_M1,   Txt_M2,   Txt_q11,  Txt_q12,  Txt_q21,  Txt_q22,
@@ -241,12 +259,7 @@ bool Frm_Vorlix::IsDataLoadsOK()
     QWidget *const positions[] = {Txt_xq11, Txt_xq12, Txt_xq21, Txt_xq22,
                                   Txt_xf1,  Txt_xf2,  Txt_xf3};
     for (QWidget *field : positions) {
-        if (ValueOf(field) < 0.0) {
-            Msg_Error = Msg_OutOfLimits;
-            Select_Text(field, page);
-            return false;
-        }
-        if (!IsValueInLimits(field, 1.0, 0.0, 1.0, page))
+        if (!IsNotNegative(field, 1.0, page) || !IsValueInLimits(field, 1.0, 0.0, 1.0, page))
             return false;
     }
     return true;

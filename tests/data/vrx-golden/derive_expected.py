@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Writes the expected solver files of the main-window beams used by the tests.
 
+A field is written with its fixed decimals when they keep its single-precision value,
+and as the shortest text that keeps it otherwise (It 19.868 in a two-decimal field).
+
 Every value is derived here from the beam as typed (texts, units) with the rules of
 the solver file: internal value = typed value x unit factor (factors in single
 precision, as the program keeps them), node springs from the restraints, and the
@@ -71,12 +74,42 @@ def sci(v):
     return ('-' + s) if v < 0 else s
 
 
+def layout(mant_digits, exp, negative):
+    """Plain decimals for exponents -5 to 14, the exponent form outside."""
+    d = mant_digits
+    if -5 <= exp < 15:
+        if exp >= 0:
+            t = d + '0' * (exp + 1 - len(d)) if len(d) <= exp + 1 else d[:exp + 1] + '.' + d[exp + 1:]
+        else:
+            t = '0.' + '0' * (-exp - 1) + d
+    else:
+        t = d[0] + ('.' + d[1:] if len(d) > 1 else '') + ('E-' if exp < 0 else 'E+') + '%02d' % abs(exp)
+    return '-' + t if negative else t
+
+
+def shortest32(v):
+    """The shortest text that reads back as the single-precision value of v."""
+    s = f32(v)
+    if s == 0:
+        return '0'
+    for n in range(1, 10):
+        t = '%.*e' % (n - 1, abs(s))
+        if f32(float(t)) == abs(s):
+            mant, exp = t.split('e')
+            return layout(mant.replace('.', '').rstrip('0') or '0', int(exp), s < 0)
+    raise ValueError(v)
+
+
 def ff(v, width, dec):
+    """A field: the fixed text when it reads back as the same single-precision value,
+    otherwise the shortest text that does; always at least one blank before it."""
     t = fixed(v, dec)
     if len(t) >= width:
         t = sci(v)
-        if len(t) >= width:
-            return ' ' + t
+    if f32(float(t)) != f32(v) or (float(t) == 0) != (v == 0):
+        t = shortest32(v)
+    if len(t) >= width:
+        return ' ' + t
     return t.rjust(width)
 
 

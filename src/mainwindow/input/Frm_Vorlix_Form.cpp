@@ -1,0 +1,317 @@
+// The window's data as plain values (Mod_Form::Form_Data): which field holds which
+// number, the numbers following the texts, the texts derived from the numbers where
+// the program writes them, and the data read from and written to the window whole.
+#include "mainwindow/Frm_Vorlix.h"
+
+#include "mainwindow/Frm_Vorlix_Units.h"
+#include "platform/CheckValue.h"
+#include "platform/EventInhibit.h"
+#include "platform/NumericField.h"
+#include "platform/TextHelpers.h"
+#include "startup/Frm_Options.h"
+#include "startup/Units.h"
+#include "core/NumberText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+
+using Mod_Form::Form_Data;
+using Mod_Vorlix::UnitList;
+
+namespace {
+
+double Number(const QString &text) { return Mod_Vorlix::SafeVal(Mod_Vorlix::StdStr(text)); }
+bool IsNumber(const QString &text) { return Mod_Vorlix::IsNumText(Mod_Vorlix::StdStr(text)); }
+
+double Factor(int list)
+{
+    return list < 0 ? 1.0 : double(Mod_Vorlix::Unit_Factor(Mod_Vorlix::UnitFactors, UnitList(list)));
+}
+
+constexpr int NoUnit = -1;
+constexpr int U(UnitList list) { return static_cast<int>(list); }
+
+} // namespace
+
+// Where each field's number lives in the data.
+#define HELD(member) [](Form_Data &f) -> double & { return f.member; }
+
+void Frm_Vorlix::Bind_Form()
+{
+    m_fields = {
+        {Txt_L, HELD(L), U(UnitList::L)},
+        {Txt_E, HELD(E), U(UnitList::EG)},
+        {Txt_G, HELD(G), U(UnitList::EG)},
+        {Txt_Nu, HELD(Nu), NoUnit},
+        {Txt_Iz[1], HELD(Sections[1].Iz), U(UnitList::Izt)},
+        {Txt_It[1], HELD(Sections[1].It), U(UnitList::Izt)},
+        {Txt_Iw[1], HELD(Sections[1].Iw), U(UnitList::Iw)},
+        {Txt_Betaz[1], HELD(Sections[1].Betaz), U(UnitList::Dim)},
+        {Txt_zS[1], HELD(Sections[1].zS), U(UnitList::Dim)},
+        {Txt_Iz[2], HELD(Sections[2].Iz), U(UnitList::Izt)},
+        {Txt_It[2], HELD(Sections[2].It), U(UnitList::Izt)},
+        {Txt_Iw[2], HELD(Sections[2].Iw), U(UnitList::Iw)},
+        {Txt_Betaz[2], HELD(Sections[2].Betaz), U(UnitList::Dim)},
+        {Txt_zS[2], HELD(Sections[2].zS), U(UnitList::Dim)},
+        {Txt_Iz[3], HELD(Sections[3].Iz), U(UnitList::Izt)},
+        {Txt_It[3], HELD(Sections[3].It), U(UnitList::Izt)},
+        {Txt_Iw[3], HELD(Sections[3].Iw), U(UnitList::Iw)},
+        {Txt_Betaz[3], HELD(Sections[3].Betaz), U(UnitList::Dim)},
+        {Txt_h, HELD(Plates.h), U(UnitList::Dim)},
+        {Txt_bf1, HELD(Plates.bf1), U(UnitList::Dim)},
+        {Txt_tf1, HELD(Plates.tf1), U(UnitList::Dim)},
+        {Txt_r1, HELD(Plates.r1), U(UnitList::Dim)},
+        {Txt_bf2, HELD(Plates.bf2), U(UnitList::Dim)},
+        {Txt_tf2, HELD(Plates.tf2), U(UnitList::Dim)},
+        {Txt_r2, HELD(Plates.r2), U(UnitList::Dim)},
+        {Txt_tw, HELD(Plates.tw), U(UnitList::Dim)},
+        {Txt_zend1, HELD(zend1), U(UnitList::Dim)},
+        {Txt_zend2, HELD(zend2), U(UnitList::Dim)},
+        {Txt_xfint1, HELD(xfint1), NoUnit},
+        {Txt_zint_p1, HELD(zint_p1), U(UnitList::Dim)},
+        {Txt_xfint2, HELD(xfint2), NoUnit},
+        {Txt_zint_p2, HELD(zint_p2), U(UnitList::Dim)},
+        {Txt_zint_c, HELD(zint_c), U(UnitList::Dim)},
+        {Txt_M1, HELD(M1), U(UnitList::M)},
+        {Txt_M2, HELD(M2), U(UnitList::M)},
+        {Txt_Psi, HELD(Psi), NoUnit},
+        {Txt_F1, HELD(F[0].F), U(UnitList::F)},
+        {Txt_xf1, HELD(F[0].xf), NoUnit},
+        {Txt_zF1, HELD(F[0].zF), U(UnitList::Dim)},
+        {Txt_F2, HELD(F[1].F), U(UnitList::F)},
+        {Txt_xf2, HELD(F[1].xf), NoUnit},
+        {Txt_zF2, HELD(F[1].zF), U(UnitList::Dim)},
+        {Txt_F3, HELD(F[2].F), U(UnitList::F)},
+        {Txt_xf3, HELD(F[2].xf), NoUnit},
+        {Txt_zF3, HELD(F[2].zF), U(UnitList::Dim)},
+        {Txt_CC, HELD(C), U(UnitList::M)},
+        {Txt_xfC, HELD(xfC), NoUnit},
+        {Txt_q11, HELD(q[0].q1), U(UnitList::q)},
+        {Txt_xq11, HELD(q[0].xq1), NoUnit},
+        {Txt_q12, HELD(q[0].q2), U(UnitList::q)},
+        {Txt_xq12, HELD(q[0].xq2), NoUnit},
+        {Txt_zq1, HELD(q[0].zq), U(UnitList::Dim)},
+        {Txt_q21, HELD(q[1].q1), U(UnitList::q)},
+        {Txt_xq21, HELD(q[1].xq1), NoUnit},
+        {Txt_q22, HELD(q[1].q2), U(UnitList::q)},
+        {Txt_xq22, HELD(q[1].xq2), NoUnit},
+        {Txt_zq2, HELD(q[1].zq), U(UnitList::Dim)},
+    };
+    // The number follows every change of the text, before the change handling and
+    // whatever Inhibit_Events is.
+    for (const Form_Field &f : m_fields) {
+        QLineEdit *box = f.Box;
+        if (auto *field = qobject_cast<NumericField *>(box))
+            field->setOnText([this, box] { Field_Text(*Field_Of(box)); });
+        else
+            connect(box, &QLineEdit::textChanged, this, [this, box] { Field_Text(*Field_Of(box)); });
+    }
+    for (int k = 0; k < Nb_RestraintLists; ++k) {
+        RestraintCombo *list = Restraint_List(k);
+        connect(list, &RestraintCombo::changed, this, [this, k] { Restraint_Text(k); });
+        connect(list, &RestraintCombo::clicked, this, [this, k] { Restraint_Text(k); });
+    }
+}
+
+#undef HELD
+
+const Frm_Vorlix::Form_Field *Frm_Vorlix::Field_Of(const QWidget *control) const
+{
+    const auto at = std::find_if(m_fields.begin(), m_fields.end(),
+                                 [control](const Form_Field &f) { return f.Box == control; });
+    return at == m_fields.end() ? nullptr : &*at;
+}
+
+void Frm_Vorlix::Field_Text(const Form_Field &f)
+{
+    if (f.Box == m_writing)
+        return; // the number was held before its text was written
+    f.Of(m_form) = Number(f.Box->text()) * Factor(f.List);
+}
+
+void Frm_Vorlix::Restraint_Text(int slot)
+{
+    RestraintCombo *list = Restraint_List(slot);
+    Mod_Form::Restraint_Value &r = m_form.Restraints[slot];
+    r.Index = list->ListIndex();
+    if (list == m_writing)
+        return;
+    r.Stiffness = list->IsSpring() ? Number(list->Text()) * Factor(U(Mod_Form::Restraint_Unit(slot))) : 0.0;
+}
+
+QString Frm_Vorlix::Display_Text(double value, int list)
+{
+    return Mod_Vorlix::QStr(Mod_Vorlix::FormatSig(value / Factor(list)));
+}
+
+void Frm_Vorlix::Show_Value(QLineEdit *field, double value, const QString &text)
+{
+    const Form_Field *f = Field_Of(field);
+    if (f)
+        f->Of(m_form) = value;
+    QString shown = text;
+    if (shown.isNull()) // psi has its own pattern: always three decimals
+        shown = field == Txt_Psi ? Mod_Vorlix::QStr(Mod_Vorlix::FormatDecimals(value, 3))
+                                 : Display_Text(value, f ? f->List : NoUnit);
+    QWidget *const previous = m_writing;
+    m_writing = field;
+    field->setText(shown);
+    m_writing = previous;
+}
+
+double Frm_Vorlix::Held_Value(const QWidget *control, double factor) const
+{
+    if (const Form_Field *f = Field_Of(control))
+        return f->Of(const_cast<Form_Data &>(m_form));
+    for (int k = 0; k < Nb_RestraintLists; ++k)
+        if (Restraint_List(k) == control)
+            return m_form.Restraints[k].Stiffness;
+    if (const auto *box = qobject_cast<const QLineEdit *>(control))
+        return Number(box->text()) * factor;
+    if (const auto *list = qobject_cast<const QComboBox *>(control))
+        return Number(list->currentText()) * factor;
+    return 0.0;
+}
+
+void Frm_Vorlix::Read_States()
+{
+    Form_Data &f = m_form;
+    using Mod_Vorlix::Chk_Value;
+    f.NB = Txt_NB->currentIndex() >= 0 ? static_cast<int>(Number(Txt_NB->currentText())) : 0;
+    f.G_Typed = Opt_G->isChecked();
+    f.Section = Opt_Dimensions->isChecked()   ? Mod_Form::Mode_Dimensions
+                : Opt_Properties->isChecked() ? Mod_Form::Mode_Properties
+                                              : Mod_Form::Mode_Catalogue;
+    f.Profile = Mod_Vorlix::StdStr(Lbl_SelectedProfile->text());
+    for (int k = 0; k < Nb_RestraintLists; ++k)
+        f.Restraints[k].Index = Restraint_List(k)->ListIndex();
+    f.Punctual1 = Chk_Value(Chk_Punctual1);
+    f.Punctual2 = Chk_Value(Chk_Punctual2);
+    f.Continuous = Chk_Value(Chk_Continuous);
+    f.Support = Opt_EE->isChecked()   ? Mod_Efforts::Support_EE
+                : Opt_EA->isChecked() ? Mod_Efforts::Support_EA
+                : Opt_EL->isChecked() ? Mod_Efforts::Support_EL
+                                      : Mod_Efforts::Support_AA;
+    f.EndMoments = Chk_Value(Chk_M);
+    f.Psi_Typed = Opt_Psi->isChecked();
+    const QCheckBox *forces[3] = {Chk_F1, Chk_F2, Chk_F3};
+    for (int k = 0; k < 3; ++k)
+        f.F[k].Box = Chk_Value(forces[k]);
+    f.Couple = Chk_Value(Chk_CC);
+    f.q[0].Box = Chk_Value(Chk_q1);
+    f.q[1].Box = Chk_Value(Chk_q2);
+    const Frm_Options &options = Frm_Options::Instance();
+    for (int k = 0; k < Mod_Vorlix::UnitList_Count; ++k)
+        f.Units[k] = options.Lst_Unit(UnitList(k))->currentIndex();
+    f.Factors = Mod_Vorlix::UnitFactors;
+}
+
+const Form_Data &Frm_Vorlix::Form()
+{
+    Read_States();
+    return m_form;
+}
+
+void Frm_Vorlix::Read_Form()
+{
+    Read_States();
+    for (const Form_Field &f : m_fields)
+        f.Of(m_form) = Number(f.Box->text()) * Factor(f.List);
+    for (int k = 0; k < Nb_RestraintLists; ++k)
+        Restraint_Text(k);
+}
+
+void Frm_Vorlix::Write_Form(const Form_Data &data)
+{
+    const Mod_Vorlix::Inhibit_Guard inhibit;
+    Form_Data d = data; // the accessors of the bindings need a modifiable one
+
+    // Units first: every text below is shown in them.
+    Frm_Options &options = Frm_Options::Instance();
+    for (int k = 0; k < Mod_Vorlix::UnitList_Count; ++k)
+        Frm_Options::Set_ListIndex(options.Lst_Unit(UnitList(k)), d.Units[k]);
+    Mod_Vorlix::UnitFactors = d.Factors;
+    Mod_Vorlix::Set_UnitLabels(*this, options);
+
+    const int nb = Txt_NB->findText(QString::number(d.NB));
+    Txt_NB->setCurrentIndex(d.NB > 0 ? nb : -1);
+    (d.G_Typed ? Opt_G : Opt_Nu)->setChecked(true);
+    (d.Psi_Typed ? Opt_Psi : Opt_M2)->setChecked(true);
+    (d.Section == Mod_Form::Mode_Dimensions    ? Opt_Dimensions
+     : d.Section == Mod_Form::Mode_Properties ? Opt_Properties
+                                               : Opt_Catalogue)
+        ->setChecked(true);
+    Lbl_SelectedProfile->setText(Mod_Vorlix::QStr(d.Profile));
+    (d.Support == Mod_Efforts::Support_EE   ? Opt_EE
+     : d.Support == Mod_Efforts::Support_EA ? Opt_EA
+     : d.Support == Mod_Efforts::Support_EL ? Opt_EL
+                                            : Opt_AA)
+        ->setChecked(true);
+
+    using Mod_Vorlix::Set_ChkValue;
+    Set_ChkValue(Chk_Punctual1, d.Punctual1);
+    Set_ChkValue(Chk_Punctual2, d.Punctual2);
+    Set_ChkValue(Chk_Continuous, d.Continuous);
+    Set_ChkValue(Chk_M, d.EndMoments);
+    Set_ChkValue(Chk_F1, d.F[0].Box);
+    Set_ChkValue(Chk_F2, d.F[1].Box);
+    Set_ChkValue(Chk_F3, d.F[2].Box);
+    Set_ChkValue(Chk_CC, d.Couple);
+    Set_ChkValue(Chk_q1, d.q[0].Box);
+    Set_ChkValue(Chk_q2, d.q[1].Box);
+
+    for (const Form_Field &f : m_fields)
+        Show_Value(f.Box, f.Of(d));
+
+    for (int k = 0; k < Nb_RestraintLists; ++k) {
+        RestraintCombo *list = Restraint_List(k);
+        const Mod_Form::Restraint_Value &r = d.Restraints[k];
+        list->SetListIndex(RestraintCombo::IsValidListIndex(r.Index) ? r.Index : RestraintCombo::Free);
+        if (!list->IsSpring())
+            continue;
+        // A stiffness shown is a typed one (the spring item's "0" excepted).
+        m_form.Restraints[k].Stiffness = r.Stiffness;
+        if (r.Stiffness != 0.0 || r.Index == RestraintCombo::Typed) {
+            QWidget *const previous = m_writing;
+            m_writing = list;
+            list->SetText(Display_Text(r.Stiffness, U(Mod_Form::Restraint_Unit(k))));
+            m_writing = previous;
+        }
+    }
+    Read_States();
+}
+
+void Frm_Vorlix::Options_UnitsChanged(const std::vector<UnitList> &lists)
+{
+    auto changed = [&lists](UnitList list) {
+        return std::find(lists.begin(), lists.end(), list) != lists.end();
+    };
+    const Mod_Vorlix::Inhibit_Guard inhibit;
+    // A text that is no number (an empty field, a free or fixed list) stays as it is.
+    for (const Form_Field &f : m_fields)
+        if (f.List != NoUnit && changed(UnitList(f.List)) && IsNumber(f.Box->text()))
+            Show_Value(f.Box, f.Of(m_form));
+    for (int k = 0; k < Nb_RestraintLists; ++k) {
+        RestraintCombo *list = Restraint_List(k);
+        const UnitList unit = Mod_Form::Restraint_Unit(k);
+        if (!changed(unit) || !list->IsSpring() || !IsNumber(list->Text()))
+            continue;
+        QWidget *const previous = m_writing;
+        m_writing = list;
+        list->SetText(Display_Text(m_form.Restraints[k].Stiffness, U(unit)));
+        m_writing = previous;
+    }
+    // The moment results, from the values they were computed as.
+    if (changed(UnitList::M)) {
+        for (int k = 0; k < 2; ++k)
+            if (IsNumber(Txt_Mmax[k]->text()))
+                Txt_Mmax[k]->setText(Display_Text(Results.Forces.Mmax, U(UnitList::M)));
+        if (IsNumber(Txt_Mcr->text()))
+            Txt_Mcr->setText(Display_Text(Results.Buckling.Mcr, U(UnitList::M)));
+    }
+}

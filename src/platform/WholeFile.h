@@ -1,0 +1,17 @@
+// Files written whole: the new content goes to a temporary file beside the old one,
+// which is then renamed over it, so that a failed write never destroys the old file.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace Mod_Vorlix {
+
+// Writes `bytes` as the whole content of `path`. On failure the old file (if any) is
+// left as it was, no temporary file stays behind, and *reason (when given) holds the
+// system's reason. A write the system cuts short (a full disk, a file-size limit) is a
+// failure: the last flush is checked here, since QSaveFile's commit alone takes such a
+// write for a success.
+bool Write_WholeFile(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
+
+} // namespace Mod_Vorlix

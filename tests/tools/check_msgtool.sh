@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The language build tool refuses a source whose own-messages section has the wrong
+# count or an empty text, as it does for the other sections, and accepts the shipped
+# sources. Usage: check_msgtool.sh TOOL LANG_FOLDER
+set -u
+tool=$1
+lang=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail=0
+
+expect() { # expect ok|refused NAME SOURCE [TEXT]
+    local want=$1 name=$2 src=$3 text=${4:-}
+    local out
+    out=$("$tool" "$src" "$work/out.MSG" 2>&1)
+    local status=$?
+    if [ "$want" = ok ] && [ $status -ne 0 ]; then
+        echo "FAIL $name: refused: $out"; fail=1
+    elif [ "$want" = refused ] && [ $status -eq 0 ]; then
+        echo "FAIL $name: accepted"; fail=1
+    elif [ -n "$text" ] && ! grep -qF -- "$text" <<<"$out"; then
+        echo "FAIL $name: message '$out' lacks '$text'"; fail=1
+    else
+        echo "ok   $name"
+    fi
+}
+
+for code in UK FR; do
+    src=$lang/$code.txt
+    expect ok "$code as shipped" "$src"
+    # the own-messages head is the last head of the file
+    head=$(grep -n '^\$' "$src" | tail -1 | cut -d: -f1)
+    count=$(sed -n "${head}p" "$src" | tr -d '$\r ')
+    sed "${head}s/.*/\$$((count + 1))/" "$src" >"$work/count.txt"
+    expect refused "$code own count one more" "$work/count.txt" "section 12 announces"
+    last=$(grep -n '>:' "$src" | tail -1 | cut -d: -f1)
+    sed "${last}s/>:.*/>:   /" "$src" >"$work/empty.txt"
+    expect refused "$code own text empty" "$work/empty.txt" "is empty"
+    sed "${head},\$d" "$src" >"$work/missing.txt"
+    expect refused "$code own section missing" "$work/missing.txt" "12 of the 13 sections"
+done
+exit $fail

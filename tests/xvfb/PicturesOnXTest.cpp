@@ -1,0 +1,159 @@
+// The pictures on a real X display: the clipboard bitmap as another program reads it,
+// and the section drawing in the main window as the screen shows it. The screenshots
+// are kept in the build folder (tests/pictures) for a person to look at.
+#include "mainwindow/Frm_Vorlix.h"
+#include "core/Messages.h"
+#include "core/NumberText.h"
+#include "core/Profile.h"
+#include "platform/EventInhibit.h"
+#include "platform/NumericField.h"
+#include "platform/PictureBox.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Mod_Vorlix;
+
+const QString OutputDir = QStringLiteral(VORLIX_TEST_OUTPUT_DIR);
+
+// Runs a program while our event loop keeps serving the X selection it asks for.
+QByteArray RunServed(const QString &program, const QStringList &arguments, int *exitCode)
+{
+    QProcess process;
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    process.start(program, arguments);
+    loop.exec();
+    *exitCode = process.state() == QProcess::NotRunning ? process.exitCode() : -1;
+    if (process.state() != QProcess::NotRunning)
+        process.kill();
+    return process.readAllStandardOutput();
+}
+
+} // namespace
+
+TEST(PicturesOnX, AnotherProgramReadsTheClipboardBitmapPixelForPixel)
+{
+    const QString xclip = QStandardPaths::findExecutable(QStringLiteral("xclip"));
+    if (xclip.isEmpty())
+        GTEST_SKIP() << "xclip is not installed";
+    PictureBox p;
+    p.resize(300, 200);
+    p.Cls();
+    p.Circle(p.ScaleWidth() / 2, p.ScaleHeight() / 2, p.ScaleHeight() / 3, 0xC00000);
+    p.Line(0, 0, p.ScaleWidth(), p.ScaleHeight(), 0x0000FF);
+    p.CurrentX = 150;
+    p.CurrentY = 150;
+    p.Print(QStringLiteral("Mcr"));
+    p.Copy_ToClipboard();
+
+    int exitCode = 0;
+    const QByteArray png = RunServed(xclip, {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                             QStringLiteral("-t"), QStringLiteral("image/png"),
+                                             QStringLiteral("-o")},
+                                     &exitCode);
+    ASSERT_EQ(exitCode, 0);
+    const QImage read = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = p.image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(read.size(), drawn.size());
+    EXPECT_TRUE(read == drawn);
+}
+
+namespace {
+
+class SectionOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_profile = Profile;
+        m_message = Msg_NoSectionDrawing;
+        m_sep = Decimal_Sep;
+        Decimal_Sep = ".";
+        Msg_NoSectionDrawing = "Section given by its properties: no drawing";
+        w = std::make_unique<Frm_Vorlix>();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void TearDown() override
+    {
+        w.reset();
+        Profile = m_profile;
+        Msg_NoSectionDrawing = m_message;
+        Decimal_Sep = m_sep;
+    }
+
+    void Plates(const char *const values[8], const char *zS, const char *zG)
+    {
+        const Inhibit_Guard inhibit;
+        w->Opt_Dimensions->setChecked(true);
+        NumericField *fields[8] = {w->Txt_h,  w->Txt_bf1, w->Txt_tf1, w->Txt_r1,
+                                   w->Txt_bf2, w->Txt_tf2, w->Txt_r2, w->Txt_tw};
+        for (int i = 0; i < 8; ++i)
+            fields[i]->setText(QString::fromLatin1(values[i]));
+        w->Txt_It[2]->setText(QStringLiteral("1"));
+        w->Txt_zS[2]->setText(QString::fromLatin1(zS));
+        w->Set_zGTag(QString::fromLatin1(zG));
+    }
+
+    // Draws, waits for the screen to show it, keeps the screenshot and checks that the
+    // screen shows the picture's drawing pixel for pixel.
+    void Shot(const char *name)
+    {
+        w->Draw_Section();
+        PictureBox *p = w->Img_Section;
+        p->repaint();
+        QCoreApplication::processEvents();
+        QTest::qWait(50); // the X server has the frame once the repaint has been flushed
+        const QImage screen = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+        ASSERT_TRUE(QDir().mkpath(OutputDir));
+        screen.save(OutputDir + QStringLiteral("/section-") + QString::fromLatin1(name)
+                    + QStringLiteral(".png"));
+        const QRect inside = p->contentsRect().translated(p->mapTo(w.get(), QPoint(0, 0)));
+        const qreal ratio = p->devicePixelRatio();
+        const QImage shown = screen.copy(QRect(inside.topLeft() * ratio, inside.size() * ratio));
+        EXPECT_TRUE(shown == p->image().convertToFormat(QImage::Format_RGB32)) << name;
+    }
+
+    std::unique_ptr<Frm_Vorlix> w;
+
+private:
+    Type_Profile m_profile;
+    std::string m_message, m_sep;
+};
+
+} // namespace
+
+TEST_F(SectionOnScreen, ScreenshotsOfTheFourKindsOfDrawing)
+{
+    Profile = Type_Profile{30.0f, 15.0f, 1.07f, 0.71f, 1.5f}; // IPE 300
+    w->Opt_Catalogue->setChecked(true);
+    Shot("ipe300");
+
+    // Mono-symmetric I: 40 deep, top flange 20 x 1.6, bottom flange 12 x 1.2, web 0.8.
+    const char *mono[8] = {"40", "20", "1.6", "1.2", "12", "1.2", "1", "0.8"};
+    Plates(mono, "9.5", "24.32");
+    Shot("mono-symmetric");
+
+    // T with its flange on top: 30 deep, flange 15 x 1.5, web 1.
+    const char *tee[8] = {"30", "15", "1.5", "1", "0", "0", "0", "1"};
+    Plates(tee, "8.38", "20.87");
+    Shot("tee");
+
+    w->Opt_Properties->setChecked(true);
+    Shot("message");
+}

@@ -1,0 +1,17 @@
+// Entry point of the tests that need a real X display (a virtual one, Xvfb): what
+// other programs see of ours, and screenshots for a person to look at. CTest starts
+// them under xvfb-run; without a display they are skipped.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::printf("No X display: the Xvfb tests are skipped.\n");
+        return 0;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
