@@ -198,15 +198,16 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
         if (s.Mu > 0.0) observer.ShowIteration(s.LastCount, s.Mu);
     }
 
-    // A result, or a stop: stopped with a lower bound, or with no value at all.
-    if (!s.Stopped && !(s.Mu > 0.0)) return Fail(Err_Solving, Txt_SolvingFailed, result);
+    // A stop with no safe value: the stopped status, no value and no mode. Not a
+    // failure, but never a status 0 without a load factor.
     result.Stopped = s.Stopped;
+    if (s.Stopped && !(s.Mu > 0.0))
+        return Fail(Err_Stopped, Msg_Stopped + " - " + Msg_StoppedNoValue, result);
+    if (!(s.Mu > 0.0)) return Fail(Err_Solving, Txt_SolvingFailed, result);
+
+    // A result, or a stop with the lower bound reached.
     Err_Code = Err_None;
-    Msg_Error = s.Stopped && !(s.Mu > 0.0) ? std::string() : s.Message;
-    if (!(s.Mu > 0.0)) {
-        std::fill(EigenVector.begin(), EigenVector.end(), 0.0);
-        return Err_Code;
-    }
+    Msg_Error = s.Message;
     result.mu_cr = s.Mu;
     result.Warning = s.Warning;
     if (s.ModeRaw.size() == result.Mode.size()) {

@@ -39,11 +39,12 @@ extern const char *const Txt_ReleaseFailed;     // an element-end release that c
 //    0  a result: mu_cr > 0, converged or at the iteration limit; Msg_Error holds
 //       the bisection's closing message (empty after the vector iteration);
 //       Result.Warning may still hold a warning to show. Or a stop (StopProcess
-//       found set by the solver, Result.Stopped): mu_cr is the lower bound known at
-//       that moment (the bisection's last stable trial; the vector iteration's
-//       estimate only where K + mu G is still positive definite there, since it may
-//       lie above the critical factor), or 0 with no mode when none was known;
-//       Msg_Error is then empty;
+//       found set by the solver, Result.Stopped) with the lower bound known at that
+//       moment: the bisection's last stable trial, or the vector iteration's
+//       estimate where K + mu G is still positive definite there (an estimate may
+//       lie above the critical factor); Msg_Error as above;
+//   12  a stop (Result.Stopped) when no such lower bound was known: no mu_cr and no
+//       mode, not a failure (Msg_Stopped - Msg_StoppedNoValue);
 //    1, 102..120  the file could not be read or failed a check (Msg_DataFileError);
 //    1  also the vector iteration at its iteration limit ("Problem of convergence");
 //    2, 3  bisection: the beam can move without straining (Has_Mechanism) or K is
@@ -60,7 +61,7 @@ extern const char *const Txt_ReleaseFailed;     // an element-end release that c
 //    0..4 (NB + 1) and all zero, mu_cr = 0;
 //  - with status 0: mu_cr, and the mode transformed back to v, theta, v', theta' and
 //    normalised to a largest component of magnitude 1 (all zero in a batch run, or
-//    when the mode system could not be solved, or after a stop with no value).
+//    when the mode system could not be solved).
 //    After a vector iteration the last progress report holds mu_cr.
 // The critical moment is Mcr = mu_cr x Mmax.
 //

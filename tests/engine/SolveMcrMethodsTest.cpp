@@ -121,11 +121,12 @@ TEST_F(SolveMcrMethods, StructuresTheVectorIterationCannotSolve)
     EXPECT_EQ(r.mu_cr, 0.0);
 }
 
-// A stop ends a vector iteration like a bisection: status 0, stopped, and a mu_cr only
-// where it is a lower bound known at that moment. The iteration's estimate may lie
-// above the critical factor (the first ones of this beam do, 39 and 18 against 4.88):
-// then the stop gives no value and no mode. The stop is asked for at each progress
-// report in turn, as a Stop button would during a slow run.
+// A stop ends a vector iteration like a bisection: stopped, and a mu_cr only where it
+// is a lower bound known at that moment (status 0); otherwise the stopped status with
+// no value and no mode (Err_Stopped). The iteration's estimate may lie above the
+// critical factor (the first ones of this beam do, 39 and 18 against 4.88). The stop
+// is asked for at each progress report in turn, as a Stop button would during a slow
+// run.
 TEST_F(SolveMcrMethods, StopGivesTheStoppedStatusAndAValueOnlyBelowTheCriticalFactor)
 {
     const DirectData beam = ForkBeam(NB, Le, Section(), Uniform);
@@ -143,17 +144,24 @@ TEST_F(SolveMcrMethods, StopGivesTheStoppedStatusAndAValueOnlyBelowTheCriticalFa
         observer = Recorder();
         observer.stopAfter = k;
         Type_SolverResult r;
-        ASSERT_EQ(Solve(beam, r, Method(Method_VectorIteration)), 0) << Msg_Error;
-        EXPECT_EQ(Msg_Error, "");
-        if (!r.Stopped) break; // converged before the stop was read
+        const int status = Solve(beam, r, Method(Method_VectorIteration));
+        if (!r.Stopped) { // converged before the stop was read
+            EXPECT_EQ(status, 0);
+            break;
+        }
         EXPECT_TRUE(StopProcess);
-        if (r.mu_cr == 0.0) {
+        if (status == Err_Stopped) {
             ++withoutValue;
+            EXPECT_EQ(Msg_Error, "stopped - no safe value");
+            EXPECT_EQ(r.mu_cr, 0.0);
             EXPECT_EQ(r.Mode, Type_NodeMode(4 * (NB + 1) + 1, 0.0));
             EXPECT_EQ(EigenVector, r.Mode);
             EXPECT_EQ(r.Warning, "");
+            EXPECT_EQ(r.NB, NB); // what the file says is still returned
         } else {
+            ASSERT_EQ(status, 0) << Msg_Error;
             ++withValue;
+            EXPECT_EQ(Msg_Error, "");
             EXPECT_GT(r.mu_cr, 0.0);
             EXPECT_LT(r.mu_cr, above);
             ExpectNormalised(r.Mode);
@@ -170,10 +178,9 @@ TEST_F(SolveMcrMethods, StopGivesTheStoppedStatusAndAValueOnlyBelowTheCriticalFa
     observer = Recorder();
     observer.stopAfter = 2;
     Type_SolverResult r;
-    ASSERT_EQ(Solve(strong, r, Method(Method_Bisection)), 0) << Msg_Error;
+    EXPECT_EQ(Solve(strong, r, Method(Method_Bisection)), Err_Stopped);
     EXPECT_TRUE(r.Stopped);
     EXPECT_EQ(r.mu_cr, 0.0);
-    EXPECT_EQ(Msg_Error, "");
     EXPECT_EQ(r.Mode, Type_NodeMode(4 * (NB + 1) + 1, 0.0));
     EXPECT_EQ(observer.values, (std::vector<double>{0.0, 1.0, 0.5, 0.0})); // the trials, then no value
 }
