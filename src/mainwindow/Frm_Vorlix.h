@@ -186,6 +186,8 @@ public:
     void Lbl_SelectedProfile_Change();
     // A click on the section picture draws it again.
     void Img_Section_Click();
+    // A double click on the loads picture redraws the loads and the diagrams.
+    void Img_Loads_DblClick();
     // What the catalogue's OK writes here (Catalogue_Client).
     QString Catalogue_ProfileName() const override;
     bool Catalogue_Busy() const override;

@@ -1,7 +1,5 @@
 // Call points of the redraws whose real bodies come with the pictures. Until then the
-// pictures are only erased. The code that builds each one removes it from here.
+// diagrams are only erased. The code that builds each one removes it from here.
 #include "mainwindow/Frm_Vorlix.h"
-
-void Frm_Vorlix::Tracer_Loads() { Img_Loads->Cls(); }
 
 void Frm_Vorlix::Tracer_Efforts() { Img_Forces->Cls(); }
