@@ -5,7 +5,6 @@
 #include "core/NumberText.h"
 
 #include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -76,52 +75,6 @@ void appendInZone(std::string &line, const std::string &item)
     line += item;
 }
 
-// The shortest text that reads back as the same double: plain decimals from 1E-05 up to
-// 1E+15, the exponent form ("2.5E+16") outside that range.
-std::string generalNumber(double v)
-{
-    if (!std::isfinite(v))
-        return std::isnan(v) ? "NaN" : (v < 0 ? "-Inf" : "Inf");
-    if (v == 0)
-        return "0";
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    const std::string s(buf, r.ptr);
-    const std::size_t ePos = s.find('e');
-    std::string digits;
-    std::size_t i = 0;
-    const bool negative = s[0] == '-';
-    if (negative)
-        i = 1;
-    for (; i < ePos; ++i)
-        if (s[i] != '.')
-            digits += s[i];
-    const int exponent = std::stoi(s.substr(ePos + 1));
-    std::string text;
-    if (exponent >= -5 && exponent < 15) {
-        if (exponent >= 0) {
-            const std::size_t intLen = static_cast<std::size_t>(exponent) + 1;
-            if (digits.size() <= intLen) {
-                text = digits + std::string(intLen - digits.size(), '0');
-            } else {
-                text = digits.substr(0, intLen) + "." + digits.substr(intLen);
-            }
-        } else {
-            text = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-        }
-    } else {
-        text = digits.substr(0, 1);
-        if (digits.size() > 1)
-            text += "." + digits.substr(1);
-        const int a = exponent < 0 ? -exponent : exponent;
-        text += exponent < 0 ? "E-" : "E+";
-        if (a < 10)
-            text += '0';
-        text += std::to_string(a);
-    }
-    return negative ? "-" + text : text;
-}
-
 bool countsAgree(const DirectData &d)
 {
     return d.Nodes.size() == d.Elements.size() + 1 && d.Moments.size() == d.Elements.size();
@@ -167,8 +120,8 @@ std::string DirectDataText(const DirectData &d, const VrxHeader &header)
     line(h.counts);
     std::string counts;
     appendInZone(counts, printNumber(d.NB()));
-    appendInZone(counts, DotDecimal(generalNumber(d.E), 15));
-    appendInZone(counts, DotDecimal(generalNumber(d.G), 15));
+    appendInZone(counts, DotDecimal(GeneralNumber(d.E), 15));
+    appendInZone(counts, DotDecimal(GeneralNumber(d.G), 15));
     line(counts);
 
     line(h.elements);
