@@ -1,0 +1,80 @@
+// The direct data editor opened on a new file for a test, with scripted message
+// boxes and dialogs, "." as decimal separator and the shared state it touches put back.
+#pragma once
+
+#include "app/Globals.h"
+#include "core/Messages.h"
+#include "directdata/Frm_DirectData.h"
+#include "platform/FlexGrid.h"
+#include "platform/NumericField.h"
+#include "platform/TextHelpers.h"
+#include "support/UiFake.h"
+#include "support/ValueGuard.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+class EditorTest : public ::testing::Test {
+protected:
+    EditorTest()
+    {
+        Mod_Vorlix::Msg_NewFile = "New file";
+        Mod_Vorlix::Msg_Untitled = "Untitled";
+        Mod_Vorlix::Msg_TooManyPointLoads = "Too many point loads";
+        Mod_Vorlix::Msg_TooManyDistLoads = "Too many distributed loads";
+        Mod_Vorlix::Path_DirectData = Mod_Vorlix::QStr(Mod_Vorlix::Msg_NewFile);
+    }
+
+    void TearDown() override
+    {
+        if (editor) {
+            editor->Data_Saved = true; // nothing to ask about
+            editor->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Opens the editor on a new file of `nb` elements, shown unless asked not to.
+    Frm_DirectData &Open(int nb = 50, bool show = true)
+    {
+        Mod_Vorlix::NbElements_New = nb;
+        editor = Frm_DirectData::Create();
+        if (show) {
+            editor->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(editor.data()));
+        }
+        return *editor;
+    }
+
+    // Replaces a general box's text as the user would: select all, type.
+    static void Type(QLineEdit *box, const QString &keys)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, keys);
+    }
+
+    static QStringList Column(const FlexGrid &g, int col)
+    {
+        QStringList texts;
+        for (int r = 2; r < g.Rows(); ++r)
+            texts << g.TextMatrix(r, col);
+        return texts;
+    }
+
+    TestSupport::SepGuard dot{"."};
+    TestSupport::ValueGuard<int> nbNew{Mod_Vorlix::NbElements_New, 50};
+    TestSupport::ValueGuard<QString> path{Mod_Vorlix::Path_DirectData, QString()};
+    TestSupport::ValueGuard<QString> name{Mod_Vorlix::CurrentFileName, QString()};
+    TestSupport::ValueGuard<std::string> newFile{Mod_Vorlix::Msg_NewFile, std::string()};
+    TestSupport::ValueGuard<std::string> untitled{Mod_Vorlix::Msg_Untitled, std::string()};
+    TestSupport::ValueGuard<std::string> tooManyF{Mod_Vorlix::Msg_TooManyPointLoads, std::string()};
+    TestSupport::ValueGuard<std::string> tooManyQ{Mod_Vorlix::Msg_TooManyDistLoads, std::string()};
+    ScriptedUi ui;
+    QPointer<Frm_DirectData> editor;
+};
