@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "core/NumberText.h"
 #include "platform/FlexGrid.h"
+#include "platform/GridEditBox.h"
 #include "platform/NumericField.h"
 #include "platform/TextHelpers.h"
 #include "platform/WidgetBuild.h"
@@ -164,11 +165,11 @@ void Frm_DirectData::Build_Grid(int grid, const char *name, const char *editName
 {
     auto *g = new FlexGrid(parent);
     g->setObjectName(QString::fromLatin1(name));
-    auto *box = new QLineEdit(g->viewport());
+    auto *box = new GridEditBox(g);
     box->setObjectName(QString::fromLatin1(editName));
-    box->hide();
     m_grids[grid] = g;
     m_editBoxes[grid] = box;
+    Wire_Grid(grid);
 }
 
 QWidget *Frm_DirectData::Build_PageGrid(int frame, int grid)
@@ -261,7 +262,7 @@ void Frm_DirectData::Form_Load()
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
     Tab_Data->setCurrentIndex(0);
-    for (QLineEdit *box : m_editBoxes)
+    for (GridEditBox *box : m_editBoxes)
         box->hide();
     Lbl_SelectedMatrix->hide();
 
@@ -316,18 +317,22 @@ void Frm_DirectData::Tab_Data_Click(int page)
         return;
     Menu_Edit_Copy->setEnabled(false);
     Menu_Edit_Paste->setEnabled(false);
+    // The page's edit box takes Tab as its own key (GridEditBox): no tab stops to set.
     if (page >= 1 && page <= 3) {
+        Count_Visible(page - 1);
         Move_SelectedLabel(page);
     } else if (page == 4) {
         if (Update_GrdF) {
             Update_LoadGrid(G_SpanLoadsF);
             Update_GrdF = false;
         }
+        Count_Visible(G_SpanLoadsF);
         Move_SelectedLabel(4);
         if (Update_GrdQ) {
             Update_LoadGrid(G_SpanLoadsQ);
             Update_GrdQ = false;
         }
+        Count_Visible(G_SpanLoadsQ);
     }
 }
 

@@ -7,13 +7,16 @@
 //
 // Member functions are defined by concern:
 //   Frm_DirectData.cpp        construction, opening, pages, general boxes;
-//   Frm_DirectData_Grids.cpp  the five grids' layout and defaults, the data check.
+//   Frm_DirectData_Grids.cpp  the five grids' layout and defaults, the data check;
+//   Frm_DirectData_File.cpp   reading and writing direct-data files;
+//   Frm_DirectData_Cells.cpp  editing the cells through the grids' edit boxes.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 
 class FlexGrid;
+class GridEditBox;
 class NumericField;
 class QAction;
 class QGroupBox;
@@ -76,7 +79,7 @@ public:
 
     // The grid, its edit box, and the page it is on.
     FlexGrid *Grid(int grid) const { return m_grids[grid]; }
-    QLineEdit *EditBox(int grid) const { return m_editBoxes[grid]; }
+    GridEditBox *EditBox(int grid) const { return m_editBoxes[grid]; }
     static int PageOf(int grid) { return grid < G_SpanLoadsQ ? grid + 1 : 4; }
     // Whether the minus sign is refused when typed in the column (lengths, section
     // constants, βz and load abscissae).
@@ -89,11 +92,45 @@ public:
     bool Collect_Data(Mod_Vorlix::DirectData &out, int *grid = nullptr, int *row = nullptr,
                       int *col = nullptr) const;
 
+    // ---- files ----------------------------------------------------------------------
+    // Fills the window from the direct-data file at `path`: every number as its
+    // shortest text in the locale, other fields as they stand, Beam_Length the sum of
+    // the element lengths, the update flags cleared. The file is read whole before
+    // anything is shown, so that a refused file (an element count outside 50..300,
+    // any other fault: a warning box each) leaves the window as it was; false then.
+    bool Read_FileVRX(const QString &path);
+    // Writes the window's data to `path` through a temporary file renamed over it. A
+    // stale load grid is first brought up to its count. A box or cell that is not a
+    // number in the locale refuses the save: a warning naming its page, row and
+    // column, the cell selected. A failed write: a warning with the path and the
+    // reason, the old file intact. False in both cases, nothing written.
+    bool Save_FileVRX(const QString &path);
+    // Every edit box that is not hidden writes its text into its grid's current cell,
+    // whatever the page shown.
+    void Commit_EditBoxes();
+
     // ---- handlers -------------------------------------------------------------------
     void Txt_NF_Change();
     void Txt_NQ_Change();
     // The page shown changed to `page`.
     void Tab_Data_Click(int page);
+
+    // The grids and their edit boxes, one family of handlers for the five.
+    void Grd_EnterCell(int grid);
+    void Grd_LeaveCell(int grid);
+    void Grd_Scroll(int grid);
+    void Grd_MouseDown(int grid, Qt::MouseButton button);
+    void Grd_MouseMove(int grid);
+    void Grd_MouseUp(int grid, Qt::MouseButton button, const QPoint &globalPos);
+    void Grd_GotFocus(int grid);
+    void Txt_Edit_GotFocus(int grid);
+    void Txt_Edit_KeyDown(int grid, int &keyCode, int shift);
+    void Txt_Edit_KeyPress(int grid, int &keyAscii);
+    void Txt_Edit_MouseDown(int grid, Qt::MouseButton button, const QPoint &globalPos);
+    // The right mouse button over a grid or in an edit box: the Edit menu as a pop-up.
+    void Popup_EditMenu(const QPoint &globalPos);
+    // VisRows and VisCols of the grid counted again.
+    void Count_Visible(int grid);
 
     // ---- state ----------------------------------------------------------------------
     // Nothing has been changed by the user since the window was loaded.
@@ -105,6 +142,10 @@ public:
     int Nb_Elem = 50;
     // Beam length (cm) for the default load positions: 10 x NB for a new file.
     float Beam_Length = 500.0f;
+    // Per grid, the rows and columns wholly in view, counted when its page is entered
+    // and whenever the grid is shown, resized or rebuilt.
+    int VisRows[G_Count] = {};
+    int VisCols[G_Count] = {};
 
     // ---- controls -------------------------------------------------------------------
     QMenuBar *Menu_Bar = nullptr;
@@ -136,16 +177,17 @@ public:
     FlexGrid *Grd_MV = nullptr;
     FlexGrid *Grd_SpanLoadsF = nullptr;
     FlexGrid *Grd_SpanLoadsQ = nullptr;
-    QLineEdit *Txt_EditElements = nullptr;
-    QLineEdit *Txt_EditRestraints = nullptr;
-    QLineEdit *Txt_EditMV = nullptr;
-    QLineEdit *Txt_EditSpanLoadsF = nullptr;
-    QLineEdit *Txt_EditSpanLoadsQ = nullptr;
+    GridEditBox *Txt_EditElements = nullptr;
+    GridEditBox *Txt_EditRestraints = nullptr;
+    GridEditBox *Txt_EditMV = nullptr;
+    GridEditBox *Txt_EditSpanLoadsF = nullptr;
+    GridEditBox *Txt_EditSpanLoadsQ = nullptr;
     // Size of the selected block ("3x2") while the mouse selects it.
     QLabel *Lbl_SelectedMatrix = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit Frm_DirectData(QWidget *parent);
@@ -153,6 +195,9 @@ private:
     QWidget *Build_PageGrid(int frame, int grid);
     QWidget *Build_PageLoads();
     void Build_Grid(int grid, const char *name, const char *editName, QWidget *parent);
+    void Wire_Grid(int grid);
+    // Shows the cell (grid, row, col) as the current one, its box placed over it.
+    void Select_Cell(int grid, int row, int col);
     // Puts the selection label in frame Cdr_Trad(frame).
     void Move_SelectedLabel(int frame);
     // Page 0 to the front, the box focused and its text selected.
@@ -164,7 +209,7 @@ private:
     static bool Whole_Count(const QLineEdit *box, long &count);
 
     FlexGrid *m_grids[G_Count] = {};
-    QLineEdit *m_editBoxes[G_Count] = {};
+    GridEditBox *m_editBoxes[G_Count] = {};
     // Set while a grid is being prepared: its cell changes are not the user's.
     int m_preparing = 0;
 };

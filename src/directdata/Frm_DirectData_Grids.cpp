@@ -8,6 +8,7 @@
 #include "core/NumberText.h"
 #include "engine/DirectDataFile.h"
 #include "platform/FlexGrid.h"
+#include "platform/GridEditBox.h"
 #include "platform/Mod_MSFlexGrid.h"
 #include "platform/NumericField.h"
 #include "platform/SymbolText.h"
@@ -207,6 +208,7 @@ void Frm_DirectData::Prepare_Grid(int grid, int rows)
     g.SetTopRow(2);
     g.SetLeftCol(1);
     --m_preparing;
+    Count_Visible(grid);
 }
 
 void Frm_DirectData::Prepare_GrdElements()

@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "directdata/Frm_DirectData.h"
 #include "platform/FlexGrid.h"
+#include "platform/GridEditBox.h"
 #include "platform/NumericField.h"
 #include "platform/TextHelpers.h"
 #include "support/UiFake.h"
@@ -18,6 +19,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+// Texts shown readably in failure messages.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
 class EditorTest : public ::testing::Test {
 protected:
     EditorTest()
@@ -26,6 +30,8 @@ protected:
         Mod_Vorlix::Msg_Untitled = "Untitled";
         Mod_Vorlix::Msg_TooManyPointLoads = "Too many point loads";
         Mod_Vorlix::Msg_TooManyDistLoads = "Too many distributed loads";
+        Mod_Vorlix::Msg_NbElementsRange = "Elements out of range";
+        Mod_Vorlix::Msg_ReadError = "Error in reading the file ";
         Mod_Vorlix::Path_DirectData = Mod_Vorlix::QStr(Mod_Vorlix::Msg_NewFile);
     }
 
@@ -59,6 +65,26 @@ protected:
         QTest::keyClicks(box, keys);
     }
 
+    // Everything the window shows of its data: the general boxes, the grids' sizes,
+    // whether the load grids are shown, and every cell.
+    static QStringList Snapshot(const Frm_DirectData &e)
+    {
+        QStringList s;
+        for (const QLineEdit *box : {static_cast<const QLineEdit *>(e.Txt_NB), static_cast<const QLineEdit *>(e.Txt_E),
+                                     static_cast<const QLineEdit *>(e.Txt_G), static_cast<const QLineEdit *>(e.Txt_NF),
+                                     static_cast<const QLineEdit *>(e.Txt_NQ)})
+            s << box->text();
+        for (int g = 0; g < Frm_DirectData::G_Count; ++g) {
+            const FlexGrid &grid = *e.Grid(g);
+            s << QStringLiteral("grid %1: %2 x %3 %4").arg(g).arg(grid.Rows()).arg(grid.Cols()).arg(grid.isHidden());
+            for (int r = 0; r < grid.Rows(); ++r)
+                for (int c = 0; c < grid.Cols(); ++c)
+                    s << grid.TextMatrix(r, c);
+        }
+        s << QString::number(e.Beam_Length) << QString::number(e.Update_GrdF) << QString::number(e.Update_GrdQ);
+        return s;
+    }
+
     static QStringList Column(const FlexGrid &g, int col)
     {
         QStringList texts;
@@ -75,6 +101,8 @@ protected:
     TestSupport::ValueGuard<std::string> untitled{Mod_Vorlix::Msg_Untitled, std::string()};
     TestSupport::ValueGuard<std::string> tooManyF{Mod_Vorlix::Msg_TooManyPointLoads, std::string()};
     TestSupport::ValueGuard<std::string> tooManyQ{Mod_Vorlix::Msg_TooManyDistLoads, std::string()};
+    TestSupport::ValueGuard<std::string> nbRange{Mod_Vorlix::Msg_NbElementsRange, std::string()};
+    TestSupport::ValueGuard<std::string> readError{Mod_Vorlix::Msg_ReadError, std::string()};
     ScriptedUi ui;
     QPointer<Frm_DirectData> editor;
 };
