@@ -257,6 +257,8 @@ void Frm_DirectData::Form_Load()
     Apply_Language(this);
     layout()->activate();
     adjustSize();
+    // Opened with room for every column; the user may make it smaller (the grids scroll).
+    Grd_Elements->setMinimumSize(Grd_Elements->RowHeight() * 8, Grd_Elements->RowHeight() * 6);
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
@@ -266,15 +268,23 @@ void Frm_DirectData::Form_Load()
         box->hide();
     Lbl_SelectedMatrix->hide();
 
-    New_File();
+    // The file of Path_DirectData, or a new file.
+    if (Path_DirectData != QStr(Msg_NewFile)) {
+        if (!Read_FileVRX(Path_DirectData)) {
+            New_File(50);
+            Path_DirectData = QStr(Msg_Untitled);
+        }
+    } else {
+        New_File(NbElements_New);
+    }
     CurrentFileName = Path_DirectData;
     setWindowTitle(QString::fromLatin1(App_Title) + QStringLiteral(" - ") + CurrentFileName);
     Data_Saved = true;
 }
 
-void Frm_DirectData::New_File()
+void Frm_DirectData::New_File(int elements)
 {
-    const int nb = NbElements_New >= 50 && NbElements_New <= 300 ? NbElements_New : 50;
+    const int nb = elements >= 50 && elements <= 300 ? elements : 50;
     Txt_NB->setText(QString::number(nb));
     Prepare_GrdElements();
     Prepare_GrdRestraints();

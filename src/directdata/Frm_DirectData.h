@@ -43,12 +43,14 @@ public:
     static void Show_Editor(QWidget *parent = nullptr);
 
     // Opening: the language's texts, centred on the screen, page 0, the grid edit
-    // boxes and the selection label hidden, then a new file of NbElements_New
-    // elements, its caption, and the data marked saved.
+    // boxes and the selection label hidden, then the file Path_DirectData names (a
+    // new file of 50 elements and the path Msg_Untitled when it cannot be read), or
+    // a new file of NbElements_New elements; the caption, and the data marked saved.
     void Form_Load();
-    // A new file: Txt_NB from NbElements_New (50 when outside 50..300), the five
-    // grids prepared with their defaults, E, G, NF and NQ at their initial texts.
-    void New_File();
+    // A new file of `elements` elements (50 when outside 50..300): the five grids
+    // prepared with their defaults; E, G, NF and NQ keep their texts (the initial ones
+    // at opening).
+    void New_File(int elements);
 
     // ---- data check --------------------------------------------------------------
     // Numeric check of the general page: E, G, NF and NQ in this order must be locale

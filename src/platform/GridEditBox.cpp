@@ -56,7 +56,7 @@ void GridEditBox::setVisible(bool visible)
 
 void GridEditBox::placeOver(const QRect &cell)
 {
-    setGeometry(cell);
+    setGeometry(BoxRect(cell));
     QLineEdit::setVisible(true);
     m_state = State::Placed;
 }

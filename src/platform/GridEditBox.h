@@ -38,8 +38,10 @@ public:
     bool isHiddenBox() const { return m_state == State::Hidden; }
     FlexGrid *grid() const { return m_grid; }
 
-    // Shown over `cell` (the grid's scrolling-area coordinates).
+    // Shown over `cell` (the grid's scrolling-area coordinates), inside the cell's grid
+    // lines, which stay in sight (BoxRect).
     void placeOver(const QRect &cell);
+    static QRect BoxRect(const QRect &cell) { return cell.adjusted(0, 0, -1, -1); }
     // Moved off to the left, shown or hidden as it was.
     void moveOutOfSight();
 

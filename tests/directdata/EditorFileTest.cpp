@@ -321,3 +321,24 @@ TEST_F(EditorTest, SaveBringsAStaleLoadGridUpToItsCount)
     EXPECT_EQ(Column(*e.Grd_SpanLoadsF, 2), (QStringList{"166.67", "333.33"}));
     EXPECT_EQ(e.Grd_SpanLoadsQ->TextMatrix(2, 4), "500");
 }
+
+TEST_F(EditorTest, OpeningReadsTheFileOrFallsBackToAnUntitledNewFile)
+{
+    Path_DirectData = QStringLiteral(VORLIX_SOURCE_DIR "/examples/ipe300_uniform_moment.vrx");
+    Frm_DirectData &e = Open(100, false);
+    EXPECT_EQ(e.Txt_NB->text(), "60");
+    EXPECT_EQ(e.Grd_MV->TextMatrix(2, 1), "100000");
+    EXPECT_EQ(e.windowTitle(), "Vorlix - " + Path_DirectData);
+    EXPECT_EQ(CurrentFileName, Path_DirectData);
+    EXPECT_TRUE(e.Data_Saved);
+    e.close();
+
+    Path_DirectData = QStringLiteral("/nonexistent/beam.vrx");
+    Frm_DirectData &u = Open(100, false);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, "Error in reading the file /nonexistent/beam.vrx");
+    EXPECT_EQ(u.Txt_NB->text(), "50");
+    EXPECT_EQ(u.Grd_Elements->Rows(), 52);
+    EXPECT_EQ(Path_DirectData, "Untitled");
+    EXPECT_EQ(u.windowTitle(), "Vorlix - Untitled");
+}
