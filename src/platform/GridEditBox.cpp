@@ -95,10 +95,10 @@ void GridEditBox::keyPressEvent(QKeyEvent *e)
 
     int code = KeyDownCode(e->key());
     emit KeyDown(code, shift);
-    if (!self || code == 0) {
-        e->accept();
+    if (!self)
         return;
-    }
+    // A key-down consumed does not reach the box; its character is still pressed.
+    const bool consumed = code == 0;
 
     // The character of the key, if it makes one.
     const bool ctrl = (shift & 2) != 0, alt = (shift & 4) != 0;
@@ -119,7 +119,9 @@ void GridEditBox::keyPressEvent(QKeyEvent *e)
     if (ascii != 0) {
         const int typed = ascii;
         emit KeyPress(ascii);
-        if (!self || ascii == 0) {
+        if (!self)
+            return;
+        if (ascii == 0 || consumed) {
             e->accept();
             return;
         }
@@ -133,7 +135,8 @@ void GridEditBox::keyPressEvent(QKeyEvent *e)
             return;
         }
     }
-    QLineEdit::keyPressEvent(e);
+    if (!consumed)
+        QLineEdit::keyPressEvent(e);
     e->accept();
 }
 

@@ -15,7 +15,9 @@
 // upper-case code, other keys -1) and the shift state (1 Shift, 2 Ctrl, 4 Alt), then,
 // for a key that makes a character, KeyPress with the character (Ctrl with a letter
 // 1 to 26, Enter 13, Tab 9, Esc 27, Backspace 8). A handler consumes a key by setting
-// its code to 0; KeyPress may also rewrite the character, which is then typed in its
+// its code to 0: a key consumed at KeyDown does nothing in the box, yet its character
+// still comes to KeyPress (Enter moves down at KeyDown and marks the data changed at
+// KeyPress); KeyPress may also rewrite the character, which is then typed in its
 // place. Tab and Shift+Tab come here before they could move the focus. Enter, Tab and
 // Esc never reach the window. The box has no context menu, no drops, no input
 // method and no middle-button paste: text comes in only through its keys.

@@ -93,6 +93,14 @@ TEST_F(CellsTest, TypedTextGoesIntoTheCellOnEnterAndTheBoxMovesDown)
     EXPECT_EQ(box.text(), "10");
     EXPECT_TRUE(editor->isVisible());
 
+    // Enter alone marks the data changed.
+    editor->Data_Saved = true;
+    QTest::keyClick(&box, Qt::Key_Enter);
+    EXPECT_FALSE(editor->Data_Saved);
+    EXPECT_EQ(g.Row(), 4);
+    EXPECT_EQ(g.TextMatrix(3, 1), "10");
+    QTest::keyClick(&box, Qt::Key_Up);
+
     // Down moves the same way; Up comes back, not above the first data row.
     QTest::keyClick(&box, Qt::Key_Down);
     EXPECT_EQ(g.Row(), 4);
