@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BigDirectData.h"
+#include "app/DirectDataPath.h"
 #include "app/Globals.h"
 #include "core/Messages.h"
 #include "directdata/Frm_DirectData.h"
@@ -33,7 +34,7 @@ QString BigFile(const QTemporaryDir &dir)
 void BM_Editor_OpenShown(benchmark::State &state)
 {
     QTemporaryDir dir;
-    Path_DirectData = BigFile(dir);
+    Set_DirectData_Named(BigFile(dir));
     for (auto _ : state) {
         Frm_DirectData *editor = Frm_DirectData::Create();
         editor->show();
@@ -53,7 +54,7 @@ BENCHMARK(BM_Editor_OpenShown)->Unit(benchmark::kMillisecond)->Repetitions(9)->R
 void BM_Editor_Save(benchmark::State &state)
 {
     QTemporaryDir dir;
-    Path_DirectData = BigFile(dir);
+    Set_DirectData_Named(BigFile(dir));
     Frm_DirectData *editor = Frm_DirectData::Create();
     const QString out = dir.filePath("saved.vrx");
     for (auto _ : state)

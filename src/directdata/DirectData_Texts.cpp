@@ -21,6 +21,16 @@ QString Get(Text id, const QString &languageCode)
                                    "Le fichier précédent, s'il existe, est intact.")
                   : QStringLiteral("The file could not be saved:\n%1\n%2\n"
                                    "The previous file, if there is one, is unchanged.");
+    case Text::AskSave:
+        return fr ? QStringLiteral("Les données de « %1 » ne sont pas enregistrées.\n"
+                                   "Les enregistrer ?\n\n"
+                                   "Yes : enregistrer   No : abandonner les modifications   Cancel : revenir")
+                  : QStringLiteral("The data of \"%1\" are not saved.\n"
+                                   "Save them?\n\n"
+                                   "Yes: save   No: discard the changes   Cancel: go back");
+    case Text::ReplaceFile:
+        return fr ? QStringLiteral("Le fichier %1 existe déjà. Le remplacer ?")
+                  : QStringLiteral("The file %1 already exists. Replace it?");
     }
     return QString();
 }

@@ -13,6 +13,11 @@ enum class Text {
     BoxNotNumber,
     // "%1" the path, "%2" the reason of a file that could not be written.
     WriteFailed,
+    // "%1" the file (or the text of a new or untitled file) whose data are not saved;
+    // asked with Yes (save), No (discard), Cancel.
+    AskSave,
+    // "%1" an existing file about to be replaced.
+    ReplaceFile,
 };
 
 // The text for a language code ("UK", "FR"; any letter case).

@@ -1,6 +1,7 @@
 #include "directdata/Frm_DirectData.h"
 
 #include "app/Apply_Language.h"
+#include "app/DirectDataPath.h"
 #include "app/Globals.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
@@ -35,7 +36,7 @@ const QColor ReadOnlyGrey(224, 224, 224);
 
 } // namespace
 
-Frm_DirectData::Frm_DirectData(QWidget *parent) : QDialog(parent)
+Frm_DirectData::Frm_DirectData(DirectData_Client *client, QWidget *parent) : QDialog(parent), m_client(client)
 {
     setObjectName(QStringLiteral("Frm_DirectData"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -94,6 +95,7 @@ Frm_DirectData::Frm_DirectData(QWidget *parent) : QDialog(parent)
 
     // Connected once built: adding the pages changed the page already.
     connect(Tab_Data, &QTabWidget::currentChanged, this, &Frm_DirectData::Tab_Data_Click);
+    Wire_Menus();
 }
 
 QWidget *Frm_DirectData::Build_PageGeneral()
@@ -240,16 +242,16 @@ int Frm_DirectData::ZerosWidth(int count) const
 
 // ---- opening ------------------------------------------------------------------------
 
-Frm_DirectData *Frm_DirectData::Create(QWidget *parent)
+Frm_DirectData *Frm_DirectData::Create(DirectData_Client *client, QWidget *parent)
 {
-    auto *editor = new Frm_DirectData(parent);
+    auto *editor = new Frm_DirectData(client, parent);
     editor->Form_Load();
     return editor;
 }
 
-void Frm_DirectData::Show_Editor(QWidget *parent)
+void Frm_DirectData::Show_Editor(DirectData_Client *client, QWidget *parent)
 {
-    Create(parent)->exec();
+    Create(client, parent)->exec();
 }
 
 void Frm_DirectData::Form_Load()
@@ -268,17 +270,15 @@ void Frm_DirectData::Form_Load()
         box->hide();
     Lbl_SelectedMatrix->hide();
 
-    // The file of Path_DirectData, or a new file.
-    if (Path_DirectData != QStr(Msg_NewFile)) {
-        if (!Read_FileVRX(Path_DirectData)) {
-            New_File(50);
-            Path_DirectData = QStr(Msg_Untitled);
-        }
-    } else {
+    // A new file, or the file of the path; without a readable file, an untitled one.
+    if (DirectData_State == DirectDataState::New) {
+        Set_DirectData_New(); // the text of the language in use
         New_File(NbElements_New);
+    } else if (!DirectData_IsFile() || !Read_FileVRX(Path_DirectData)) {
+        New_File(50);
+        Set_DirectData_Untitled();
     }
-    CurrentFileName = Path_DirectData;
-    setWindowTitle(QString::fromLatin1(App_Title) + QStringLiteral(" - ") + CurrentFileName);
+    Show_Path();
     Data_Saved = true;
 }
 

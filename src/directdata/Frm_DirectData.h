@@ -9,7 +9,8 @@
 //   Frm_DirectData.cpp        construction, opening, pages, general boxes;
 //   Frm_DirectData_Grids.cpp  the five grids' layout and defaults, the data check;
 //   Frm_DirectData_File.cpp   reading and writing direct-data files;
-//   Frm_DirectData_Cells.cpp  editing the cells through the grids' edit boxes.
+//   Frm_DirectData_Cells.cpp  editing the cells through the grids' edit boxes;
+//   Frm_DirectData_Menus.cpp  the menus, opening other files, saving and closing.
 #pragma once
 
 #include <QDialog>
@@ -30,6 +31,17 @@ namespace Mod_Vorlix {
 struct DirectData;
 }
 
+// What the editor tells the main window, without knowing it.
+class DirectData_Client {
+public:
+    virtual ~DirectData_Client() = default;
+    // A file was opened or saved: the results on display no longer belong to the data.
+    virtual void DirectData_InitProcessInfo() = 0;
+    virtual void DirectData_InitEffortsInfo() = 0;
+    // The main window's caption shows `name` (the application title, " - ", name).
+    virtual void DirectData_ShowFileName(const QString &name) = 0;
+};
+
 class Frm_DirectData : public QDialog {
     Q_OBJECT
 public:
@@ -37,15 +49,20 @@ public:
     enum GridIndex { G_Elements, G_Restraints, G_MV, G_SpanLoadsF, G_SpanLoadsQ, G_Count };
 
     // Creates and loads a new editor (destroyed when it closes); nothing is shown.
-    static Frm_DirectData *Create(QWidget *parent = nullptr);
-    // The editor's entry point: creates, loads and shows a new editor modally and
-    // returns when it is closed.
-    static void Show_Editor(QWidget *parent = nullptr);
+    // `client`, when given, hears of files opened and saved and of the closing.
+    static Frm_DirectData *Create(DirectData_Client *client = nullptr, QWidget *parent = nullptr);
+    // The editor's entry point: the caller sets the direct-data path and its state
+    // (app/DirectDataPath.h: a new file of NbElements_New elements, or a file to
+    // read), then this creates, loads and shows a new editor modally and returns when
+    // it is closed; the path, its state and CurrentFileName then tell the file that
+    // was last opened or saved.
+    static void Show_Editor(DirectData_Client *client, QWidget *parent = nullptr);
 
     // Opening: the language's texts, centred on the screen, page 0, the grid edit
-    // boxes and the selection label hidden, then the file Path_DirectData names (a
-    // new file of 50 elements and the path Msg_Untitled when it cannot be read), or
-    // a new file of NbElements_New elements; the caption, and the data marked saved.
+    // boxes and the selection label hidden; then by the path's state a new file of
+    // NbElements_New elements, or the file read. A file that cannot be read (or no
+    // file at all) gives a new file of 50 elements in the state Untitled. The caption
+    // shows the path, the data are marked saved. The clipboard is left alone.
     void Form_Load();
     // A new file of `elements` elements (50 when outside 50..300): the five grids
     // prepared with their defaults; E, G, NF and NQ keep their texts (the initial ones
@@ -110,6 +127,37 @@ public:
     // Every edit box that is not hidden writes its text into its grid's current cell,
     // whatever the page shown.
     void Commit_EditBoxes();
+
+    // ---- menus ------------------------------------------------------------------------
+    // The File menu opens: the numeric check of page 0 (it only moves the focus).
+    void Menu_File_Click();
+    // Open: unsaved data first (Ask_Unsaved); then a ".VRX" file chosen and read. A
+    // file that cannot be read leaves the window, the path and the caption as they
+    // were.
+    void Menu_File_Open_Click();
+    // Save: the data check, the edit boxes committed, then a named file written in
+    // place, any other state through Save As. True when the file was written.
+    bool Menu_File_Save_Click();
+    // Save As: the data check, the edit boxes committed, a name chosen, the file
+    // written; only then do the path, the caption and the data folder change, the data
+    // count as saved and the main window hears of it. True when the file was written.
+    bool Menu_File_SaveAs_Click();
+    // Quit: the window closes unless the data check refuses.
+    void Menu_File_Quit_Click();
+    // The Edit menu opens: the numeric check of page 0; Copy stays enabled on pages 1
+    // to 4 only, Paste there only while the clipboard holds text.
+    void Menu_Edit_Click();
+    // Copy and Paste act once on the focused edit box, as Ctrl+C and Ctrl+V typed in it.
+    void Menu_Edit_Copy_Click();
+    void Menu_Edit_Paste_Click();
+    void Menu_Quid_Help_Click();
+    // Data not saved (changed since loaded, opened or saved, or a new file never saved):
+    // asks Save / Discard / Cancel. True when the caller may go on (saved, or
+    // discarded); false on Cancel, a cancelled dialog or a failed save.
+    bool Ask_Unsaved();
+    // The closing: the data check, then Ask_Unsaved; on the way out CurrentFileName and
+    // the main window's caption show the path. False keeps the window open.
+    bool Form_Unload();
 
     // ---- handlers -------------------------------------------------------------------
     void Txt_NF_Change();
@@ -187,12 +235,22 @@ public:
     // Size of the selected block ("3x2") while the mouse selects it.
     QLabel *Lbl_SelectedMatrix = nullptr;
 
+    // The dialog's own rejection (Esc, the close box) goes through the closing rules.
+    void reject() override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    explicit Frm_DirectData(QWidget *parent);
+    Frm_DirectData(DirectData_Client *client, QWidget *parent);
+    void Wire_Menus();
+    // The grid edit box that has (or last had) the focus in this window, or -1.
+    int Focused_EditBox() const;
+    // The caption and CurrentFileName show the path.
+    void Show_Path();
     QWidget *Build_PageGeneral();
     QWidget *Build_PageGrid(int frame, int grid);
     QWidget *Build_PageLoads();
@@ -214,4 +272,7 @@ private:
     GridEditBox *m_editBoxes[G_Count] = {};
     // Set while a grid is being prepared: its cell changes are not the user's.
     int m_preparing = 0;
+    DirectData_Client *m_client = nullptr;
+    // The closing rules have let the window go.
+    bool m_unloaded = false;
 };

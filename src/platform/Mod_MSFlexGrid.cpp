@@ -2,9 +2,14 @@
 
 #include "platform/FlexGrid.h"
 #include "platform/GridEditBox.h"
+#include "platform/TextHelpers.h"
+#include "platform/Ui.h"
+#include "core/GridClipText.h"
+#include "core/Messages.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 #include <algorithm>
 #include <cstdlib>
@@ -174,10 +179,56 @@ void Grid_KeyPress(FlexGrid &grid, GridEditBox &box, int &keyAscii, int visibleC
         }
         keyAscii = 0; // a box types no tab
         break;
+    case 3: // Ctrl+C: a block here, a single cell by the box itself
+        if (Copy_Block(grid))
+            keyAscii = 0;
+        break;
+    case 22: // Ctrl+V
+        Paste_Block(grid, box, dataSaved);
+        keyAscii = 0;
+        break;
     default:
         dataSaved = false;
         break;
     }
+}
+
+void Paste_Block(FlexGrid &grid, GridEditBox &box, bool &dataSaved)
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasText()) {
+        dataSaved = false;
+        return;
+    }
+    Mod_Vorlix::Type_ClipBlock block;
+    const Mod_Vorlix::ClipStatus status = Mod_Vorlix::Parse_GridClipText(Mod_Vorlix::StdStr(data->text()), block);
+    int rows = 0, cols = 0;
+    Mod_Vorlix::Grid_SelSize(grid, rows, cols);
+    QWidget *window = box.window();
+    if (status == Mod_Vorlix::ClipStatus::Uneven || block.Rows != rows || block.Cols != cols) {
+        Mod_Vorlix::MsgBox(Mod_Vorlix::QStr(Mod_Vorlix::Msg_PasteSize), MsgButtons::Ok, MsgIcon::Exclamation, 0, window);
+        return;
+    }
+    if (status == Mod_Vorlix::ClipStatus::NotNumeric) {
+        Mod_Vorlix::MsgBox(Mod_Vorlix::QStr(Mod_Vorlix::Msg_PasteNotNumeric), MsgButtons::Ok, MsgIcon::Exclamation, 0,
+                           window);
+        return;
+    }
+    if (block.Single) {
+        // The cell takes it when it is left, as a typed text.
+        box.setText(Mod_Vorlix::QStr(block.Cell(0, 0)));
+    } else {
+        const int r0 = std::min(grid.Row(), grid.RowSel());
+        const int c0 = std::min(grid.Col(), grid.ColSel());
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < cols; ++j) {
+                const QString text = Mod_Vorlix::QStr(block.Cell(i, j));
+                if (r0 + i == grid.Row() && c0 + j == grid.Col())
+                    box.setText(text);
+                grid.SetTextMatrix(r0 + i, c0 + j, text);
+            }
+    }
+    dataSaved = false;
 }
 
 } // namespace Mod_MSFlexGrid

@@ -71,9 +71,22 @@ void Grid_KeyDown(FlexGrid &grid, GridEditBox &box, int &keyCode, int shift, int
 //  - Esc: the box hidden, its text thrown away, the grid focused;
 //  - Tab (Shift+Tab): one column right (left), scrolling one column at the last
 //    (first) visible column; nothing in the last (first) data column;
+//  - Ctrl+C (3): a block of two cells or more copied (Copy_Block), the key consumed;
+//    a single cell is left to the box, which copies its selected text;
+//  - Ctrl+V (22): Paste_Block, the key consumed;
 //  - any other character goes on to the box and marks the data changed.
 // Esc and Tab are consumed.
 void Grid_KeyPress(FlexGrid &grid, GridEditBox &box, int &keyAscii, int visibleCols, bool &dataSaved);
+
+// Pastes the clipboard's text over the selected block, all or nothing:
+//  - no text on the clipboard: nothing pasted, the data marked changed;
+//  - a block of another size than the selection, or rows of uneven length:
+//    Msg_PasteSize in a warning box, nothing changed;
+//  - a value that is not a number in the locale: Msg_PasteNotNumeric, nothing changed;
+//  - a single value (no TAB, no line end) goes into the box, which gives it to the
+//    cell when the cell is left; a block is written cell by cell, the box taking the
+//    current cell's text. Texts are written as they are. The data marked changed.
+void Paste_Block(FlexGrid &grid, GridEditBox &box, bool &dataSaved);
 
 } // namespace Mod_MSFlexGrid
 

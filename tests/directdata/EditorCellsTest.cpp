@@ -28,19 +28,6 @@ protected:
         return *e.Grid(page == 4 ? Frm_DirectData::G_SpanLoadsF : page - 1);
     }
 
-    static void Mouse(FlexGrid &g, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
-    {
-        QMouseEvent e(type, QPointF(pos), g.viewport()->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(g.viewport(), &e);
-    }
-
-    static void Click(FlexGrid &g, int row, int col)
-    {
-        const QPoint p = g.CellRect(row, col).center();
-        Mouse(g, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-        Mouse(g, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
-    }
-
     static void Wheel(FlexGrid &g, int notches)
     {
         const QPoint p = g.viewport()->rect().center();

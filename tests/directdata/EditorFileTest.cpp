@@ -289,7 +289,7 @@ TEST_F(EditorTest, ValuesComeBackFromTheFileInBothLocales)
         EXPECT_TRUE(bytes.contains("\r\n  2    10.00   5.000E+08       20.28")) << sep; // blanks kept
         EXPECT_TRUE(bytes.contains("\r\n  1     0.13 ")) << sep;
 
-        e.close();
+        Dispose();
         Frm_DirectData &r = Open(50, false);
         ASSERT_TRUE(r.Read_FileVRX(dir.filePath("r.vrx")));
         FlexGrid &rl = *r.Grd_Elements;
@@ -303,7 +303,7 @@ TEST_F(EditorTest, ValuesComeBackFromTheFileInBothLocales)
         for (int i = 2; i <= 50; ++i)
             length += 10.0f;
         EXPECT_EQ(r.Beam_Length, length);
-        r.close();
+        Dispose();
     }
 }
 
@@ -324,16 +324,16 @@ TEST_F(EditorTest, SaveBringsAStaleLoadGridUpToItsCount)
 
 TEST_F(EditorTest, OpeningReadsTheFileOrFallsBackToAnUntitledNewFile)
 {
-    Path_DirectData = QStringLiteral(VORLIX_SOURCE_DIR "/examples/ipe300_uniform_moment.vrx");
+    Set_DirectData_Named(QStringLiteral(VORLIX_SOURCE_DIR "/examples/ipe300_uniform_moment.vrx"));
     Frm_DirectData &e = Open(100, false);
     EXPECT_EQ(e.Txt_NB->text(), "60");
     EXPECT_EQ(e.Grd_MV->TextMatrix(2, 1), "100000");
     EXPECT_EQ(e.windowTitle(), "Vorlix - " + Path_DirectData);
     EXPECT_EQ(CurrentFileName, Path_DirectData);
     EXPECT_TRUE(e.Data_Saved);
-    e.close();
+    Dispose();
 
-    Path_DirectData = QStringLiteral("/nonexistent/beam.vrx");
+    Set_DirectData_Named(QStringLiteral("/nonexistent/beam.vrx"));
     Frm_DirectData &u = Open(100, false);
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].text, "Error in reading the file /nonexistent/beam.vrx");

@@ -2,6 +2,7 @@
 // boxes and dialogs, "." as decimal separator and the shared state it touches put back.
 #pragma once
 
+#include "app/DirectDataPath.h"
 #include "app/Globals.h"
 #include "core/Messages.h"
 #include "directdata/Frm_DirectData.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTest>
@@ -32,15 +34,19 @@ protected:
         Mod_Vorlix::Msg_TooManyDistLoads = "Too many distributed loads";
         Mod_Vorlix::Msg_NbElementsRange = "Elements out of range";
         Mod_Vorlix::Msg_ReadError = "Error in reading the file ";
-        Mod_Vorlix::Path_DirectData = Mod_Vorlix::QStr(Mod_Vorlix::Msg_NewFile);
+        Mod_Vorlix::Set_DirectData_New();
     }
 
     void TearDown() override
     {
-        if (editor) {
-            editor->Data_Saved = true; // nothing to ask about
-            editor->close();
-        }
+        Dispose();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The editor gone without its closing rules (tests that are not about closing).
+    void Dispose()
+    {
+        delete editor.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -48,12 +54,33 @@ protected:
     Frm_DirectData &Open(int nb = 50, bool show = true)
     {
         Mod_Vorlix::NbElements_New = nb;
-        editor = Frm_DirectData::Create();
+        editor = Frm_DirectData::Create(&client);
         if (show) {
             editor->show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(editor.data()));
         }
         return *editor;
+    }
+
+    static void Mouse(FlexGrid &g, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QMouseEvent e(type, QPointF(pos), g.viewport()->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(g.viewport(), &e);
+    }
+
+    static void Click(FlexGrid &g, int row, int col)
+    {
+        const QPoint p = g.CellRect(row, col).center();
+        Mouse(g, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        Mouse(g, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    }
+
+    // Selects the block from (r0, c0) to (r1, c1) with the mouse.
+    static void Drag(FlexGrid &g, int r0, int c0, int r1, int c1)
+    {
+        Mouse(g, QEvent::MouseButtonPress, g.CellRect(r0, c0).center(), Qt::LeftButton, Qt::LeftButton);
+        Mouse(g, QEvent::MouseMove, g.CellRect(r1, c1).center(), Qt::NoButton, Qt::LeftButton);
+        Mouse(g, QEvent::MouseButtonRelease, g.CellRect(r1, c1).center(), Qt::LeftButton, Qt::NoButton);
     }
 
     // Replaces a general box's text as the user would: select all, type.
@@ -96,6 +123,9 @@ protected:
     TestSupport::SepGuard dot{"."};
     TestSupport::ValueGuard<int> nbNew{Mod_Vorlix::NbElements_New, 50};
     TestSupport::ValueGuard<QString> path{Mod_Vorlix::Path_DirectData, QString()};
+    TestSupport::ValueGuard<Mod_Vorlix::DirectDataState> pathState{Mod_Vorlix::DirectData_State,
+                                                                   Mod_Vorlix::DirectDataState::None};
+    TestSupport::ValueGuard<QString> dataDir{Mod_Vorlix::Path_DataDir, QString()};
     TestSupport::ValueGuard<QString> name{Mod_Vorlix::CurrentFileName, QString()};
     TestSupport::ValueGuard<std::string> newFile{Mod_Vorlix::Msg_NewFile, std::string()};
     TestSupport::ValueGuard<std::string> untitled{Mod_Vorlix::Msg_Untitled, std::string()};
@@ -103,6 +133,13 @@ protected:
     TestSupport::ValueGuard<std::string> tooManyQ{Mod_Vorlix::Msg_TooManyDistLoads, std::string()};
     TestSupport::ValueGuard<std::string> nbRange{Mod_Vorlix::Msg_NbElementsRange, std::string()};
     TestSupport::ValueGuard<std::string> readError{Mod_Vorlix::Msg_ReadError, std::string()};
+    // The main window's side, recorded.
+    struct Client : DirectData_Client {
+        QStringList calls;
+        void DirectData_InitProcessInfo() override { calls << "InitProcessInfo"; }
+        void DirectData_InitEffortsInfo() override { calls << "InitEffortsInfo"; }
+        void DirectData_ShowFileName(const QString &name) override { calls << "caption " + name; }
+    } client;
     ScriptedUi ui;
     QPointer<Frm_DirectData> editor;
 };

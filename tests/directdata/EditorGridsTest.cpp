@@ -130,7 +130,7 @@ TEST_F(EditorTest, NewFileGridsSizedHeadedAndFilledWithTheDefaults)
         EXPECT_FALSE(e.Update_GrdF);
         EXPECT_FALSE(e.Update_GrdQ);
         EXPECT_EQ(e.windowTitle(), "Vorlix - New file");
-        e.close();
+        Dispose();
     }
 }
 
@@ -140,7 +140,7 @@ TEST_F(EditorTest, ElementCountOutsideTheRangeOpensFiftyElements)
         Frm_DirectData &e = Open(nb, false);
         EXPECT_EQ(e.Txt_NB->text(), "50") << nb;
         EXPECT_EQ(e.Grd_Elements->Rows(), 52) << nb;
-        e.close();
+        Dispose();
     }
 }
 
@@ -192,7 +192,7 @@ TEST_F(EditorTest, LoadGridsSizedHeadedAndSpreadOverTheSpan)
         ExpectHeaders(e, Frm_DirectData::G_SpanLoadsQ);
         EXPECT_FALSE(e.Update_GrdF);
         EXPECT_FALSE(e.Update_GrdQ);
-        e.close();
+        Dispose();
     }
 }
 
@@ -246,7 +246,7 @@ TEST_F(EditorTest, DataCheckRefusesCountsOutOfRangeWithAMessageAndOthersSilently
         } else {
             EXPECT_EQ(e.Tab_Data->currentIndex(), 1);
         }
-        e.close();
+        Dispose();
     }
     EXPECT_EQ(Nb_Nodes, 7);
     EXPECT_EQ(Node_z.size(), 8u);
@@ -285,7 +285,7 @@ TEST_F(EditorTest, GeneralBoxesFilterKeysAndOnlyAcceptedKeysMarkTheDataChanged)
                 EXPECT_FALSE(e.Data_Saved) << c.box << " " << c.keys;
         }
         EXPECT_EQ(box->text(), QString::fromLatin1(c.text)) << c.box << " " << c.keys << " sep " << c.sep;
-        e.close();
+        Dispose();
     }
 }
 
@@ -463,7 +463,7 @@ TEST_F(EditorTest, NewFileSolvedByTheEngineBucklesAtTheClosedFormMoment)
     const double expected = ClosedFormMcr(500) / 1000;
     EXPECT_NEAR(expected, 1159.4, 0.1);
     EXPECT_NEAR(mu, expected, 0.005 * expected);
-    e.close();
+    Dispose();
 
     Frm_DirectData &e300 = Open(300, false);
     EXPECT_EQ(Solve(e300, Method_VectorIteration, mu), 0);
