@@ -90,6 +90,7 @@ enum class Cursor3D { Default, RotX, RotY, RotZ, TransXY };
 
 struct Point3 {
     float x = 0, y = 0, z = 0;
+    bool operator==(const Point3 &o) const { return x == o.x && y == o.y && z == o.z; }
 };
 
 // The seven points of one node's section, in this order.
@@ -168,6 +169,8 @@ public:
 
     // The light selection's step: every s-th node from node 1 (and the last node).
     int LightStep() const;
+    // The sections of the last drawing.
+    int Sections_Drawn() const { return int(m_drawing.Sections.size()); }
 
 private:
     void Clear_Pending();
