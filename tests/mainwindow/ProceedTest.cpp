@@ -587,8 +587,8 @@ TEST_F(ProceedTest, StopDuringAVectorIterationEndsAsStoppedWithASafeValueOrNone)
 }
 
 // What the window does with each outcome the engine may return after a stop: a value
-// (shown), the stopped status (no value), the failure the vector iteration reports for
-// an estimate it could not confirm (no value), and a genuine failure (its box).
+// (shown), the stopped status (no value), and a genuine failure, which keeps its box
+// even after a stop.
 TEST_F(ProceedTest, EachOutcomeOfAStoppedRunIsShownForWhatItIs)
 {
     struct Outcome {
@@ -604,8 +604,7 @@ TEST_F(ProceedTest, EachOutcomeOfAStoppedRunIsShownForWhatItIs)
         {"a lower bound", Method_Bisection, 0, 1.25, "Stopped by the user", "Computation finished (", 1.25},
         {"the stopped status", Method_VectorIteration, Err_Stopped, 0, "Stopped by the user - no safe value",
          "Computation finished (", 0},
-        {"an unconfirmed estimate", Method_VectorIteration, Err_Solving, 0,
-         "Stopped by the user - no safe value", "Computation finished (", 0},
+        {"a failure after a stop", Method_VectorIteration, Err_Solving, 0, nullptr, "unchecked", 0},
         {"unstable without load", Method_Bisection, Err_UnstableAtZero, 0, nullptr, "unstable", 0},
     };
     TypeClassicBeam();
@@ -632,7 +631,7 @@ TEST_F(ProceedTest, EachOutcomeOfAStoppedRunIsShownForWhatItIs)
             EXPECT_EQ(ui.messages[0].title, QStringLiteral("Vorlix"));
             EXPECT_EQ(w->Lbl_Comment->text(), QLatin1String(o.comment));
         } else {
-            EXPECT_EQ(ui.messages[0].title, QStringLiteral("Vorlix (2)"));
+            EXPECT_EQ(ui.messages[0].title, QStringLiteral("Vorlix (%1)").arg(o.status));
         }
         EXPECT_EQ(Shown(w->Txt_mucr), o.shownMu);
         EXPECT_EQ(w->Results.Buckling.mu_cr, o.shownMu);

@@ -200,11 +200,8 @@ void Frm_Vorlix::Proceed()
 
     // A stop that came before a safe lower bound of mu_cr was known is no failure: the
     // run ends as stopped, with no value (an estimate that may lie above mu_cr is never
-    // shown). The vector iteration's unconfirmed estimate comes back as a failure of
-    // the solve when the stop ended it.
-    const bool stoppedWithoutValue =
-        Err_Code == Err_Stopped
-        || (StopProcess && options.Method == Method_VectorIteration && Err_Code == Err_Solving);
+    // shown).
+    const bool stoppedWithoutValue = Err_Code == Err_Stopped;
     b.Status = stoppedWithoutValue ? int(Err_Stopped) : Err_Code;
 
     // 6. A failure: its message titled with its code, nothing of the results. A window
