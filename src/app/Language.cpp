@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "core/LangFormat.h"
 #include "core/Messages.h"
+#include "core/SettingsFormat.h"
 #include "platform/WholeFile.h"
 
 #include <QDir>
@@ -31,8 +32,7 @@ short Lang_NbFormSec = 10;
 
 namespace {
 
-constexpr qint64 kMaxIniBytes = 64 * 1024;
-const char *const kLanguageKey = "LANGUAGE=";
+constexpr qint64 kMaxIniBytes = static_cast<qint64>(Settings_MaxFileBytes);
 
 // A file of the program folder. Path_App normally ends with "/".
 QString AppFile(const QString &name)
@@ -46,11 +46,7 @@ QString MsgFileName(const QString &code) { return QStringLiteral("VORLIX_") + co
 
 // A language code names a file: one to four upper-case letters or digits, nothing
 // that could lead elsewhere.
-bool IsValidCode(const QString &code)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Z0-9]{1,4}$"));
-    return re.match(code).hasMatch();
-}
+bool IsValidCode(const QString &code) { return Settings_IsLanguageCode(code.toStdString()); }
 
 bool Failure(const QString &message, QString *error = nullptr)
 {
@@ -58,19 +54,6 @@ bool Failure(const QString &message, QString *error = nullptr)
     if (error)
         *error = message;
     return false;
-}
-
-// The lines of a small text file, CR LF or LF; the empty piece after a final line
-// end is no line.
-QStringList TextLines(const QByteArray &bytes)
-{
-    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString &l : lines)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
-    return lines;
 }
 
 // Reads and checks a whole language file. On failure nothing but `message` is set.
@@ -123,22 +106,16 @@ bool Read_Language()
     if (ini.error() != QFileDevice::NoError)
         return Failure(iniError);
 
-    const QString key = QLatin1String(kLanguageKey);
-    for (const QString &line : TextLines(bytes)) {
-        const int at = line.indexOf(key); // case-sensitive, anywhere in the line
-        if (at < 0)
-            continue;
-        const QString code = line.mid(at + key.size()).trimmed().toUpper();
-        if (!IsValidCode(code))
-            return Failure(iniError);
-        const QString path = AppFile(MsgFileName(code));
-        if (!QFileInfo(path).isFile())
-            return Failure(QStringLiteral("File ") + path + QStringLiteral(" not found"));
-        Language_Code = code;
-        Path_FileMSG = path;
-        return true;
-    }
-    return Failure(iniError);
+    std::string found;
+    if (!Settings_LanguageCode(bytes.toStdString(), found))
+        return Failure(iniError);
+    const QString code = QString::fromLatin1(found.c_str());
+    const QString path = AppFile(MsgFileName(code));
+    if (!QFileInfo(path).isFile())
+        return Failure(QStringLiteral("File ") + path + QStringLiteral(" not found"));
+    Language_Code = code;
+    Path_FileMSG = path;
+    return true;
 }
 
 bool Read_FileMSG()
@@ -167,34 +144,18 @@ bool Write_Language(const QString &codeIn, QString *error)
     if (!IsValidCode(code))
         return Failure(QStringLiteral("Invalid language code \"") + codeIn + QStringLiteral("\""), error);
 
-    QStringList lines;
+    QByteArray old;
     QFile ini(Path_FileINI);
     if (ini.exists()) {
         if (!ini.open(QIODevice::ReadOnly) || ini.size() > kMaxIniBytes)
             return Failure(QStringLiteral("Error in reading ") + Path_FileINI, error);
-        const QByteArray bytes = ini.read(kMaxIniBytes + 1);
+        old = ini.read(kMaxIniBytes + 1);
         if (ini.error() != QFileDevice::NoError)
             return Failure(QStringLiteral("Error in reading ") + Path_FileINI, error);
-        lines = TextLines(bytes);
         ini.close();
     }
 
-    const QString key = QLatin1String(kLanguageKey);
-    const QString newLine = key + code;
-    bool replaced = false;
-    for (QString &line : lines) {
-        if (line.contains(key)) {
-            line = newLine;
-            replaced = true;
-        }
-    }
-    // Without the line the next start could not find its language.
-    if (!replaced)
-        lines.append(newLine);
-
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += (line + QStringLiteral("\r\n")).toUtf8();
+    const QByteArray bytes = QByteArray::fromStdString(Settings_WithLanguage(old.toStdString(), code.toStdString()));
     if (!Write_WholeFile(Path_FileINI, bytes))
         return Failure(QStringLiteral("Error in writing ") + Path_FileINI, error);
     return true;

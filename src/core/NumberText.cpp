@@ -34,6 +34,10 @@ Digits decimalDigits(double v)
     int e = 0;
     std::from_chars(s.data() + i + 1 + (s[i + 1] == '+' ? 1 : 0), s.data() + s.size(), e);
     out.e = e;
+    // The largest doubles round up to 1.79769313486232E+308, which no longer reads as a
+    // number: keep their first 15 digits instead.
+    if (out.e == 308 && out.d > "179769313486231")
+        out.d = "179769313486231";
     return out;
 }
 
@@ -56,6 +60,30 @@ std::string roundDigits(const std::string &d, int keep)
         }
         if (i < 0)
             r.insert(r.begin(), '1');
+    }
+    return r;
+}
+
+// Whether digits d (read as d[0].d[1]d[2]... x 10^e) stand for more than the largest
+// double, so that their text would read back as an overflow.
+bool beyondMax(const std::string &d, int e)
+{
+    if (e != 308)
+        return e > 308;
+    std::string first = d.substr(0, 17);
+    first.append(17 - first.size(), '0');
+    return first > "17976931348623157";
+}
+
+// roundDigits, unless rounding up would carry the value past the largest double: the
+// digits are then cut, so that every text written reads back as a finite number.
+std::string roundFinite(const Digits &dg, int keep)
+{
+    std::string r = roundDigits(dg.d, keep);
+    const int lead = dg.e + (static_cast<int>(r.size()) > keep ? 1 : 0);
+    if (beyondMax(r, lead)) {
+        r = dg.d.substr(0, static_cast<size_t>(keep));
+        r.append(static_cast<size_t>(keep) - r.size(), '0');
     }
     return r;
 }
@@ -84,7 +112,7 @@ std::string fixedText(double v, int minDec, int maxDec, const std::string &sep)
         else if (keep == 0)
             n = dg.d[0] >= '5' ? "1" : "0";
         else
-            n = roundDigits(dg.d, keep);
+            n = roundFinite(dg, keep);
     }
     std::string text;
     if (maxDec <= 0) {
@@ -110,7 +138,7 @@ std::string sciText(double v, bool plusSign, const std::string &sep)
     int e = 0;
     if (v != 0) {
         Digits dg = decimalDigits(v);
-        d = roundDigits(dg.d, 5);
+        d = roundFinite(dg, 5);
         e = dg.e;
         if (d.size() > 5) { // carry: 9.99996 -> 10.000
             d.resize(5);
@@ -292,7 +320,7 @@ std::string GeneralNumber(double value, int significant)
         std::from_chars(s.data() + ePos + 1 + (s[ePos + 1] == '+' ? 1 : 0), s.data() + s.size(), exponent);
     } else {
         const Digits dg = decimalDigits(value);
-        digits = roundDigits(dg.d, std::min(significant, 15));
+        digits = roundFinite(dg, std::min(significant, 15));
         exponent = dg.e;
         if (static_cast<int>(digits.size()) > std::min(significant, 15)) { // carry: 9.9999999 -> 10
             digits.pop_back();
@@ -340,7 +368,7 @@ std::string FormatExponential(double value)
     int e = 0;
     if (value != 0) {
         Digits dg = decimalDigits(value);
-        d = roundDigits(dg.d, 5);
+        d = roundFinite(dg, 5);
         e = dg.e;
         if (d.size() > 5) { // carry: 9.99995 -> 10.0000
             d.resize(5);

@@ -12,9 +12,9 @@
 #include "platform/Mod_MSFlexGrid.h"
 #include "platform/NumericField.h"
 #include "platform/TextHelpers.h"
+#include "platform/WholeFile.h"
 #include "platform/Ui.h"
 
-#include <QSaveFile>
 #include <QTabWidget>
 
 #include <string>
@@ -125,15 +125,8 @@ bool Frm_DirectData::Save_FileVRX(const QString &path)
     header.Version = std::to_string(App_Major) + "." + std::to_string(App_Minor) + "." + std::to_string(App_Revision);
     const std::string text = DirectDataText(d, header);
 
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok)
-        ok = file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
-    if (ok)
-        ok = file.commit();
-    if (!ok) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    QString reason;
+    if (!Write_WholeFile(path, QByteArray::fromStdString(text), &reason)) {
         MsgBox(DirectData_Texts::Get(DirectData_Texts::Text::WriteFailed).arg(path, reason), MsgButtons::Ok,
                MsgIcon::Exclamation, 0, this);
         return false;

@@ -134,10 +134,15 @@ struct VrxHeader {
 // lines keeps at least one blank before it.
 std::string DirectDataText(const DirectData &d, const VrxHeader &header = VrxHeader());
 
+// Whether a model can be written: false, with a message in *error (when given), when
+// its counts do not agree (NB + 1 nodes, NB moment lines) or it holds a value that is
+// not a finite number.
+bool CheckDirectData(const DirectData &d, std::string *error);
+
 // Writes the file whole to a temporary file beside `path` and renames it over `path`,
-// so that a failed write leaves any old file intact. Refuses a model whose counts do
-// not agree (NB + 1 nodes, NB moment lines) or that holds a value that is not a finite
-// number. On failure returns false and puts a message in *error (when given).
+// so that a failed write leaves any old file intact; refuses a model that
+// CheckDirectData refuses. On failure returns false and puts a message in *error (when
+// given). The program's windows write the text through their own whole-file write.
 bool WriteDirectData(const std::string &path, const DirectData &d, std::string *error,
                      const VrxHeader &header = VrxHeader());
 

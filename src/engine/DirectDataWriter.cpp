@@ -147,14 +147,16 @@ bool singleOf(const std::string &text, float &value)
 // A field of a data line: the fixed text of its print zone (`decimals` decimals in
 // `width` columns) when it reads back as the same single-precision value, otherwise
 // the shortest text that does, so that no value the reader accepts is changed by its
-// field's decimals (It 0.001 is not written as "0.00"). A number always keeps at least
-// one blank before it; the reader takes any width.
+// field's decimals (It 0.001 is not written as "0.00"). A value beyond the range of
+// single precision (a spring, which the reader keeps in double precision) is written
+// as its shortest double text: its exponent text would change it. A number always
+// keeps at least one blank before it; the reader takes any width.
 std::string dataField(double value, int width, int decimals)
 {
     const std::string fixed = FormatFixed(value, width, decimals);
     float read = 0;
     const float single = static_cast<float>(value);
-    if (singleOf(fixed, read) && read == single && (read == 0) == (value == 0))
+    if (std::isfinite(single) && singleOf(fixed, read) && read == single && (read == 0) == (value == 0))
         return fixed;
     const std::string text = singleNumber(value);
     if (text.size() >= static_cast<std::size_t>(width))
@@ -255,14 +257,8 @@ std::string DirectDataText(const DirectData &d, const VrxHeader &header)
     return t;
 }
 
-bool WriteDirectData(const std::string &path, const DirectData &d, std::string *error,
-                     const VrxHeader &header)
+bool CheckDirectData(const DirectData &d, std::string *error)
 {
-    namespace fs = std::filesystem;
-    if (path.empty()) {
-        setError(error, "No file name given for the direct-data file.");
-        return false;
-    }
     if (!countsAgree(d)) {
         setError(error, "The direct-data model is incomplete: " + std::to_string(d.NB())
                             + " elements need " + std::to_string(d.NB() + 1) + " nodes and "
@@ -273,6 +269,19 @@ bool WriteDirectData(const std::string &path, const DirectData &d, std::string *
         setError(error, "The direct-data model holds a value that is not a finite number.");
         return false;
     }
+    return true;
+}
+
+bool WriteDirectData(const std::string &path, const DirectData &d, std::string *error,
+                     const VrxHeader &header)
+{
+    namespace fs = std::filesystem;
+    if (path.empty()) {
+        setError(error, "No file name given for the direct-data file.");
+        return false;
+    }
+    if (!CheckDirectData(d, error))
+        return false;
     const std::string text = DirectDataText(d, header);
 
     // Write beside the file that is finally replaced (the target of a link).

@@ -1,8 +1,9 @@
 #include "platform/RtfWriter.h"
 
+#include "platform/WholeFile.h"
+
 #include <QBuffer>
 #include <QImage>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -247,17 +248,10 @@ QByteArray toRtf(const QTextDocument &document)
 
 bool save(const QTextDocument &document, const QString &path, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    QString reason;
+    if (!Mod_Vorlix::Write_WholeFile(path, toRtf(document), &reason)) {
         if (error)
-            *error = file.errorString();
-        return false;
-    }
-    const QByteArray rtf = toRtf(document);
-    if (file.write(rtf) != rtf.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
+            *error = reason;
         return false;
     }
     return true;

@@ -4,15 +4,39 @@
 
 namespace Mod_Vorlix {
 
+namespace {
+
+SaveCommitHook CommitHook = nullptr;
+
+} // namespace
+
+SaveCommitHook Set_SaveCommitHook(SaveCommitHook hook)
+{
+    const SaveCommitHook previous = CommitHook;
+    CommitHook = hook;
+    return previous;
+}
+
 bool Write_WholeFile(const QString &path, const QByteArray &bytes, QString *reason)
 {
     QSaveFile file(path);
     bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-    if (!ok && file.isOpen())
-        file.cancelWriting(); // commit() then removes the temporary file and fails
+    QString why;
+    if (ok && CommitHook && !CommitHook(path)) {
+        ok = false;
+        why = QStringLiteral("The file could not be replaced");
+    }
+    if (!ok) {
+        if (why.isEmpty())
+            why = file.errorString();
+        if (file.isOpen())
+            file.cancelWriting(); // commit() then removes the temporary file and fails
+    }
     ok = file.commit() && ok;
+    if (!ok && why.isEmpty())
+        why = file.errorString();
     if (!ok && reason)
-        *reason = file.errorString();
+        *reason = why;
     return ok;
 }
 

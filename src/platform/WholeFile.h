@@ -1,5 +1,6 @@
 // Files written whole: the new content goes to a temporary file beside the old one,
 // which is then renamed over it, so that a failed write never destroys the old file.
+// Every file the program writes goes through here.
 #pragma once
 
 #include <QByteArray>
@@ -13,5 +14,12 @@ namespace Mod_Vorlix {
 // failure: the last flush is checked here, since QSaveFile's commit alone takes such a
 // write for a success.
 bool Write_WholeFile(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
+
+// The seam of tests that make a save fail where no real failure can be arranged: the
+// hook is called once the whole content is written and flushed, just before the
+// temporary file is renamed over `path`. When it returns false the save fails there,
+// as a failed rename would. No hook (the default) commits. Returns the previous hook.
+using SaveCommitHook = bool (*)(const QString &path);
+SaveCommitHook Set_SaveCommitHook(SaveCommitHook hook);
 
 } // namespace Mod_Vorlix

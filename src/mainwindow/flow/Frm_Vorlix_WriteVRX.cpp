@@ -7,6 +7,7 @@
 #include "app/Progress.h"
 #include "app/Globals.h"
 #include "platform/TextHelpers.h"
+#include "platform/WholeFile.h"
 #include "core/Messages.h"
 
 #include <QComboBox>
@@ -41,7 +42,11 @@ bool Frm_Vorlix::Write_FileVRX()
     if (QFileInfo(Path_FileVRX).isSymLink())
         QFile::remove(Path_FileVRX);
     std::string reason;
-    if (!WriteDirectData(StdStr(Path_FileVRX), data, &reason, header)) {
+    QString writeReason;
+    if (!CheckDirectData(data, &reason)
+        || !Write_WholeFile(Path_FileVRX, QByteArray::fromStdString(DirectDataText(data, header)), &writeReason)) {
+        if (reason.empty())
+            reason = StdStr(writeReason);
         Msg_Error = Msg_SolverFileNotWritten + ": " + StdStr(Path_FileVRX) + "\n" + reason;
         return false;
     }
