@@ -237,8 +237,11 @@ int Frm_DirectSolve::Form_Load()
 
     // A result is "stopped" or "converged"; a failure keeps its own status and text,
     // Stop or not.
-    if (Err_Code == 0)
+    if (Err_Code == 0) {
         Msg_Error = StopProcess ? Msg_Stopped : Msg_Converged;
+        if (!result.MuWarning.empty())
+            Msg_Error += " - " + result.MuWarning;
+    }
     const bool solved = Err_Code == 0;
 
     const QStringList lines =

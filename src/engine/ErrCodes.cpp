@@ -34,7 +34,8 @@ const ErrCodeInfo Tab_ErrCodes[] = {
      "Problem of convergence"},
     {11, "engine driver; bisection solver",
      "a failure after the file was read: a run-time error in assembly, solution or mode, a "
-     "value that is not a finite number, invalid solver settings, or no load factor above 0",
+     "value that is not a finite number, invalid solver settings, no load factor above 0, or a "
+     "stiffness matrix too ill-conditioned for its definiteness to be decided",
      "Problem in solving Mcr, or the solver's more precise text"},
     {12, "engine driver",
      "stopped by the user before a load factor known to be a safe lower bound was found: no "

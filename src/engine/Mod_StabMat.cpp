@@ -84,6 +84,7 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
     if (!(mu > 0.0)) return Fail_Solver(std::move(r), Status_Failure, Text_NoPositiveMu);
 
     r.MuCr = mu;
+    r.Up = up;
     r = Finish_Solver(std::move(r), Status_Result, message);
     if (computeMode) {
         observer.ShowComment(Mod_Vorlix::Msg_ComputingMode);

@@ -26,6 +26,7 @@ struct DichotomyResult {
     int Status = Status_Failure;  // also left in Mod_Vorlix::Err_Code
     std::string Message;          // also left in Mod_Vorlix::Msg_Error (unchanged after a stop)
     double MuCr = 0.0;            // the largest trial found positive definite; 0 on failure
+    double Up = 0.0;              // the smallest trial found not positive definite (0: none)
     long Iterations = 0;          // trials after the one at mu = 0, bracketing included
     bool Stopped = false;         // the run ended on the stop request
     // The buckling mode at MuCr, positions 1..n (index 0 unused), in the global DOF

@@ -12,6 +12,8 @@
 #include "engine/Mod_StabMat.h"
 #include "engine/ProfileMatrix.h"
 #include "engine/Solve_Mcr_Model.h"
+#include "engine/StabilityVerdict.h"
+#include "core/NumberText.h"
 #include "core/Messages.h"
 
 namespace Mod_Vorlix {
@@ -26,6 +28,15 @@ const char *const Txt_NotLowest =
     "use the bisection method.";
 const char *const Txt_ReleaseFailed =
     "Problem in solving Mcr: an element-end connection spring cannot be taken into account.";
+const char *const Txt_IllConditioned =
+    "Problem in solving Mcr: the stiffness matrix is too ill-conditioned for the beam's stability to be decided.";
+
+std::string Txt_MuInaccurate(double low, double up)
+{
+    std::string t = "The critical load factor may not be accurate: the data are too ill-conditioned to ";
+    if (up > 0.0) return t + "locate it closer than between " + GeneralNumber(low, 6) + " and " + GeneralNumber(up, 6);
+    return t + "confirm it";
+}
 
 Type_SolveOptions Batch_SolveOptions()
 {
@@ -70,6 +81,7 @@ struct Solver_Outcome {
     bool Solved = false;   // mu > 0 and the raw mode, or a run stopped (mu then 0 or a bound)
     bool Stopped = false;  // the stop request ended the run
     double Mu = 0.0;
+    double Up = 0.0;       // a factor found unstable above Mu (0: none)
     std::vector<double> ModeRaw;
     std::string Warning;
     int Status = Err_Solving;
@@ -124,18 +136,17 @@ Solver_Outcome Solve_Bisection(const PackedMatrix &K, const PackedMatrix &G, int
     }
     out.Solved = true;
     out.Mu = r.MuCr;
+    out.Up = r.Up;
     out.ModeRaw = std::move(r.Mode);
     return out;
 }
 
-// Whether K + mu G is positive definite: then so is K + m G for every m in [0, mu]
-// (K is), and mu is a lower bound of the critical factor.
+// Whether K + mu G is certainly positive definite: then so is K + m G for every m in
+// [0, mu] (K is), and mu is a lower bound of the critical factor.
 bool Stable_At(const PackedMatrix &K, const PackedMatrix &G, double mu)
 {
     if (!(mu > 0.0) || !std::isfinite(mu)) return false;
-    Mod_StabMat::ProfileMatrix P;
-    Mod_StabMat::Build_StabMat(K, G, mu, P);
-    return Mod_StabMat::Factor_Sky(P, 0.0, false).State == Mod_StabMat::PivotState::Positive;
+    return Mod_StabMat::Stability_Verdict(K, G, mu).Answer == Mod_StabMat::Verdict::Stable;
 }
 
 // Everything after the file was read: any failure here is status 11.
@@ -161,42 +172,87 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
     }
 
     observer.ShowComment(Msg_Solving);
-    // A beam that can move without straining has no load factor. The solvers see
-    // only whether K's pivots are positive, and the last pivot of a mechanism is the
-    // round-off of a zero, of either sign: the restraints decide instead.
-    const bool mechanism = Has_Mechanism(beam);
-    Solver_Outcome s;
-    switch (options.Method) {
-    case Method_VectorIteration:
-        if (mechanism) return Fail(Err_EigenUnstable, Txt_EigenUnstable, result);
-        s = Solve_VectorIteration(K, G, n, options, observer);
-        break;
-    case Method_Bisection:
-        if (mechanism) return Fail(Err_UnstableAtZero, Msg_UnstableAtZero, result);
-        s = Solve_Bisection(K, G, n, options, observer);
-        break;
-    default:
+    const int method = options.Method;
+    if (method != Method_VectorIteration && method != Method_Bisection)
         return Fail(Err_Solving, Txt_MethodUnknown, result);
+    // A beam that can move without straining has no load factor. The solvers see
+    // only whether pivots are positive, and the last pivot of a mechanism is the
+    // round-off of a zero, of either sign: the restraints decide instead.
+    const bool vector = method == Method_VectorIteration;
+    if (Has_Mechanism(beam))
+        return vector ? Fail(Err_EigenUnstable, Txt_EigenUnstable, result)
+                      : Fail(Err_UnstableAtZero, Msg_UnstableAtZero, result);
+    // Whether K itself is positive definite, decided once for both methods and only
+    // where the rounding of the factorisation cannot change the answer.
+    switch (Mod_StabMat::Stability_Verdict(K, G, 0.0).Answer) {
+    case Mod_StabMat::Verdict::Stable: break;
+    case Mod_StabMat::Verdict::Unstable:
+        return vector ? Fail(Err_EigenUnstable, Txt_EigenUnstable, result)
+                      : Fail(Err_UnstableAtZero, Msg_UnstableAtZero, result);
+    case Mod_StabMat::Verdict::Undecided: return Fail(Err_Solving, Txt_IllConditioned, result);
+    case Mod_StabMat::Verdict::NonFinite: return Fail(Err_Solving, Txt_SolvingFailed, result);
     }
+
+    Solver_Outcome s = vector ? Solve_VectorIteration(K, G, n, options, observer)
+                              : Solve_Bisection(K, G, n, options, observer);
+    // The vector iteration overwrote K and G: rebuild them for the checks below.
+    if (vector && Assemble_Model(beam, loads, K, G) != Assembly_Status::Done)
+        return Fail(Err_Solving, Txt_SolvingFailed, result);
+
+    // No buckling up to 1000 (or none at all) stands only where it is certain there;
+    // otherwise a certainly unstable factor below is looked for, as for a result.
+    std::string accuracy;
+    bool checked = false; // the result's bracket is certain already
+    const double maxUp = 1000.0;
+    if (!s.Solved && s.Status == Err_NoBuckling) {
+        const Mod_StabMat::Verdict v = Mod_StabMat::Stability_Verdict(K, G, maxUp).Answer;
+        if (v == Mod_StabMat::Verdict::NonFinite) return Fail(Err_Solving, Txt_SolvingFailed, result);
+        if (v != Mod_StabMat::Verdict::Stable) {
+            const Mod_StabMat::CertainBracket b =
+                Mod_StabMat::Certain_Bracket(K, G, 0.0, maxUp, options.Tolerance, maxUp);
+            if (b.NonFinite) return Fail(Err_Solving, Txt_SolvingFailed, result);
+            if (b.Up > 0.0 && b.Low > 0.0) {
+                s.Solved = true;
+                s.Mu = b.Low;
+                s.Up = b.Up;
+                s.Message = vector ? std::string() : Msg_Converged;
+                checked = true;
+                if (!b.Within(options.Tolerance)) accuracy = Txt_MuInaccurate(b.Low, b.Up);
+            }
+        }
+    }
+    // K is certainly positive definite: a factorisation of it that fails (the vector
+    // iteration's Choleski) failed on the rounding of ill-conditioned data.
+    if (!s.Solved && vector && s.Status == Err_EigenUnstable) return Fail(Err_Solving, Txt_IllConditioned, result);
     // Make sure no failure reads as a result.
     if (!s.Solved) return Fail(s.Status == Err_None ? Err_Solving : s.Status, s.Message, result);
 
-    if (options.Method == Method_VectorIteration) {
-        // The vector iteration overwrote K and G: rebuild them. Its estimate may lie
-        // above the critical factor. A converged run must have found the lowest
-        // critical factor, which is then brought to a lower bound within the
-        // tolerance; the estimate of a stopped run stands only where K + mu G is still
-        // stable, that is, below the critical factor.
-        if (Assemble_Model(beam, loads, K, G) != Assembly_Status::Done)
-            return Fail(Err_Solving, Txt_SolvingFailed, result);
-        if (s.Stopped) {
-            if (!Stable_At(K, G, s.Mu)) s.Mu = 0.0;
-        } else if (!Confirm_LowestCritical(K, G, s.Mu, options.Tolerance)) {
+    if (s.Stopped) {
+        // The value of a stopped run stands only where K + mu G is still certainly
+        // stable, that is, below the critical factor (a vector iteration's estimate may
+        // lie above it).
+        if (!Stable_At(K, G, s.Mu)) s.Mu = 0.0;
+    } else if (vector && !checked) {
+        // The vector iteration's estimate may lie above the critical factor: a
+        // converged run must have found the lowest one, which is then brought to a
+        // lower bound within the tolerance.
+        if (!Confirm_LowestCritical(K, G, s.Mu, options.Tolerance, &s.Up))
             return Fail(Err_Solving, Txt_NotLowest, result);
-        }
-        // The last value shown is the result.
-        if (s.Mu > 0.0) observer.ShowIteration(s.LastCount, s.Mu);
     }
+    if (!s.Stopped && !checked) {
+        // The bracket of the result, checked on certain verdicts: where the rounding of
+        // a factorisation could have changed an answer, the bracket is searched again
+        // on certain verdicts only, and a critical factor that cannot be located within
+        // the tolerance comes with a warning.
+        const Mod_StabMat::CertainBracket b = Mod_StabMat::Certain_Bracket(
+            K, G, s.Mu, s.Up, options.Tolerance, std::max(maxUp, 16.0 * s.Up));
+        if (b.NonFinite) return Fail(Err_Solving, Txt_SolvingFailed, result);
+        if (!(b.Low > 0.0)) return Fail(Err_Solving, Txt_IllConditioned, result);
+        if (b.Searched && !b.Within(options.Tolerance)) accuracy = Txt_MuInaccurate(b.Low, b.Up);
+        s.Mu = b.Low;
+    }
+    // The last value shown is the result.
+    if (vector && s.Mu > 0.0) observer.ShowIteration(s.LastCount, s.Mu);
 
     // A stop with no safe value: the stopped status, no value and no mode. Not a
     // failure, but never a status 0 without a load factor.
@@ -210,6 +266,7 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
     Msg_Error = s.Message;
     result.mu_cr = s.Mu;
     result.Warning = s.Warning;
+    result.MuWarning = accuracy;
     if (s.ModeRaw.size() == result.Mode.size()) {
         Transform_Mode(beam.z, beam.NbNodes(), s.ModeRaw);
         Normalise_Mode(s.ModeRaw, n, result.Mode);

@@ -31,6 +31,12 @@ Type_SolveOptions Batch_SolveOptions();
 // Fixed failure texts of the driver (status 11).
 extern const char *const Txt_MethodUnknown;     // a method other than 1 and 2
 extern const char *const Txt_ReleaseFailed;     // an element-end release that cannot be condensed
+extern const char *const Txt_IllConditioned;    // K's definiteness beyond what its factorisation can tell
+
+// The warning of a result whose critical factor the factorisations cannot locate
+// within the tolerance: it lies between low and up (up = 0: no unstable factor was
+// certain).
+std::string Txt_MuInaccurate(double low, double up);
 
 // Reads and checks the direct-data file DataFile, builds the beam model, assembles K
 // and G, applies the restraints at a height and the node springs, solves with
@@ -38,7 +44,8 @@ extern const char *const Txt_ReleaseFailed;     // an element-end release that c
 // in Msg_Error (Tab_ErrCodes):
 //    0  a result: mu_cr > 0, converged or at the iteration limit; Msg_Error holds
 //       the bisection's closing message (empty after the vector iteration);
-//       Result.Warning may still hold a warning to show. Or a stop (StopProcess
+//       Result.Warning (about the mode) and Result.MuWarning (about mu_cr, see
+//       below) may still hold a warning to show. Or a stop (StopProcess
 //       found set by the solver, Result.Stopped) with the lower bound known at that
 //       moment: the bisection's last stable trial, or the vector iteration's
 //       estimate where K + mu G is still positive definite there (an estimate may
@@ -53,7 +60,16 @@ extern const char *const Txt_ReleaseFailed;     // an element-end release that c
 //    4..7  vector iteration failures (5: a mechanism, or K not positive definite);
 //   11  any failure after the file was read: bad options, an unknown method, an
 //       element release that cannot be condensed, values that are not finite
-//       numbers, out of memory ("Problem in solving Mcr" or a fuller text).
+//       numbers, out of memory ("Problem in solving Mcr" or a fuller text), or a K
+//       too ill-conditioned for its definiteness to be decided (Txt_IllConditioned).
+//
+// Stability is judged the same way for both methods: K alone, and the bracket of
+// the result, by verdicts that account for the rounding of the factorisation
+// (StabilityVerdict.h). Where a solver's bracket does not hold on such verdicts, the
+// critical factor is searched again on them; when it cannot be located within the
+// tolerance, mu_cr is the largest factor found certainly stable and MuWarning says
+// so (Txt_MuInaccurate). A "no buckling" that is not certain at mu = 1000 becomes
+// such a result when a factor below is certainly unstable.
 //
 // Result, always reset first:
 //  - after a read failure: every field zero or empty;

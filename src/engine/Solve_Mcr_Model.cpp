@@ -237,7 +237,7 @@ void Offset_NodeDofs(int NbNodes, int node, PackedMatrix &K, PackedMatrix &G, fl
 // eigenvalue of a higher mode, or a value that is no eigenvalue at all, fails. The
 // bracket so found is then halved down to the tolerance, and mu becomes its stable
 // end: like the bisection's, the result is a lower bound within the tolerance.
-bool Confirm_LowestCritical(const PackedMatrix &K, const PackedMatrix &G, double &mu, double tolerance)
+bool Confirm_LowestCritical(const PackedMatrix &K, const PackedMatrix &G, double &mu, double tolerance, double *upper)
 {
     if (!(mu > 0) || !std::isfinite(mu) || !(tolerance > 0)) return false;
     const double margin = std::max(1E-2, 10.0 * tolerance);
@@ -258,6 +258,7 @@ bool Confirm_LowestCritical(const PackedMatrix &K, const PackedMatrix &G, double
         }
     }
     mu = low;
+    if (upper) *upper = up;
     return true;
 }
 

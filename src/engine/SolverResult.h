@@ -39,6 +39,10 @@ struct Type_SolverResult {
     // computation succeeded: the vector iteration's "The eigenmode may be not
     // accurate" when its mode could not be refined. Empty otherwise.
     std::string Warning;
+    // A warning about mu_cr itself (Txt_MuInaccurate): the data are so ill-conditioned
+    // that the factorisations cannot locate the critical factor within the tolerance;
+    // mu_cr is then the largest factor found certainly stable. Empty otherwise.
+    std::string MuWarning;
 };
 
 // Shared state of the last computation, written by Solve_Mcr and read by the windows

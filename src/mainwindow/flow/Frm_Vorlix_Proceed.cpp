@@ -216,6 +216,8 @@ void Frm_Vorlix::Proceed()
         b.Message = Msg_Error.empty() ? Msg_Converged : Msg_Error;
     if (!result.Warning.empty() && !stoppedWithoutValue) // about the mode shown
         b.Warning = Msg_ModeInaccurate;
+    if (!result.MuWarning.empty() && !stoppedWithoutValue) // about mu_cr itself
+        b.Warning = b.Warning.empty() ? result.MuWarning : b.Warning + " - " + result.MuWarning;
     Err_Code = 0;
     Msg_Error.clear();
 

@@ -1,0 +1,65 @@
+// Whether K + mu G is positive definite, decided with a check of its own accuracy.
+//
+// The solvers ask one question at many trial factors: is K + mu G positive definite?
+// They answer it with the signs of the pivots of an L D L^T factorisation. Rounding
+// makes the computed factors those of a nearby matrix, K + mu G - E, and on
+// ill-conditioned data (section properties ten orders of magnitude apart, very short
+// elements beside ordinary ones) that nearby matrix can have another answer: a
+// "converged" mu_cr may then lie a percent or two away from the critical factor of
+// the beam's own K and G, even above it.
+//
+// The verdict here takes the backward error E into account. E = (K + mu G) - L D L^T
+// is formed in extended precision on the factors actually computed; then
+//   K + mu G = L (D + F) L^T,   F = L^-1 E L^-T,
+// and, with the scaled error M = |D|^-1/2 F |D|^-1/2, the matrix has the signs of D
+// (every pivot positive: positive definite; a first negative pivot: not) whenever
+// |M| < 1 (Weyl). |M| is estimated by a power iteration; a verdict is taken as
+// certain only well below 1. Otherwise the factorisation cannot decide the sign at
+// this mu: the answer is Undecided.
+#pragma once
+
+#include "engine/PackedMatrix.h"
+
+namespace Mod_StabMat {
+
+enum class Verdict {
+    Stable,    // positive definite, certainly
+    Unstable,  // not positive definite, certainly
+    Undecided, // the rounding of the factorisation could change the answer
+    NonFinite, // a value that is not a finite number
+};
+
+struct VerdictDetail {
+    Verdict Answer = Verdict::Undecided;
+    // Estimate of |M|, the rounding error of the factorisation against its pivots
+    // (0 for an exact factorisation; a certain verdict needs it well below 1).
+    double ScaledError = 0.0;
+    int Row = 0; // the first pivot that is not positive (0 when none)
+};
+
+// The verdict on K + mu G (K and G of the same order, mu >= 0 finite).
+VerdictDetail Stability_Verdict(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::PackedMatrix &G, double mu);
+
+// Where the critical factor lies, as far as certain verdicts tell.
+struct CertainBracket {
+    // Low is certainly stable (0 when no factor above 0 was); Up certainly unstable
+    // (0 when none was found up to the search's end).
+    double Low = 0.0;
+    double Up = 0.0;
+    bool NonFinite = false; // a trial met a value that is not a finite number
+    bool Searched = false;  // the given bracket did not hold: Low and Up were searched
+    // Low / Up >= 1 - tolerance: the critical factor is known within the tolerance.
+    bool Within(double tolerance) const { return Up > 0.0 && Low > 0.0 && Low / Up >= 1.0 - tolerance; }
+};
+
+// Checks a solver's bracket [low, up] (low found stable, up not) with certain
+// verdicts. When both hold, the bracket stands. Otherwise the bracket is searched
+// again on certain verdicts only: Low is raised from 0 (K itself must be certainly
+// stable) towards the critical factor, and Up lowered from up (or from the first of
+// up x 10, up x 100, ... up to maxUp found certainly unstable) towards it, each by
+// halving until within the tolerance of the other or of the band where no verdict is
+// certain. Up = 0 when no certainly unstable factor up to maxUp exists.
+CertainBracket Certain_Bracket(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::PackedMatrix &G, double low,
+                               double up, double tolerance, double maxUp);
+
+} // namespace Mod_StabMat
