@@ -129,39 +129,56 @@ std::string singleNumber(double v)
     return numberLayout(std::string(buf, r.ptr));
 }
 
-// The value a field's text reads back as, in single precision; false when it does not
-// read as a number.
-bool singleOf(const std::string &text, float &value)
+// The value a field's text reads back as; false when it does not read as a number.
+bool readBack(const std::string &text, double &value)
 {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos)
         return false;
-    double d = 0;
-    const auto r = std::from_chars(text.data() + first, text.data() + text.size(), d);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size())
-        return false;
-    value = static_cast<float>(d);
-    return true;
+    const auto r = std::from_chars(text.data() + first, text.data() + text.size(), value);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(value);
 }
 
-// A field of a data line: the fixed text of its print zone (`decimals` decimals in
-// `width` columns) when it reads back as the same single-precision value, otherwise
-// the shortest text that does, so that no value the reader accepts is changed by its
-// field's decimals (It 0.001 is not written as "0.00"). A value beyond the range of
-// single precision (a spring, which the reader keeps in double precision) is written
-// as its shortest double text: its exponent text would change it. A number always
-// keeps at least one blank before it; the reader takes any width.
-std::string dataField(double value, int width, int decimals)
+// How the reader holds a field: in single precision (lengths, section properties,
+// heights, moments, loads), or in double precision and judged by the spring
+// convention (exactly -1 rigid, 0 none, a positive stiffness, any other value an
+// error).
+enum class Held { Single, Spring };
+
+// Whether reading `read` in place of `value` changes nothing the reader keeps: the
+// same single-precision value, and for a spring the same meaning too.
+bool keeps(double read, double value, Held held)
 {
-    const std::string fixed = FormatFixed(value, width, decimals);
-    float read = 0;
     const float single = static_cast<float>(value);
-    if (std::isfinite(single) && singleOf(fixed, read) && read == single && (read == 0) == (value == 0))
-        return fixed;
-    const std::string text = singleNumber(value);
+    if (!std::isfinite(single) || static_cast<float>(read) != single || (read == 0) != (value == 0))
+        return false;
+    return held == Held::Single || ((read == -1) == (value == -1) && (read < 0) == (value < 0));
+}
+
+std::string padded(const std::string &text, int width)
+{
     if (text.size() >= static_cast<std::size_t>(width))
         return " " + text;
     return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+}
+
+// A field of a data line: the fixed text of its print zone (`decimals` decimals in
+// `width` columns) when it reads back as the same value, otherwise the shortest text
+// that does, so that no value the reader accepts is changed by its field's decimals
+// (It 0.001 is not written as "0.00", a spring of 0.002 not as "no spring"). A value
+// that single precision cannot hold, and a spring whose shortest single-precision text
+// would change its meaning, is written as its shortest double text: exactly. A number
+// always keeps at least one blank before it; the reader takes any width.
+std::string dataField(double value, int width, int decimals, Held held = Held::Single)
+{
+    const std::string fixed = FormatFixed(value, width, decimals);
+    double read = 0;
+    if (readBack(fixed, read) && keeps(read, value, held))
+        return fixed;
+    std::string text = singleNumber(value);
+    if (!readBack(text, read) || !keeps(read, value, held))
+        text = GeneralNumber(value);
+    return padded(text, width);
 }
 
 bool countsAgree(const DirectData &d)
@@ -218,15 +235,16 @@ std::string DirectDataText(const DirectData &d, const VrxHeader &header)
         const VRX_ElementLine &e = d.Elements[static_cast<std::size_t>(i - 1)];
         line(indexField(i) + dataField(e.L, 9, 2) + dataField(e.Iz, 12, 2)
              + dataField(e.It, 12, 2) + dataField(e.Iw, 14, 1) + dataField(e.Betaz, 8, 2)
-             + dataField(e.Kt, 14, 2) + dataField(e.Kvp, 14, 2) + dataField(e.Ktp, 14, 2));
+             + dataField(e.Kt, 14, 2, Held::Spring) + dataField(e.Kvp, 14, 2, Held::Spring)
+             + dataField(e.Ktp, 14, 2, Held::Spring));
     }
 
     line(h.nodes);
     for (std::size_t i = 0; i < d.Nodes.size(); ++i) {
         const VRX_NodeLine &n = d.Nodes[i];
-        line(indexField(static_cast<int>(i) + 1) + dataField(n.Rv, 15, 2)
-             + dataField(n.Rt, 15, 2) + dataField(n.Rvp, 15, 2) + dataField(n.Rtp, 15, 2)
-             + dataField(n.z, 10, 2));
+        line(indexField(static_cast<int>(i) + 1) + dataField(n.Rv, 15, 2, Held::Spring)
+             + dataField(n.Rt, 15, 2, Held::Spring) + dataField(n.Rvp, 15, 2, Held::Spring)
+             + dataField(n.Rtp, 15, 2, Held::Spring) + dataField(n.z, 10, 2));
     }
 
     line(h.moments);

@@ -163,9 +163,14 @@ CertainBracket Certain_Bracket(const PackedMatrix &K, const PackedMatrix &G, dou
                                double tolerance, double maxUp)
 {
     CertainBracket b;
+    // Every certain verdict met narrows the bracket: the largest factor found
+    // certainly stable, the smallest found certainly unstable.
+    double stable = -1.0, unstable = 0.0;
     auto verdict = [&](double mu) {
         const Verdict v = Stability_Verdict(K, G, mu).Answer;
         if (v == Verdict::NonFinite) b.NonFinite = true;
+        if (v == Verdict::Stable && mu > stable) stable = mu;
+        if (v == Verdict::Unstable && (unstable == 0.0 || mu < unstable)) unstable = mu;
         return v;
     };
     const bool lowHolds = low > 0.0 && verdict(low) == Verdict::Stable;
@@ -179,38 +184,45 @@ CertainBracket Certain_Bracket(const PackedMatrix &K, const PackedMatrix &G, dou
     b.Searched = true;
     const double precision = tolerance / 4.0;
 
-    // A factor certainly unstable.
-    double hi = upHolds ? up : 0.0;
-    if (hi == 0.0) {
-        double m = std::max(up, low) > 0.0 ? 2.0 * std::max(up, low) : 1.0;
-        for (; m < maxUp && hi == 0.0; m *= 2.0)
-            if (verdict(m) == Verdict::Unstable) hi = m;
-        if (hi == 0.0 && verdict(maxUp) == Verdict::Unstable) hi = maxUp;
+    // The largest factor certainly stable: from the solver's low downwards in steps
+    // that double, then by halving between the last two. K itself must be stable.
+    double c = low; // a factor not found certainly stable
+    if (!lowHolds) {
+        if (low > 0.0)
+            for (double step = precision; step < 1.0 && stable < 0.0 && !b.NonFinite; step *= 2.0) {
+                const double m = low * (1.0 - step);
+                if (verdict(m) != Verdict::Stable) c = m;
+            }
+        if (stable < 0.0 && verdict(0.0) != Verdict::Stable) return b;
+        if (b.NonFinite) return b;
+        if (!(c > stable)) c = unstable > 0.0 ? unstable : maxUp;
+        for (int t = 0; t < Max_Halvings && stable / c < 1.0 - precision && !b.NonFinite; ++t) {
+            const double m = 0.5 * (stable + c);
+            if (verdict(m) != Verdict::Stable) c = m;
+        }
         if (b.NonFinite) return b;
     }
+    b.Low = stable;
 
-    // The largest factor certainly stable below it (or below the solver's bracket).
-    double a = lowHolds ? low : 0.0;
-    if (a == 0.0 && verdict(0.0) != Verdict::Stable) return b;
-    double c = hi > 0.0 ? hi : (up > 0.0 ? up : maxUp);
-    for (int t = 0; t < Max_Halvings && a / c < 1.0 - precision; ++t) {
-        const double m = 0.5 * (a + c);
-        if (verdict(m) == Verdict::Stable) a = m;
-        else c = m;
+    // The smallest factor certainly unstable: from the solver's up upwards alike, then
+    // by halving down towards the stable end.
+    if (unstable == 0.0) {
+        double not_unstable = std::max(up, stable);
+        for (double step = precision; unstable == 0.0 && !b.NonFinite; step *= 2.0) {
+            const double m = std::min(not_unstable * (1.0 + step), maxUp);
+            if (!(m > 0.0)) break;
+            verdict(m);
+            if (m >= maxUp) break;
+        }
+        if (b.NonFinite || unstable == 0.0) return b;
+    }
+    double below = stable; // a factor not found certainly unstable
+    for (int t = 0; t < Max_Halvings && below / unstable < 1.0 - precision && !b.NonFinite; ++t) {
+        const double m = 0.5 * (below + unstable);
+        if (verdict(m) != Verdict::Unstable) below = m;
     }
     if (b.NonFinite) return b;
-    b.Low = a;
-    if (hi == 0.0) return b;
-
-    // The smallest factor certainly unstable above it.
-    double lo2 = a;
-    for (int t = 0; t < Max_Halvings && lo2 / hi < 1.0 - precision; ++t) {
-        const double m = 0.5 * (lo2 + hi);
-        if (verdict(m) == Verdict::Unstable) hi = m;
-        else lo2 = m;
-    }
-    if (b.NonFinite) return b;
-    b.Up = hi;
+    b.Up = unstable;
     return b;
 }
 
