@@ -2,6 +2,9 @@
 
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
 namespace Mod_Vorlix {
 
 namespace {
@@ -20,7 +23,9 @@ SaveCommitHook Set_SaveCommitHook(SaveCommitHook hook)
 bool Write_WholeFile(const QString &path, const QByteArray &bytes, QString *reason)
 {
     QSaveFile file(path);
+    errno = 0;
     bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    const int systemError = errno;
     QString why;
     if (ok && CommitHook && !CommitHook(path)) {
         ok = false;
@@ -29,6 +34,9 @@ bool Write_WholeFile(const QString &path, const QByteArray &bytes, QString *reas
     if (!ok) {
         if (why.isEmpty())
             why = file.errorString();
+        // a write cut short may leave only "Unknown error": the system's reason then
+        if (systemError != 0 && (why.isEmpty() || why == QStringLiteral("Unknown error")))
+            why = QString::fromLocal8Bit(std::strerror(systemError));
         if (file.isOpen())
             file.cancelWriting(); // commit() then removes the temporary file and fails
     }
