@@ -255,6 +255,29 @@ TEST_F(BatchWindowTest, FailedWriteKeepsTheEarlierFile)
               QStringList{QStringLiteral("Vorlix.TMP")});
 }
 
+// Data so ill-conditioned that the critical factor cannot be located within the
+// tolerance: the result is written with the engine's warning on its status line.
+TEST_F(BatchWindowTest, AnInaccurateCriticalFactorCarriesTheWarningOnTheStatusLine)
+{
+    DirectData d;
+    ASSERT_TRUE(ReadDirectData(BatchFiles::Example("ipe300_uniform_moment.vrx").toStdString(), d));
+    ASSERT_GE(d.NB(), 60);
+    for (int e = 40; e < 60; ++e) {
+        d.Elements[e].Iz = 1E+10; // a stretch stiff laterally with no torsional stiffness
+        d.Elements[e].It = 1E-3;
+    }
+    const QString path = file(QStringLiteral("ill.vrx"));
+    std::string error;
+    ASSERT_TRUE(WriteDirectData(path.toStdString(), d, &error)) << error;
+    EXPECT_EQ(run(path), 0);
+    const QStringList lines = BatchFiles::ResultLines(Path_FileTMP);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_GT(Number(lines[0]), 0.0);
+    EXPECT_TRUE(lines[3].startsWith(QStr(Msg_Converged) + QStringLiteral(" - The critical load factor may not be accurate")))
+        << lines[3].toStdString();
+    EXPECT_TRUE(lines[3].endsWith(QStringLiteral(" (0)")));
+}
+
 TEST_F(BatchWindowTest, ResultLinesFormatNumbersAsTheFileNeeds)
 {
     const QStringList lines = Batch_ResultLines(2.5, -1.2345678E+07f, 0.3333333f, "Done", 0);

@@ -221,6 +221,66 @@ TEST(DirectDataWrite, AcceptedValuesReadBackWhateverTheDecimalsOfTheirFields)
     }
 }
 
+// The round trips of values the fixed decimals of their fields would change, through
+// the writer of both workflows: each reads back as the same single-precision value
+// (a spring keeps its double-precision meaning), or the reader refuses it already.
+TEST(DirectDataWrite, RoundTripTable)
+{
+    constexpr double largest = std::numeric_limits<double>::max();
+    const struct {
+        const char *what;
+        std::function<void(DirectData &)> set;
+        std::function<double(const DirectData &)> get;
+        double value;
+    } rows[] = {
+        {"It 0.001", [](DirectData &d) { d.Elements[3].It = 0.001; },
+         [](const DirectData &d) { return d.Elements[3].It; }, 0.001},
+        {"a lateral spring 0.002", [](DirectData &d) { d.Nodes[7].Rv = 0.002; },
+         [](const DirectData &d) { return d.Nodes[7].Rv; }, 0.002},
+        {"an element spring 0.002", [](DirectData &d) { d.Elements[5].Kvp = 0.002; },
+         [](const DirectData &d) { return d.Elements[5].Kvp; }, 0.002},
+        {"every moment 0.04",
+         [](DirectData &d) {
+             for (VRX_MomentLine &m : d.Moments) m = {0.04, -0.04};
+         },
+         [](const DirectData &d) { return d.Moments[20].M1; }, 0.04},
+        {"Iw 20.12", [](DirectData &d) { d.Elements[3].Iw = 20.12; },
+         [](const DirectData &d) { return d.Elements[3].Iw; }, 20.12},
+        {"a spring of the largest double", [](DirectData &d) { d.Nodes[7].Rtp = largest; },
+         [](const DirectData &d) { return d.Nodes[7].Rtp; }, largest},
+    };
+    for (const auto &row : rows)
+        for (VrxStyle style : {VrxStyle::Flow, VrxStyle::Editor}) {
+            SCOPED_TRACE(row.what);
+            DirectData d = BaseModel();
+            row.set(d);
+            VrxHeader header;
+            header.Style = style;
+            DirectData r;
+            int status = 0;
+            ASSERT_TRUE(ReadDirectDataText(DirectDataText(d, header), r, &status)) << "status " << status;
+            EXPECT_EQ(static_cast<float>(row.get(r)), static_cast<float>(row.value));
+            if (row.value == largest) {
+                EXPECT_EQ(row.get(r), largest); // beyond single precision: exact
+            }
+        }
+    // A value the reader refuses is refused after the round trip too: an Iz above its
+    // range, written in exponent form, and a spring a hair from rigid.
+    DirectData d = BaseModel();
+    d.Elements[3].Iz = 1.0002E+10;
+    int status = 0;
+    DirectData r;
+    EXPECT_FALSE(ReadDirectDataText(DirectDataText(d), r, &status));
+    EXPECT_EQ(status, 107);
+    d = BaseModel();
+    d.Nodes[7].Rv = -1.00000001;
+    EXPECT_FALSE(ReadDirectDataText(DirectDataText(d), r, &status));
+    EXPECT_EQ(status, 110);
+    d.Nodes[7].Rv = 1E-46; // a stiffness too small for single precision is no "none"
+    ASSERT_TRUE(ReadDirectDataText(DirectDataText(d), r, &status));
+    EXPECT_EQ(r.Nodes[7].Rv, 1E-46);
+}
+
 TEST(DirectDataWrite, MaterialTextsReadBackAsTheSameNumber)
 {
     const double values[] = {2100000, 807690, 2.1E+06 / 3, 1234.5678901234567, 0.1, 1E-07,

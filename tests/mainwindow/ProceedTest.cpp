@@ -549,6 +549,27 @@ TEST_F(ProceedTest, TheSolversWarningIsShownOnTheStatusLineInEachLanguage)
     EXPECT_NE(shown[0], shown[1]);
 }
 
+// A critical factor the factorisations could not locate within the tolerance: the
+// result stands, with the engine's warning on the status line.
+TEST_F(ProceedTest, AnInaccurateCriticalFactorIsSaidSoOnTheStatusLine)
+{
+    const std::string warning = "The critical load factor may not be accurate: the data are too ill-conditioned "
+                                "to locate it closer than between 1.2 and 1.3";
+    Frm_Vorlix::Engine() = [warning](const std::string &file, const Type_SolveOptions &options,
+                                     Type_SolverResult &result, EngineObserver &observer) {
+        const int status = Solve_Mcr(file, options, result, observer);
+        result.MuWarning = warning;
+        return status;
+    };
+    TypeClassicBeam();
+    ui.messages.clear();
+    Press(w->Cmd_Proceed);
+    ASSERT_EQ(ui.messages.size(), 1) << MessageTexts().join(QLatin1Char('\n')).toStdString(); // the closing box
+    EXPECT_EQ(w->Lbl_Comment->text(), QStr(Msg_Converged) + QStringLiteral(" - ") + QStr(warning));
+    EXPECT_EQ(w->Results.Buckling.Warning, warning);
+    EXPECT_GT(Shown(w->Txt_mucr), 1.0);
+}
+
 // Stop pressed during a vector iteration ends like a stopped bisection: the stopped
 // status, no error box, the closing message with the time; a mu_cr only when it is a
 // safe lower bound, never above the converged value of the same beam.
