@@ -120,7 +120,7 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
     PackedMatrix &K = K_Glob, &G = G_Glob;
     switch (Assemble_Model(beam, loads, K, G)) {
     case Assembly_Status::Done: break;
-    case Assembly_Status::ReleaseFailed: return Fail(Err_Solving, Txt_ReleaseFailed, result);
+    case Assembly_Status::ReleaseFailed: return Fail(Err_Solving, Msg_Text(Msg_ReleaseFailed, Txt_ReleaseFailed), result);
     case Assembly_Status::NonFinite: return Fail(Err_Solving, Txt_SolvingFailed, result);
     }
 
@@ -138,14 +138,16 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
         solved = Solve_Bisection(K, G, n, options, observer, mu, modeRaw, status, message);
         break;
     default:
-        return Fail(Err_Solving, Txt_MethodUnknown, result);
+        return Fail(Err_Solving, Msg_Text(Msg_MethodUnknown, Txt_MethodUnknown), result);
     }
     if (solved && options.Method == Method_VectorIteration) {
         // The vector iteration overwrote K and G; rebuild them, make sure that mu is the
         // lowest critical factor and bring it to a lower bound within the tolerance.
         if (Assemble_Model(beam, loads, K, G) != Assembly_Status::Done
             || !Confirm_LowestCritical(K, G, mu, options.Tolerance))
-            return Fail(Err_Solving, StopProcess ? Txt_StoppedUnchecked : Txt_NotLowest, result);
+            return Fail(Err_Solving, StopProcess ? Msg_Text(Msg_StoppedUnchecked, Txt_StoppedUnchecked)
+                                                   : Msg_Text(Msg_NotLowest, Txt_NotLowest),
+                        result);
     }
     if (!solved) {
         // Make sure no failure reads as a result.

@@ -174,6 +174,9 @@ public:
     // The values shown in the units of `lists` are shown again from their held
     // numbers, in the units now in force.
     void Options_UnitsChanged(const std::vector<Mod_Vorlix::UnitList> &lists) override;
+    void Options_LanguageChanged() override;
+    // The caption: the application title, " - " and CurrentFileName.
+    void Show_Caption();
 
     // ---- section catalogue (Frm_Vorlix_Catalogue.cpp) --------------------------------
     // Opens the catalogue window, or brings it to the front when it is open.

@@ -9,7 +9,7 @@
 #include "core/NumberText.h"
 #include "core/Profile.h"
 #include "model/Units.h"
-#include "section/Catalogue_Messages.h"
+#include "support/ShippedLanguage.h"
 #include "support/UiFake.h"
 #include "support/ValueGuard.h"
 
@@ -109,7 +109,7 @@ protected:
     ScriptedUi ui;
     FakeMain main;
     ValueGuard<QString> path{Mod_Vorlix::Path_SectionDB, dir.filePath(QStringLiteral("SECTION.DB"))};
-    ValueGuard<QString> language{Mod_Vorlix::Language_Code, QStringLiteral("UK")};
+    TestSupport::ShippedLanguage language{"UK"};
     TestSupport::SepGuard sep{"."};
 };
 
@@ -375,28 +375,35 @@ TEST_F(CatalogueDialogTest, ImpossibleProfilesAreLeftOutWithAMessage)
 TEST_F(CatalogueDialogTest, MessagesInEnglishAndFrench)
 {
     const QString file = QStringLiteral("/opt/vorlix/SECTION.DB");
-    EXPECT_EQ(Catalogue_Message(QStringLiteral("UK"), Catalog_Fault::BadField, file, {12}),
-              QStringLiteral("Error in the section catalogue /opt/vorlix/SECTION.DB, line 12: a dimension "
-                             "is not a number (the decimal mark is \".\"). No profile can be chosen."));
-    EXPECT_EQ(Catalogue_Message(QStringLiteral("FR"), Catalog_Fault::BadField, file, {12}),
-              QStringLiteral("Erreur dans le catalogue des sections /opt/vorlix/SECTION.DB, ligne 12 : une "
-                             "dimension n'est pas un nombre (le séparateur décimal est « . »). Aucun "
-                             "profilé ne peut être choisi."));
-    for (const QString &code : {QStringLiteral("UK"), QStringLiteral("FR"), QStringLiteral("XX")})
-        for (Catalog_Fault f : {Catalog_Fault::Unreadable, Catalog_Fault::NoSeries, Catalog_Fault::Truncated,
-                                Catalog_Fault::BadCount, Catalog_Fault::BadField, Catalog_Fault::BadRow}) {
-            const QString m = Catalogue_Message(code, f, file, {7, 9});
+    const Catalog_Fault faults[] = {Catalog_Fault::Unreadable, Catalog_Fault::NoSeries, Catalog_Fault::Truncated,
+                                    Catalog_Fault::BadCount, Catalog_Fault::BadField, Catalog_Fault::BadRow};
+    auto expectWhole = [&] {
+        for (Catalog_Fault f : faults) {
+            const QString m = Catalogue_Message(f, file, {7, 9});
             EXPECT_TRUE(m.contains(file)) << m.toStdString();
+            EXPECT_FALSE(m.contains(QLatin1Char('%'))) << m.toStdString();
             if (f != Catalog_Fault::Unreadable && f != Catalog_Fault::NoSeries) {
                 EXPECT_TRUE(m.contains(QStringLiteral(" 7, 9"))) << m.toStdString();
             }
         }
-    // The window speaks the program's language.
-    ValueGuard<QString> french(Mod_Vorlix::Language_Code, QStringLiteral("FR"));
-    QFile::remove(Path());
-    Open();
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Le catalogue des sections ")));
+    };
+    EXPECT_EQ(Catalogue_Message(Catalog_Fault::BadField, file, {12}),
+              QStringLiteral("Error in the section catalogue /opt/vorlix/SECTION.DB, line 12: a dimension "
+                             "is not a number (the decimal mark is \".\"). No profile can be chosen."));
+    expectWhole();
+    {
+        TestSupport::ShippedLanguage french("FR");
+        EXPECT_EQ(Catalogue_Message(Catalog_Fault::BadField, file, {12}),
+                  QStringLiteral("Erreur dans le catalogue des sections /opt/vorlix/SECTION.DB, ligne 12 : une "
+                                 "dimension n'est pas un nombre (le séparateur décimal est « . »). Aucun "
+                                 "profilé ne peut être choisi."));
+        expectWhole();
+        // The window speaks the program's language.
+        QFile::remove(Path());
+        Open();
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Le catalogue des sections ")));
+    }
 }
 
 } // namespace

@@ -120,7 +120,7 @@ void Frm_Vorlix::Initialisations()
 
     Init_Default();
     CurrentFileName = QStr(Msg_Untitled);
-    setWindowTitle(QString::fromLatin1(App_Title) + QStringLiteral(" - ") + CurrentFileName);
+    Show_Caption();
 
     // The section given by its plates follows the fields just set.
     {

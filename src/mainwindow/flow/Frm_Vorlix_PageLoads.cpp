@@ -96,9 +96,13 @@ QWidget *Frm_Vorlix::Build_PageLoads()
     // Distributed loads: value and abscissa at each end, height.
     QGroupBox *dl = Cdr_Trad[13] = Frame(top, Indexed("Cdr_Trad", 13), "Distributed Loads");
     auto *gq = new QGridLayout(dl);
+    // The headings of the values and positions are named: they take the language's texts.
     const char *const qHeads[] = {"q start", "", "x/L start", "q end", "", "x/L end", "z", ""};
+    const int qHeadNames[] = {0, -1, 1, 2, -1, 3, -1, -1};
     for (int c = 0; c < 8; ++c)
-        gq->addWidget(Caption(dl, qHeads[c]), 0, c + 1, Qt::AlignHCenter);
+        gq->addWidget(qHeadNames[c] < 0 ? Caption(dl, qHeads[c])
+                                        : NamedLabel(dl, Indexed("Lbl_qHead", qHeadNames[c]), qHeads[c]),
+                      0, c + 1, Qt::AlignHCenter);
     struct Dist {
         QCheckBox **check;
         const char *checkName;
