@@ -109,7 +109,10 @@ void Frm_Vorlix::Initialisations()
 {
     // Bisection; nu and M2 are the typed quantities (choosing a button runs its click
     // handling); the tolerances written with the locale's separator.
+    // The options window loads on its first use, here: its texts are those of the
+    // language in use before the method label copies one of them.
     Frm_Options &options = Frm_Options::Instance();
+    options.Form_Load();
     options.Set_Method(Method_Bisection);
     Opt_Nu->setChecked(true);
     Opt_M2->setChecked(true);
