@@ -51,7 +51,7 @@ void ExpectEnglish(const Texts &t)
 {
     EXPECT_EQ(t.optionsUnits, QStringLiteral("Units"));
     EXPECT_EQ(t.cancel, QStringLiteral("Cancel"));
-    EXPECT_EQ(t.method, QStringLiteral("Dichotomic process on Determinant"));
+    EXPECT_EQ(t.method, QStringLiteral("Bisection on the determinant"));
     EXPECT_EQ(t.mainTab, QStringLiteral("Lateral Restraints"));
     EXPECT_EQ(t.freeItem, QStringLiteral("Free"));
 }
