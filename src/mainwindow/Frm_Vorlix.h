@@ -459,7 +459,8 @@ private:
     QWidget *m_writing = nullptr; // the field whose text the held value is written to
 
     QStackedWidget *m_sectionPanels = nullptr;
-    QVBoxLayout *m_diagramSlot[4] = {}; // where Cdr_Trad[17] sits on pages 2 and 3
+    QWidget *m_diagramSlot[4] = {}; // where Cdr_Trad[17] sits on pages 2 and 3
+    QWidget *DiagramSlot(QWidget *parent, int page);
     bool m_psiUndoing = false;
 
     // ---- validation, page changes, redraws and defaults ------------------------------

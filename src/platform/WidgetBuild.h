@@ -31,11 +31,13 @@ QGroupBox *Frame(QWidget *parent, const QString &name, const char *caption);
 // A caption without a name of its own (quantity symbols, column headings).
 QLabel *Caption(QWidget *parent, const char *text);
 QLabel *NamedLabel(QWidget *parent, const QString &name, const char *text);
-// A numeric input box; its initial text is written with the locale's separator.
+// A numeric input box; its initial text is written with the locale's separator. Every
+// box made here is wide enough for the widest number the program writes.
 NumericField *Field(QWidget *parent, const QString &name, const char *initial, int signMode);
 // A box the program writes itself (read-only, no border, light grey).
 NumericField *ComputedField(QWidget *parent, const QString &name, const char *initial,
                             int signMode);
+// A box of a result the program writes (read-only, no border, light grey).
 QLineEdit *ResultBox(QWidget *parent, const QString &name);
 // A list the user chooses from but cannot type into.
 QComboBox *PickList(QWidget *parent, const QString &name);
@@ -47,5 +49,8 @@ QPushButton *Button(QWidget *parent, const QString &name, const char *caption);
 RestraintCombo *RestraintList(QWidget *parent, const QString &name);
 // Object name of member `index` of a control array.
 QString Indexed(const char *name, int index);
+// A control shown now and then keeps its room while hidden, so that its neighbours
+// never move.
+void KeepPlaceWhenHidden(QWidget *control);
 
 } // namespace WindowBuild

@@ -1,7 +1,7 @@
 // Every window of the program opened in English and then in French: no control shows
 // in French the very text it shows in English, except the words both languages write
 // alike (symbols, unit names, a few words such as "Options").
-#include "LanguageWindows.h"
+#include "support/LanguageWindows.h"
 
 #include "app/Frm_DirectSolve.h"
 #include "platform/HelpViewer.h"

@@ -126,9 +126,9 @@ void Frm_Vorlix::Move_DiagramFrame(int page)
     if (page != 2 && page != 3)
         return;
     QGroupBox *frame = Cdr_Trad[17];
-    for (QVBoxLayout *slot : m_diagramSlot)
-        if (slot)
-            slot->removeWidget(frame);
-    m_diagramSlot[page]->addWidget(frame);
+    if (frame->parentWidget() != m_diagramSlot[page]) {
+        frame->setParent(m_diagramSlot[page]);
+        m_diagramSlot[page]->layout()->addWidget(frame);
+    }
     frame->show();
 }

@@ -1,4 +1,4 @@
-#include "LanguageWindows.h"
+#include "support/LanguageWindows.h"
 
 #include <QAbstractButton>
 #include <QAction>
