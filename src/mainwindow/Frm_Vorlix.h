@@ -479,12 +479,19 @@ public:
     bool IsNumValid(QWidget *control, int page);
     // True when the magnitude of the value the control stands for (Held_Value, internal
     // units) lies within 0.9999 lower .. 1.0001 upper; otherwise Msg_Error =
-    // Msg_OutOfLimits and Select_Text(control, page).
+    // Msg_OutOfLimits followed by the limits in the unit shown, and
+    // Select_Text(control, page).
     bool IsValueInLimits(QWidget *control, double factor, double lower, double upper,
                          int page);
     // True unless the value the control stands for (internal units) is below 0;
-    // otherwise Msg_Error = Msg_OutOfLimits and Select_Text(control, page).
-    bool IsNotNegative(QWidget *control, double factor, int page);
+    // otherwise Msg_Error = Msg_OutOfLimits followed by the limits lower to upper of the
+    // field (when upper < 0: at least lower), and Select_Text(control, page).
+    bool IsNotNegative(QWidget *control, double factor, int page, double lower = 0.0,
+                       double upper = -1.0);
+    // The limits named after Msg_OutOfLimits: " (1 to 300 cm)" in the language in use,
+    // bounds in internal units shown in the field's unit; a field that takes a sign and
+    // is bounded in magnitude from 0 shows -upper to upper; upper < 0: " (at least 0 ...)".
+    std::string Limits_Text(const QWidget *control, double factor, double lower, double upper) const;
     // Shows Msg_Error, when not empty, with the code in the box's title, then empties it.
     void Show_DataError(int code = 0);
 

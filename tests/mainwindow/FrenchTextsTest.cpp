@@ -13,11 +13,15 @@
 #include "startup/MiniCalculette.h"
 #include "startup/SplashScreen.h"
 #include "model/Units.h"
+#include "platform/NumericField.h"
+#include "platform/TextHelpers.h"
+#include "core/Messages.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QPointer>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -145,6 +149,45 @@ TEST(FrenchTexts, NoWindowShowsItsEnglishTextInFrench)
     EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char('\n')).toStdString();
     // The same controls in both languages.
     EXPECT_EQ(english.keys().size(), french.keys().size());
+}
+
+} // namespace
+
+namespace {
+
+// A value outside its limits: the message names them after its own text, in the unit the
+// field shows, with the language's words and the locale's separator.
+TEST(FrenchTexts, ValueOutsideItsLimitsNamesThemInTheUnitShown)
+{
+    LanguageWindows::InLanguage language("FR");
+    TestSupport::SepGuard comma(",");
+    ScriptedUi ui;
+    std::unique_ptr<Frm_Vorlix> w = LanguageWindows::OpenMainWindow();
+    LanguageWindows::ChooseUnits(*w, [](UnitList list, QComboBox *box) {
+        return list == UnitList::L ? box->findText(QStringLiteral("mm")) : box->currentIndex();
+    });
+    const QString limits = QStr(Msg_OutOfLimits);
+
+    w->Txt_L->setText(QStringLiteral("50")); // 100 elements of 0,5 mm
+    EXPECT_FALSE(w->IsDataOK());
+    EXPECT_EQ(QStr(Msg_Error), QStringLiteral("L/N : ") + limits + QStringLiteral(" (10 à 3000 mm)"));
+    w->Txt_L->setText(QStringLiteral("10000"));
+
+    w->Txt_xf1->setText(QStringLiteral("1,5"));
+    EXPECT_FALSE(w->IsDataOK());
+    EXPECT_EQ(QStr(Msg_Error), limits + QStringLiteral(" (0 à 1)"));
+    w->Txt_xf1->setText(QStringLiteral("0,5"));
+
+    w->Txt_zq1->setText(QStringLiteral("-300")); // a quarter of the span either way
+    EXPECT_FALSE(w->IsDataOK());
+    EXPECT_EQ(QStr(Msg_Error), limits + QStringLiteral(" (-250 à 250 cm)"));
+    w->Txt_zq1->setText(QStringLiteral("0"));
+
+    w->Opt_G->setChecked(true);
+    w->Txt_G->setText(QStringLiteral("-1"));
+    EXPECT_FALSE(w->IsDataOK());
+    EXPECT_EQ(QStr(Msg_Error), limits + QStringLiteral(" (au moins 0 MPa)"));
+    Msg_Error.clear();
 }
 
 } // namespace

@@ -103,7 +103,7 @@ TEST_F(DefaultWindowTest, APageChangeByTheProgramOnlyHidesTheHelpWindow)
     help.show();
     ClickTab(*w, 1);
     EXPECT_FALSE(help.isVisible());
-    EXPECT_EQ(Shown(), "M49");
+    EXPECT_EQ(Shown(), "M49 (100 to 1E+06 MPa)");
 }
 
 TEST_F(DefaultWindowTest, TheSupportCaseDecidesTheLargestMomentOfAUniformLoad)
