@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "core/Profile.h"
 #include "model/Units.h"
+#include "platform/ListKeys.h"
 #include "platform/TextHelpers.h"
 #include "platform/Ui.h"
 
@@ -365,9 +366,9 @@ bool Frm_Section::eventFilter(QObject *watched, QEvent *event)
         for (QComboBox *l : {Lst_SectionSerie, Lst_SectionNumber})
             if (l && (watched == l || watched == l->view()))
                 list = true;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        // Tab still moves the focus on; Escape still closes an open list.
-        if (list && key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Escape)
+        // Typing chooses nothing (it would jump to an item); the keys that choose an item
+        // (arrows, Alt+Down for the drop-down, Enter in it) and Tab and Escape act.
+        if (list && !Mod_Vorlix::Is_ListChoiceKey(static_cast<QKeyEvent *>(event)))
             return true;
     }
     return QDialog::eventFilter(watched, event);

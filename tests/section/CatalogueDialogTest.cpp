@@ -1,5 +1,5 @@
 // The catalogue window against small catalogues: which series and number it opens on,
-// how the lists react, the keyboard ignored, OK and Cancel, and every broken file with
+// how the lists react, chosen by keys but not by typing, OK and Cancel, and every broken file with
 // its message and nothing transferred. The main window is a recording fake here; the
 // transfer into the real one is tested with the main window.
 #include "section/Frm_Section.h"
@@ -13,6 +13,7 @@
 #include "support/UiFake.h"
 #include "support/ValueGuard.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -196,7 +197,7 @@ TEST_F(CatalogueDialogTest, OneSeriesOpensOnItWhateverIsWanted)
     EXPECT_TRUE(w.Cmd_Transfert->isEnabled());
 }
 
-TEST_F(CatalogueDialogTest, TheListsIgnoreTheKeyboard)
+TEST_F(CatalogueDialogTest, TheListsAreChosenByKeysButNotByTyping)
 {
     Frm_Section &w = Open();
     w.show();
@@ -204,13 +205,21 @@ TEST_F(CatalogueDialogTest, TheListsIgnoreTheKeyboard)
     for (QComboBox *list : {w.Lst_SectionSerie, w.Lst_SectionNumber}) {
         list->setFocus();
         const int before = list->currentIndex();
-        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_H})
-            QTest::keyClick(list, key);
         QTest::keyClicks(list, QStringLiteral("HEB 6"));
-        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier); // no list opened by key
+        QTest::keyClick(list, Qt::Key_H);
         EXPECT_EQ(list->currentIndex(), before) << list->objectName().toStdString();
     }
     EXPECT_EQ(Shown(w), QStringLiteral("IPE/300"));
+    // The arrows choose, in the list and in its drop-down (Alt+Down), as a click does.
+    QTest::keyClick(w.Lst_SectionNumber, Qt::Key_Down);
+    EXPECT_EQ(Shown(w), QStringLiteral("IPE/600"));
+    QTest::keyClick(w.Lst_SectionSerie, Qt::Key_Down);
+    EXPECT_EQ(w.Lst_SectionSerie->currentText(), QStringLiteral("HEA"));
+    QTest::keyClick(w.Lst_SectionSerie, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.Lst_SectionSerie->view()->isVisible(); }));
+    QTest::keyClick(w.Lst_SectionSerie->view(), Qt::Key_Up);
+    QTest::keyClick(w.Lst_SectionSerie->view(), Qt::Key_Return);
+    EXPECT_EQ(w.Lst_SectionSerie->currentText(), QStringLiteral("IPE"));
 }
 
 TEST_F(CatalogueDialogTest, OkTransfersInOrderAndCloses)
