@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -193,12 +194,17 @@ TEST_F(OptionsLanguageTest, FrenchAndBackTranslatesBothWindows)
     EXPECT_EQ(w->Lst_t1->ListIndex(), RestraintCombo::Typed);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Vorlix - beam.VRX"));
     EXPECT_EQ(App_HelpFile, File("VRX_FR.HLP"));
+    // the toolkit's own texts follow: the buttons of a message box
+    QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Annuler"));
 
     ChooseLanguage("UK");
     EXPECT_EQ(Language_Code, QStringLiteral("UK"));
     EXPECT_EQ(ReadAll(Path_FileINI), QByteArray("; Vorlix settings\r\nLANGUAGE=UK\r\n"));
     ExpectEnglish(Shown());
     EXPECT_EQ(App_HelpFile, File("VRX_UK.HLP"));
+    QMessageBox english(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(english.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Cancel"));
 }
 
 TEST_F(OptionsLanguageTest, CaptionWithoutAFileFollowsTheLanguage)

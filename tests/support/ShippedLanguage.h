@@ -37,11 +37,6 @@ public:
     ShippedLanguage &operator=(const ShippedLanguage &) = delete;
 
 private:
-    // Declared first, destroyed last: the tables are put back, then the toolkit's texts
-    // follow them.
-    struct Restore {
-        ~Restore() { Mod_Vorlix::Apply_QtTranslations(); }
-    } restore_;
     SavedLanguage saved_;
 };
 
