@@ -8,6 +8,7 @@
 #include "platform/NumericField.h"
 #include "platform/RestraintCombo.h"
 #include "platform/TextHelpers.h"
+#include "startup/Frm_About.h"
 #include "support/LanguageWindows.h"
 #include "support/UiFake.h"
 #include "support/ValueGuard.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -131,6 +133,38 @@ TEST_P(PagesOnX, RefusedPageChangeAndRunningComputation)
     Shot(w.get(), QStringLiteral("%1-after-run").arg(QLatin1String(code)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PagesOnX, ::testing::Values("UK", "FR"));
 
+} // namespace
+
+namespace {
+
+// The options' three pages and the about box with its system information, in each language.
+TEST_P(PagesOnX, OptionsAndAboutBox)
+{
+    const char *code = GetParam();
+    LanguageWindows::InLanguage language(code);
+    Frm_Options options;
+    options.Form_Load();
+    options.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&options));
+    for (int page = 0; page < 3; ++page) {
+        options.Tab_Options->setCurrentIndex(page);
+        Shot(&options, QStringLiteral("%1-options-%2").arg(QLatin1String(code)).arg(page));
+    }
+    options.hide();
+
+    QPointer<Frm_About> about = Frm_About::Create();
+    about->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
+    Shot(about, QStringLiteral("%1-about").arg(QLatin1String(code)));
+    about->StartSysInfo();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(about->SysInfo_Window()));
+    Shot(about->SysInfo_Window(), QStringLiteral("%1-sysinfo").arg(QLatin1String(code)));
+    delete about;
+}
+
+} // namespace
+
+namespace {
+INSTANTIATE_TEST_SUITE_P(Languages, PagesOnX, ::testing::Values("UK", "FR"));
 } // namespace

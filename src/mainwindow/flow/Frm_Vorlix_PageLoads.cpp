@@ -84,6 +84,7 @@ QWidget *Frm_Vorlix::Build_PageLoads()
     ge->addWidget(Opt_Psi, 3, 0);
     ge->addWidget(Txt_Psi, 3, 1);
     ge->setRowStretch(4, 1);
+    ge->setColumnStretch(3, 1); // the room left goes to the right of the units
     firstRow->addWidget(em);
     inputs->addLayout(firstRow);
 
@@ -104,6 +105,7 @@ QWidget *Frm_Vorlix::Build_PageLoads()
     gm->addWidget(Caption(pm, "x/L"), 2, 0);
     gm->addWidget(Txt_xfC, 2, 1);
     gm->setRowStretch(3, 1);
+    gm->setColumnStretch(3, 1);
 
     // Distributed loads: value and abscissa at each end, height.
     QGroupBox *dl = Cdr_Trad[13] = Frame(top, Indexed("Cdr_Trad", 13), "Distributed Loads");
