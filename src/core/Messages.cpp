@@ -209,6 +209,7 @@ std::string Msg_ResultFileNotWritten;
 std::string Msg_StoppedNoValue;
 std::string Msg_ModeInaccurate;
 std::string Msg_NbElementsInvalid;
+std::string Msg_PictureNotPrinted;
 std::string Msg_SupportAA;
 std::string Msg_SupportEA;
 std::string Msg_SupportEL;
@@ -274,7 +275,6 @@ std::string Msg_CatBadField;
 std::string Msg_CatLeftOut;
 std::string Msg_MethodUnknown;
 std::string Msg_NotLowest;
-std::string Msg_StoppedUnchecked;
 std::string Msg_ReleaseFailed;
 std::string Msg_BadSettings;
 std::string Msg_NonFinite;
@@ -282,7 +282,7 @@ std::string Msg_NoPositiveMu;
 
 std::string *const Own_Messages[Msg_OwnCount] = {
     &Msg_SolverFileNotWritten, &Msg_ResultFileNotWritten, &Msg_StoppedNoValue,
-    &Msg_ModeInaccurate,       &Msg_NbElementsInvalid,
+    &Msg_ModeInaccurate,       &Msg_NbElementsInvalid,    &Msg_PictureNotPrinted,
     &Msg_SupportAA,
     &Msg_SupportEA,
     &Msg_SupportEL,
@@ -348,7 +348,6 @@ std::string *const Own_Messages[Msg_OwnCount] = {
     &Msg_CatLeftOut,
     &Msg_MethodUnknown,
     &Msg_NotLowest,
-    &Msg_StoppedUnchecked,
     &Msg_ReleaseFailed,
     &Msg_BadSettings,
     &Msg_NonFinite,

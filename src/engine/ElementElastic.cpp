@@ -64,7 +64,10 @@ bool Solve_Sym8(const ElemSprings &Springs, ElemMatrix &Ke)
     for (int i = 1; i <= 8; ++i)
         for (int j = 1; j <= i; ++j) A.At(i, j) = Ke[Pos_Packed(i, j)];
     for (int i = 1; i <= 8; ++i) A.At(i, i) += Springs[i];
-    if (Mod_Eigen::Choleski(A, 1E-5) != Mod_Eigen::Choleski_Good) return false;
+    // No term of the factor is dropped for its size: next to a rigid connection's
+    // 1E+15 pivot, the coupling of a released DOF is a tiny term of the factor, and it
+    // alone carries the condensation of that DOF.
+    if (Mod_Eigen::Choleski(A, 1E-5, false) != Mod_Eigen::Choleski_Good) return false;
 
     double L[9][9];
     for (int r = 1; r <= 8; ++r)
@@ -85,10 +88,21 @@ bool Solve_Sym8(const ElemSprings &Springs, ElemMatrix &Ke)
             for (int j = 1; j <= 8; ++j) X[i][j] -= L[k][i] * X[k][j];
         for (int j = 1; j <= 8; ++j) X[i][j] /= L[i][i];
     }
+    // A term that is round-off beside the element's own stiffness of its two DOFs,
+    // |k(i,j)| < Relative_Zero sqrt(Ke(i,i) Ke(j,j)) with the diagonal terms as they
+    // came in, becomes 0: the terms that must vanish (those of a released DOF, and
+    // the stiffness that a released twist leaves at the other end) come out as
+    // round-off of that size. The scale is each term's own, since the terms of an
+    // element span many decades between bending and torsion and between small and
+    // large sections.
+    constexpr double Relative_Zero = 1E-12;
+    double diagonal[9];
+    for (int i = 1; i <= 8; ++i) diagonal[i] = std::fabs(Ke[Pos_Packed(i, i)]);
     for (int j = 1; j <= 8; ++j)
         for (int i = j; i <= 8; ++i) {
             const double v = Springs[i] * X[i][j];
-            Ke[Pos_Packed(i, j)] = std::fabs(v) < 0.001 ? 0.0 : v;
+            const bool roundOff = std::fabs(v) < Relative_Zero * std::sqrt(diagonal[i] * diagonal[j]);
+            Ke[Pos_Packed(i, j)] = roundOff ? 0.0 : v;
         }
     return true;
 }

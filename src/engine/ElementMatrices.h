@@ -33,8 +33,10 @@ void Elem_Stiffness(double E, double G, double L, double Iz, double It, double I
 void Elem_PlainStiffness(double E, double G, double L, double Iz, double It, double Iw, ElemMatrix &Ke);
 
 // Replaces Ke by its series combination with the diagonal spring matrix S,
-// S (Ke + S)^-1 Ke (= S - S (Ke + S)^-1 S, symmetric). Terms whose magnitude
-// falls below 0.001 are stored as 0. When Ke + S does not factorise cleanly
+// S (Ke + S)^-1 Ke (= S - S (Ke + S)^-1 S, symmetric). A term below 1E-12 of the
+// geometric mean of its row's and its column's diagonal terms in Ke as it came in is
+// stored as 0: round-off beside its own scale, whatever the size of the section.
+// When Ke + S does not factorise cleanly
 // (Choleski status other than 0 at tolerance 1E-5), Ke is left exactly as it came
 // in and false is returned.
 bool Solve_Sym8(const ElemSprings &Springs, ElemMatrix &Ke);

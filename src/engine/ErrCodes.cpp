@@ -9,21 +9,25 @@ const char *const Txt_SolvingFailed = "Problem in solving Mcr";
 
 const ErrCodeInfo Tab_ErrCodes[] = {
     {0, "bisection or vector-iteration solver; batch run after a stop",
-     "the solve produced mu_cr: converged, iteration limit reached, or stopped by the user",
+     "the solve produced mu_cr: converged, iteration limit reached, or stopped by the user with "
+     "the lower bound known then",
      "bisection: Msg_Converged or Msg_MaxIterations (unchanged after a stop); vector iteration: empty"},
     {1, "data-file reader; vector-iteration solver at its iteration limit",
      "the data file fails to open, ends early or holds a malformed field; a node line carries a "
      "wrong node number; a point load lies outside the beam; or the vector iteration gave up at "
      "its iteration limit",
      "Msg_DataFileError; Problem of convergence after the vector-iteration limit"},
-    {2, "bisection solver", "K is not positive definite at mu = 0", "Msg_UnstableAtZero"},
+    {2, "engine driver; bisection solver",
+     "the beam can move without straining (a mechanism), or K is not positive definite at mu = 0",
+     "Msg_UnstableAtZero"},
     {3, "bisection solver; vector-iteration solver",
      "bisection: K + mu G is still positive definite at mu = 1000; vector iteration: no positive "
      "eigenvalue, the result would be a load factor of 0 or below",
      "Msg_NoBuckling"},
     {4, "vector-iteration solver", "more than 20 x Nb_Nodes non-zero geometric terms",
      "Problem in EIGEN, ICOMPT>ICMAX"},
-    {5, "vector-iteration solver", "the Choleski factorisation of K fails",
+    {5, "engine driver; vector-iteration solver",
+     "the beam can move without straining (a mechanism), or the Choleski factorisation of K fails",
      "Unstable structure - Check Data"},
     {6, "vector-iteration solver", "no usable component to build the mode", "Problem of convergence"},
     {7, "vector-iteration solver", "the dominant eigenvalue is still negative at the sixteenth trial",
@@ -32,6 +36,10 @@ const ErrCodeInfo Tab_ErrCodes[] = {
      "a failure after the file was read: a run-time error in assembly, solution or mode, a "
      "value that is not a finite number, invalid solver settings, or no load factor above 0",
      "Problem in solving Mcr, or the solver's more precise text"},
+    {12, "engine driver",
+     "stopped by the user before a load factor known to be a safe lower bound was found: no "
+     "mu_cr and no mode (not a failure)",
+     "Msg_Stopped - Msg_StoppedNoValue"},
     {102, "data-file reader", "number of elements below 50 or above 300", "Msg_DataFileError"},
     {103, "data-file reader", "E below 999.9 or above 1.0001E+07 daN/cm2", "Msg_DataFileError"},
     {104, "data-file reader", "G/E above 0.50005 or below 0.09999", "Msg_DataFileError"},

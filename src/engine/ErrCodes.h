@@ -9,7 +9,7 @@ namespace Mod_Vorlix {
 enum ErrCode : int {
     Err_None = 0,             // a solver produced mu_cr (converged, limit reached or stopped)
     Err_ReadFailure = 1,      // data file unreadable, short, wrong node number, point load outside
-    Err_UnstableAtZero = 2,   // bisection: K not positive definite at mu = 0
+    Err_UnstableAtZero = 2,   // bisection: a mechanism, or K not positive definite at mu = 0
     Err_NoBuckling = 3,       // still positive definite at mu = 1000, or no positive eigenvalue
     Err_EigenTooManyTerms = 4,
     Err_EigenUnstable = 5,

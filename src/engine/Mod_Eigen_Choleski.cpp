@@ -5,7 +5,7 @@
 
 namespace Mod_Eigen {
 
-int Choleski(Mod_Vorlix::PackedMatrix &A, double tol)
+int Choleski(Mod_Vorlix::PackedMatrix &A, double tol, bool zeroTiny)
 {
     const int n = A.Order();
     if (n < 1) return Choleski_NotPositive;
@@ -39,6 +39,7 @@ int Choleski(Mod_Vorlix::PackedMatrix &A, double tol)
         }
     }
 
+    if (!zeroTiny) return status;
     for (int j = 1; j <= n; ++j) {
         const std::int64_t rowJ = A.RowBase(j);
         for (int i = A.RowStart(j); i <= j; ++i)

@@ -12,15 +12,6 @@ namespace Mod_Eigen {
 // Packed position of term (r, c), c <= r: r(r-1)/2 + c. Same as Mod_Vorlix::Pos_Packed.
 constexpr std::int64_t Index_Packed(std::int64_t r, std::int64_t c) { return Mod_Vorlix::Pos_Packed(r, c); }
 
-// A pivot of a factorisation of the beam's stiffness K (or of the vector iteration's
-// refinement matrix) counts as vanishing when it is at most this fraction of its
-// diagonal term as it came in. It stands for round-off only. A well-posed beam of up
-// to 300 equal elements has ratios above it (a cantilever's free tip falls like
-// 1/NB^3, 3.7E-8 at 300 elements), while the pivot that closes a mechanism is the
-// round-off of a zero, which grows with the mesh (up to about 1.3E-9 at 300
-// elements: a beam swinging about a single lateral support).
-constexpr double Pivot_Ratio = 5E-9;
-
 // Status of Choleski.
 constexpr int Choleski_Good = 0;
 constexpr int Choleski_NotPositive = -1;
@@ -36,9 +27,9 @@ constexpr int Choleski_NotPositive = -1;
 //   k>=1 a loss of precision first met at row k+1: the reduced pivot of that row
 //       was positive but <= |tol x its diagonal term as it came in|. The
 //       factorisation still goes to the end.
-// After a complete factorisation every term of magnitude below 1E-10 is set to 0.
-// Terms left of each row's start (PackedMatrix::RowStart) are zero and stay so:
-// the work is about n b^2 for half-bandwidth b.
-int Choleski(Mod_Vorlix::PackedMatrix &A, double tol);
+// After a complete factorisation every term of magnitude below 1E-10 is set to 0,
+// unless zeroTiny is false. Terms left of each row's start (PackedMatrix::RowStart)
+// are zero and stay so: the work is about n b^2 for half-bandwidth b.
+int Choleski(Mod_Vorlix::PackedMatrix &A, double tol, bool zeroTiny = true);
 
 } // namespace Mod_Eigen

@@ -133,7 +133,10 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
     // G keeps the unfactored K for the refinement; K becomes its factor.
     CopyInto(K, G);
     observer.ShowComment(Text_Choleski);
-    if (Choleski(K, Pivot_Ratio) != Choleski_Good)
+    // Only a pivot that is not positive fails: a small one is a real stiffness (a
+    // free tip's falls like (element length / span)^3), and a mechanism is
+    // recognised from the beam's restraints before (Solve_Mcr: Has_Mechanism).
+    if (Choleski(K, 0.0) != Choleski_Good)
         return Fail_Solver(std::move(r), Status_Unstable, Mod_Vorlix::Txt_EigenUnstable);
 
     observer.ShowComment(Text_Loops);
@@ -150,6 +153,7 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
             ++it;
             ++r.Iterations;
             observer.ShowIteration(it, lambda);
+            r.LastIteration = it;
             MatVec_Sparse(val, pos, r.TermCount, x, n, y);
             SolveFactored(K, y, z);
             if (sigma != 0.0)
@@ -222,7 +226,7 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
     for (int j = m + 1; j <= lastM; ++j)
         if (S.RowStart(j) <= m) s[S.RowBase(j) + m] = 0.0;
     s[rowM + m] = 1.0;
-    if (Choleski(S, Pivot_Ratio) != Choleski_Good) {
+    if (Choleski(S, 0.0) != Choleski_Good) {
         r.Warning = Text_ModeInaccurate;
     } else {
         SolveFactored(S, b, z);

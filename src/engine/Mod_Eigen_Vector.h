@@ -60,6 +60,7 @@ struct EigenResult {
     double Shift = 0.0;          // the shift sigma in force at the end
     double Tolerance = 0.0;      // the tolerance in force at the end (1E-4 after a shift)
     bool Stopped = false;        // the stop request ended the iterations
+    long LastIteration = 0;      // the count of the last progress report (of the last trial)
 };
 
 // The vector-iteration solver.
@@ -81,14 +82,15 @@ struct EigenResult {
 //   1  a trial reached its iteration limit: Txt_EigenConvergence;
 //   3  no positive eigenvalue (mu_cr would be <= 0 or infinite): Msg_NoBuckling;
 //   4  more than icmax terms of G of magnitude > 1E-10: Txt_EigenTooManyTerms;
-//   5  K is singular or not positive definite (a pivot <= Pivot_Ratio x its
-//      diagonal): Txt_EigenUnstable;
+//   5  K is not positive definite (a pivot <= 0 or not a finite number):
+//      Txt_EigenUnstable. A K that is singular but for round-off (a mechanism) is
+//      not recognised here: Solve_Mcr refuses such a beam before (Has_Mechanism);
 //   6  no component where both the last two iterates exceed 1E-10: Txt_EigenConvergence;
 //   7  the 16th trial still settled on a negative eigenvalue: Txt_EigenConvergence;
 //  11  tol <= 0, maxit < 1, K or G not of order n, n < 1, or a value that is not a
 //      finite number: Text_BadSettings or Text_NonFinite.
-// A failed refinement is not a failure: the unrefined mode is returned with status
-// 0 and Warning = Text_ModeInaccurate.
+// A failed refinement (a pivot of the refinement matrix <= 0) is not a failure: the
+// unrefined mode is returned with status 0 and Warning = Text_ModeInaccurate.
 EigenResult EIGEN(Mod_Vorlix::PackedMatrix &K, Mod_Vorlix::PackedMatrix &G, int n, double tol, long maxit,
                   EngineObserver &observer, long icmax = 0);
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/Mod_Eigen_Choleski.h"
 #include "core/Messages.h"
 
 namespace Mod_StabMat {
@@ -34,9 +33,7 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
         ++counter;
         observer.ShowIteration(counter, mu);
         Build_StabMat(K, G, mu, P);
-        // K alone must be a stiffness: a pivot that is only the round-off of a zero
-        // is a mechanism, whichever sign it happens to take.
-        last = Factor_Sky(P, mu == 0.0 ? Mod_Eigen::Pivot_Ratio : 0.0, false);
+        last = Factor_Sky(P, 0.0, false);
         return last.State;
     };
 

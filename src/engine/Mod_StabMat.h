@@ -44,9 +44,11 @@ struct DichotomyResult {
 //    Mod_Vorlix::StopProcess is found set after a halving trial (message unchanged);
 //  - MuCr = low, status 0, and, when computeMode is true, the mode at MuCr after the
 //    comment Msg_ComputingMode.
-// A trial is positive definite when every pivot of its factorisation is > 0; at
-// mu = 0 a pivot must also exceed Mod_Eigen::Pivot_Ratio x its diagonal term, so
-// that a mechanism (K singular but for round-off) gives status 2.
+// A trial is positive definite when every pivot of its factorisation is > 0, at
+// mu = 0 as at any other trial. No share of a pivot's diagonal term counts as zero:
+// a well-posed beam's pivots fall with its mesh's proportions (a free tip's like
+// (element length / span)^3), so a mechanism, whose last pivot is only round-off,
+// must be recognised before (Solve_Mcr: Has_Mechanism).
 // Failures with status 11: tol <= 0 (or not a number), maxit < 1, K and G not of
 // order n, a pivot that is infinite or not a number, and an end with no MuCr > 0
 // (limit or stop reached before any halving trial was positive definite).

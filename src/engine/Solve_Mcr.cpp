@@ -1,6 +1,7 @@
 #include "engine/Solve_Mcr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/ErrCodes.h"
 #include "engine/Mod_Eigen_Vector.h"
 #include "engine/Mod_StabMat.h"
+#include "engine/ProfileMatrix.h"
 #include "engine/Solve_Mcr_Model.h"
 #include "core/Messages.h"
 
@@ -22,8 +24,6 @@ const char *const Txt_MethodUnknown = "Problem in solving Mcr: unknown solution 
 const char *const Txt_NotLowest =
     "Problem in solving Mcr: the vector iteration did not reach the lowest critical load factor; "
     "use the bisection method.";
-const char *const Txt_StoppedUnchecked =
-    "Computation stopped before the vector iteration reached the critical load factor.";
 const char *const Txt_ReleaseFailed =
     "Problem in solving Mcr: an element-end connection spring cannot be taken into account.";
 
@@ -65,41 +65,77 @@ int Fail(int status, const std::string &message, Type_SolverResult &result)
     return status;
 }
 
+// What a solver hands back to the driver.
+struct Solver_Outcome {
+    bool Solved = false;   // mu > 0 and the raw mode, or a run stopped (mu then 0 or a bound)
+    bool Stopped = false;  // the stop request ended the run
+    double Mu = 0.0;
+    std::vector<double> ModeRaw;
+    std::string Warning;
+    int Status = Err_Solving;
+    std::string Message;
+    long LastCount = 0;    // the count of the solver's last progress report
+};
+
 // Method 1, vector iteration (Mod_Eigen::EIGEN), which overwrites K and G. The raw
 // mode comes back in the model's DOFs (restraint heights still folded in), not
 // normalised; it is dropped in a batch run, which shows no mode. A warning of the
-// solver (a mode that could not be refined) goes to warning. The solver's status and
-// text go to `status` and `message`; false when it failed.
-bool Solve_VectorIteration(PackedMatrix &K, PackedMatrix &G, int n, const Type_SolveOptions &options,
-                           EngineObserver &observer, double &mu, std::vector<double> &modeRaw, std::string &warning,
-                           int &status, std::string &message)
+// solver (a mode that could not be refined) comes with it. A run that the stop
+// request ended counts as stopped whatever the solver then made of its unfinished
+// estimate (the driver decides what of it stands).
+Solver_Outcome Solve_VectorIteration(PackedMatrix &K, PackedMatrix &G, int n, const Type_SolveOptions &options,
+                                     EngineObserver &observer)
 {
     Mod_Eigen::EigenResult r = Mod_Eigen::EIGEN(K, G, n, options.Tolerance, options.MaxIterations, observer);
-    status = r.Status;
-    message = r.Message;
-    if (r.Status != Mod_Eigen::Status_Result) return false;
-    mu = r.MuCr;
-    if (!options.Batch) {
-        modeRaw = std::move(r.Mode);
-        warning = r.Warning;
+    Solver_Outcome out;
+    out.Status = r.Status;
+    out.Message = r.Message;
+    out.Stopped = r.Stopped;
+    out.LastCount = r.LastIteration;
+    if (r.Status != Mod_Eigen::Status_Result) {
+        out.Solved = r.Stopped;
+        return out;
     }
-    return true;
+    out.Solved = true;
+    out.Mu = r.MuCr;
+    if (!options.Batch) {
+        out.ModeRaw = std::move(r.Mode);
+        out.Warning = r.Warning;
+    }
+    return out;
 }
 
 // Method 2. As above; the mode is all zero when Options.Batch is set or when the mode
-// system did not factorise.
-bool Solve_Bisection(const PackedMatrix &K, const PackedMatrix &G, int n, const Type_SolveOptions &options,
-                     EngineObserver &observer, double &mu, std::vector<double> &modeRaw, int &status,
-                     std::string &message)
+// system did not factorise. A stop before any trial above 0 was found stable leaves
+// no value, and counts as stopped too.
+Solver_Outcome Solve_Bisection(const PackedMatrix &K, const PackedMatrix &G, int n, const Type_SolveOptions &options,
+                               EngineObserver &observer)
 {
     Mod_StabMat::DichotomyResult r =
         Mod_StabMat::Dichotomy(K, G, n, options.Tolerance, options.MaxIterations, observer, !options.Batch);
-    status = r.Status;
-    message = r.Message;
-    if (r.Status != Mod_StabMat::Status_Result) return false;
-    mu = r.MuCr;
-    modeRaw = std::move(r.Mode);
-    return true;
+    Solver_Outcome out;
+    out.Status = r.Status;
+    out.Message = r.Message;
+    out.Stopped = r.Stopped;
+    out.LastCount = r.Iterations;
+    if (r.Status != Mod_StabMat::Status_Result) {
+        out.Solved = r.Stopped;
+        return out;
+    }
+    out.Solved = true;
+    out.Mu = r.MuCr;
+    out.ModeRaw = std::move(r.Mode);
+    return out;
+}
+
+// Whether K + mu G is positive definite: then so is K + m G for every m in [0, mu]
+// (K is), and mu is a lower bound of the critical factor.
+bool Stable_At(const PackedMatrix &K, const PackedMatrix &G, double mu)
+{
+    if (!(mu > 0.0) || !std::isfinite(mu)) return false;
+    Mod_StabMat::ProfileMatrix P;
+    Mod_StabMat::Build_StabMat(K, G, mu, P);
+    return Mod_StabMat::Factor_Sky(P, 0.0, false).State == Mod_StabMat::PivotState::Positive;
 }
 
 // Everything after the file was read: any failure here is status 11.
@@ -125,41 +161,58 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
     }
 
     observer.ShowComment(Msg_Solving);
-    double mu = 0.0;
-    std::vector<double> modeRaw;
-    bool solved = false;
-    int status = Err_Solving;
-    std::string message;
+    // A beam that can move without straining has no load factor. The solvers see
+    // only whether K's pivots are positive, and the last pivot of a mechanism is the
+    // round-off of a zero, of either sign: the restraints decide instead.
+    const bool mechanism = Has_Mechanism(beam);
+    Solver_Outcome s;
     switch (options.Method) {
     case Method_VectorIteration:
-        solved = Solve_VectorIteration(K, G, n, options, observer, mu, modeRaw, result.Warning, status, message);
+        if (mechanism) return Fail(Err_EigenUnstable, Txt_EigenUnstable, result);
+        s = Solve_VectorIteration(K, G, n, options, observer);
         break;
     case Method_Bisection:
-        solved = Solve_Bisection(K, G, n, options, observer, mu, modeRaw, status, message);
+        if (mechanism) return Fail(Err_UnstableAtZero, Msg_UnstableAtZero, result);
+        s = Solve_Bisection(K, G, n, options, observer);
         break;
     default:
         return Fail(Err_Solving, Msg_Text(Msg_MethodUnknown, Txt_MethodUnknown), result);
     }
-    if (solved && options.Method == Method_VectorIteration) {
-        // The vector iteration overwrote K and G; rebuild them, make sure that mu is the
-        // lowest critical factor and bring it to a lower bound within the tolerance.
-        if (Assemble_Model(beam, loads, K, G) != Assembly_Status::Done
-            || !Confirm_LowestCritical(K, G, mu, options.Tolerance))
-            return Fail(Err_Solving, StopProcess ? Msg_Text(Msg_StoppedUnchecked, Txt_StoppedUnchecked)
-                                                   : Msg_Text(Msg_NotLowest, Txt_NotLowest),
-                        result);
-    }
-    if (!solved) {
-        // Make sure no failure reads as a result.
-        return Fail(status == Err_None ? Err_Solving : status, message, result);
-    }
-    Err_Code = status;
-    Msg_Error = message;
+    // Make sure no failure reads as a result.
+    if (!s.Solved) return Fail(s.Status == Err_None ? Err_Solving : s.Status, s.Message, result);
 
-    result.mu_cr = mu;
-    if (modeRaw.size() == result.Mode.size()) {
-        Transform_Mode(beam.z, beam.NbNodes(), modeRaw);
-        Normalise_Mode(modeRaw, n, result.Mode);
+    if (options.Method == Method_VectorIteration) {
+        // The vector iteration overwrote K and G: rebuild them. Its estimate may lie
+        // above the critical factor. A converged run must have found the lowest
+        // critical factor, which is then brought to a lower bound within the
+        // tolerance; the estimate of a stopped run stands only where K + mu G is still
+        // stable, that is, below the critical factor.
+        if (Assemble_Model(beam, loads, K, G) != Assembly_Status::Done)
+            return Fail(Err_Solving, Txt_SolvingFailed, result);
+        if (s.Stopped) {
+            if (!Stable_At(K, G, s.Mu)) s.Mu = 0.0;
+        } else if (!Confirm_LowestCritical(K, G, s.Mu, options.Tolerance)) {
+            return Fail(Err_Solving, Msg_Text(Msg_NotLowest, Txt_NotLowest), result);
+        }
+        // The last value shown is the result.
+        if (s.Mu > 0.0) observer.ShowIteration(s.LastCount, s.Mu);
+    }
+
+    // A stop with no safe value: the stopped status, no value and no mode. Not a
+    // failure, but never a status 0 without a load factor.
+    result.Stopped = s.Stopped;
+    if (s.Stopped && !(s.Mu > 0.0))
+        return Fail(Err_Stopped, Msg_Stopped + " - " + Msg_StoppedNoValue, result);
+    if (!(s.Mu > 0.0)) return Fail(Err_Solving, Txt_SolvingFailed, result);
+
+    // A result, or a stop with the lower bound reached.
+    Err_Code = Err_None;
+    Msg_Error = s.Message;
+    result.mu_cr = s.Mu;
+    result.Warning = s.Warning;
+    if (s.ModeRaw.size() == result.Mode.size()) {
+        Transform_Mode(beam.z, beam.NbNodes(), s.ModeRaw);
+        Normalise_Mode(s.ModeRaw, n, result.Mode);
     }
     EigenVector = result.Mode;
     return Err_Code;

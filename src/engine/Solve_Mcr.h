@@ -36,14 +36,21 @@ extern const char *const Txt_ReleaseFailed;     // an element-end release that c
 // and G, applies the restraints at a height and the node springs, solves with
 // Options.Method and returns the status, which is also left in Err_Code with its text
 // in Msg_Error (Tab_ErrCodes):
-//    0  a result: mu_cr > 0 (converged, iteration limit reached or stopped through
-//       StopProcess); Msg_Error holds the bisection's closing message (empty after
-//       the vector iteration); Result.Warning may still hold a warning to show;
+//    0  a result: mu_cr > 0, converged or at the iteration limit; Msg_Error holds
+//       the bisection's closing message (empty after the vector iteration);
+//       Result.Warning may still hold a warning to show. Or a stop (StopProcess
+//       found set by the solver, Result.Stopped) with the lower bound known at that
+//       moment: the bisection's last stable trial, or the vector iteration's
+//       estimate where K + mu G is still positive definite there (an estimate may
+//       lie above the critical factor); Msg_Error as above;
+//   12  a stop (Result.Stopped) when no such lower bound was known: no mu_cr and no
+//       mode, not a failure (Msg_Stopped - Msg_StoppedNoValue);
 //    1, 102..120  the file could not be read or failed a check (Msg_DataFileError);
 //    1  also the vector iteration at its iteration limit ("Problem of convergence");
-//    2, 3  bisection: K alone unstable / no buckling up to mu = 1000;
+//    2, 3  bisection: the beam can move without straining (Has_Mechanism) or K is
+//       not positive definite / no buckling up to mu = 1000;
 //    3  also the vector iteration: no positive eigenvalue (Msg_NoBuckling);
-//    4..7  vector iteration failures (5: K singular or not positive definite);
+//    4..7  vector iteration failures (5: a mechanism, or K not positive definite);
 //   11  any failure after the file was read: bad options, an unknown method, an
 //       element release that cannot be condensed, values that are not finite
 //       numbers, out of memory ("Problem in solving Mcr" or a fuller text).
@@ -55,6 +62,7 @@ extern const char *const Txt_ReleaseFailed;     // an element-end release that c
 //  - with status 0: mu_cr, and the mode transformed back to v, theta, v', theta' and
 //    normalised to a largest component of magnitude 1 (all zero in a batch run, or
 //    when the mode system could not be solved).
+//    After a vector iteration the last progress report holds mu_cr.
 // The critical moment is Mcr = mu_cr x Mmax.
 //
 // Shared state: once the file is read, Nb_Nodes and Node_z describe its nodes and

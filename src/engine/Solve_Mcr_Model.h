@@ -60,6 +60,17 @@ struct Type_BeamModel {
 // which take Spring_Value of the file's Kt, Kvp and Ktp.
 Type_BeamModel Build_BeamModel(const DirectData &data);
 
+// Whether the beam can move without straining, a mechanism: K is then singular and
+// no load factor exists. Decided from the kinematics, exactly but for round-off: an
+// element strains under every motion but a rigid one (v = a + b s, theta = c; its
+// Iz and It are positive), a connection spring of 0 releases the element's DOF from
+// its node, and a node spring that is present (rigid or > 0) holds its DOF at the
+// restraint's height. No pivot of K, and so no proportion of the mesh, enters: a
+// free tip's stiffness falls like (element length / span)^3 and stays a stiffness.
+// Also true for a beam without elements or with a length, E, G, Iz or It that is not
+// positive.
+bool Has_Mechanism(const Type_BeamModel &beam);
+
 // The moment and shear arrays (Type_SolverResult::M and V, sized 0..2 NB), Mmax (the
 // first end moment of strictly largest magnitude, scanning M1 then M2 of each
 // element in turn) and xf_Mmax (the abscissa of its node over Ltot; 0 when every

@@ -15,8 +15,13 @@ using Type_NodeMode = std::vector<double>;
 // The outcome of one computation (Solve_Mcr). Valid only when the computation returned
 // status 0; see Solve_Mcr for what each field holds after a failure.
 struct Type_SolverResult {
-    // Critical load factor: the loads of the file times mu_cr buckle the beam.
+    // Critical load factor: the loads of the file times mu_cr buckle the beam. A
+    // lower bound within the tolerance, or, after a stop, the lower bound reached; 0
+    // (no value) after a failure and after a stop that knew no safe bound.
     double mu_cr = 0.0;
+    // The computation ended on the stop request (StopProcess): status 0 with mu_cr
+    // the lower bound known when it stopped, or Err_Stopped with no value and no mode.
+    bool Stopped = false;
     // Buckling mode, positions 0..ndof (ndof = 4 (NB + 1)), normalised as above.
     Type_NodeMode Mode;
     // The signed end moment of largest magnitude over all elements (daN.cm); the

@@ -104,6 +104,7 @@ void PictureBox::Cls()
 
 long PictureBox::Point(double x, double y) const
 {
+    Catch_UpSize();
     EnsureImage();
     const QPoint at = DevicePixel(x, y);
     const QSize area = AreaPixels();
@@ -114,6 +115,7 @@ long PictureBox::Point(double x, double y) const
 
 QImage PictureBox::image() const
 {
+    Catch_UpSize();
     EnsureImage();
     QImage shown = m_image.copy(QRect(QPoint(0, 0), AreaPixels()));
     shown.setDevicePixelRatio(devicePixelRatio());
@@ -138,6 +140,17 @@ void PictureBox::Redraw_IfDeclined()
 {
     if (m_declined && m_owner)
         m_declined = !m_owner();
+}
+
+void PictureBox::Catch_UpSize() const
+{
+    // A hidden widget gets its resize event only when shown; its drawing, made at the
+    // image's size, would be read stale in the meantime.
+    if (!m_owner || m_image.isNull() || m_image.size() == AreaPixels().expandedTo(QSize(1, 1)))
+        return;
+    EnsureImage();
+    m_ownerSize = AreaPixels();
+    m_declined = !m_owner();
 }
 
 void PictureBox::resizeEvent(QResizeEvent *event)

@@ -6,8 +6,9 @@
 //   what was drawn whatever that ratio is.
 // - When the picture changes size, it calls its owner's drawing operation once for the
 //   new size; the owner may decline (it returns false), and is then called again by
-//   Redraw_IfDeclined. A picture on a page that is not in front changes size only when
-//   the page is shown, and is drawn then.
+//   Redraw_IfDeclined. A picture that is hidden (on a page not in front) learns of a
+//   new size only when it is shown, or when its drawing is read (image, Point): the
+//   owner draws it then, so that what is read always has the picture's size.
 // - Mouse events carry the button, the shift state and the position in the picture's
 //   scale: buttons 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt.
 #pragma once
@@ -71,12 +72,15 @@ private:
     // Sizes the image to the drawing area, keeping the drawing at its top-left corner
     // and white where the area grew.
     void EnsureImage() const;
+    // A drawing about to be read whose picture changed size since it was drawn (while
+    // hidden) is drawn again by the owner at the new size.
+    void Catch_UpSize() const;
     void EmitMouse(void (PictureBox::*signal)(int, int, double, double), int button,
                    const QMouseEvent *event);
 
     mutable QImage m_image;
-    QSize m_ownerSize;
-    bool m_declined = false;
+    mutable QSize m_ownerSize;
+    mutable bool m_declined = false;
     bool m_pressed = false;
     std::function<bool()> m_owner;
 };

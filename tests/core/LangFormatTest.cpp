@@ -51,6 +51,7 @@ TEST(LangParse, CompleteTextFillsEverySectionInOrder)
     EXPECT_EQ(e[244], "M98");
     EXPECT_EQ(e[245], "O0");
     EXPECT_EQ(e[249], "O4");
+    EXPECT_EQ(e[250], "O5");
     EXPECT_EQ(e[Lang_EntryTotal], "O" + std::to_string(Lang_OwnMessagesCount - 1));
 }
 

@@ -124,15 +124,27 @@ TEST_F(DichotomyTest, StatusesOfTheEnds)
     EXPECT_FALSE(r.ModeComputed);
     EXPECT_EQ(rec.iterations.size(), 1u);
 
-    // 2 as well for a K that is singular but for round-off: [[1, 1], [1, 1 + 1E-12]]
-    // has the pivots 1 and 1E-12, a mechanism, not a stiffness
+    // 2 as well for a singular K: [[1, 1], [1, 1]] has the pivots 1 and 0
     rec = Recorder();
-    PackedMatrix singular = Diagonal({1, 1 + 1E-12});
+    PackedMatrix singular = Diagonal({1, 1});
     singular.At(2, 1) = 1.0;
     r = Run(singular, Diagonal({-1, -1}));
     EXPECT_EQ(r.Status, 2);
     EXPECT_EQ(r.Message, "unstable at zero");
     EXPECT_EQ(rec.iterations.size(), 1u);
+
+    // but a pivot that is only a small share of its diagonal term is a stiffness
+    // like any other (a free tip's falls like (element length / span)^3): [[1, 1],
+    // [1, 1 + e]], e = 2^-30, has the pivots 1 and e, and with G = -e I the
+    // critical factor (2 + e - sqrt(4 + e^2)) / (2 e) = 1/2 - e/4 + O(e^2) (found to
+    // the round-off of the pivot, 2^-52 / e)
+    rec = Recorder();
+    const double e = std::ldexp(1.0, -30);
+    PackedMatrix stiff = Diagonal({1, 1 + e});
+    stiff.At(2, 1) = 1.0;
+    r = Run(stiff, Diagonal({-e, -e}), 1E-8);
+    EXPECT_EQ(r.Status, 0);
+    EXPECT_NEAR(r.MuCr, 0.5 - e / 4, 1E-6);
 
     // 3: still positive definite at 1000, after trials at 1, 10, 100, 1000 (also
     // when the structure would buckle above 1000)

@@ -334,14 +334,14 @@ TEST_F(DirectDataRead, MissingFileIsAReadFailure)
 
 TEST(DirectDataErrCodes, TableListsEveryStatusOnce)
 {
-    const int expected[] = {0, 1, 2, 3, 4, 5, 6, 7, 11, 102, 103, 104, 105, 106, 107, 108,
+    const int expected[] = {0, 1, 2, 3, 4, 5, 6, 7, 11, 12, 102, 103, 104, 105, 106, 107, 108,
                             109, 110, 111, 112, 113, 114, 115, 116, 120};
     ASSERT_EQ(Tab_ErrCodes_Count, static_cast<int>(std::size(expected)));
     for (int k = 0; k < Tab_ErrCodes_Count; ++k) {
         EXPECT_EQ(Tab_ErrCodes[k].Code, expected[k]);
         EXPECT_NE(std::string(Tab_ErrCodes[k].Meaning), "");
     }
-    for (int code : {-1, 8, 10, 12, 101, 117, 119, 121})
+    for (int code : {-1, 8, 10, 13, 101, 117, 119, 121})
         EXPECT_EQ(FindErrCode(code), nullptr) << code;
 }
 

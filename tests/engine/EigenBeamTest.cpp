@@ -124,34 +124,30 @@ TEST_F(EigenBeamTest, ModeOfTheForkSupportedBeamIsAHalfSine)
     }
 }
 
-// Structures that are not stable under no load at all: the stiffness is singular
-// (a mechanism) or indefinite. None of them may come back as a load factor.
-TEST_F(EigenBeamTest, MechanismsAndIndefiniteStiffnessAreUnstable)
+// Stiffnesses that are not positive definite: indefinite (a negative spring far
+// stronger than the beam) or singular with a zero pivot (a beam without lateral
+// bending stiffness, held laterally only at its ends). None of them may come back as
+// a load factor. (A mechanism whose last pivot is only the round-off of a zero is
+// refused before the solver, from the beam's restraints: SolveMcrStatusTest.)
+TEST_F(EigenBeamTest, StiffnessThatIsNotPositiveDefiniteIsUnstable)
 {
-    Section ipe;
+    Section ipe, noBending;
+    noBending.Iz = 0.0;
     auto M = [](double) { return 1E5; };
     struct Case {
         const char *name;
         int nb;
-        std::function<NodeFix(int)> fix;
+        Section section;
         double midSpring; // added to v of the middle node
     };
-    auto ends = [](int nb) { return [nb](int node) { return node == 1 || node == nb + 1; }; };
-    auto first = [](int node) { return node == 1; };
     const Case cases[] = {
-        // twist held at the ends, no lateral support: the beam slides sideways
-        {"no lateral support", 50, Fixed(false, true, false, false, ends(50)), 0.0},
-        {"no lateral support, 300 elements", 300, Fixed(false, true, false, false, ends(300)), 0.0},
-        // lateral support at one end only: the beam swings about it
-        {"one lateral support, 300 elements", 300,
-         [](int node) { return NodeFix{node == 1, node == 1 || node == 301, false, false}; }, 0.0},
-        // no support at all
-        {"free beam", 50, Fixed(false, false, false, false, first), 0.0},
-        // a negative lateral spring far stronger than the beam
-        {"negative spring", 50, ForkEnds(50), -1E6},
+        {"negative spring", 50, ipe, -1E6},
+        {"negative spring, 300 elements", 300, ipe, -1E6},
+        {"no lateral bending stiffness", 50, noBending, 0.0},
+        {"no lateral bending stiffness, 300 elements", 300, noBending, 0.0},
     };
     for (const Case &c : cases) {
-        Beam b = BuildBeam(c.nb, 1000.0, ipe, M, c.fix);
+        Beam b = BuildBeam(c.nb, 1000.0, c.section, M, ForkEnds(c.nb));
         const int mid = 4 * (c.nb / 2) + 1;
         if (c.midSpring != 0.0) b.K.At(mid, mid) += c.midSpring;
         const EigenResult r = Solve(b);

@@ -99,9 +99,16 @@ TEST(ElasticElement, EndSpringsEqualTheCondensedSeriesConnection)
         int dof;
         double k;
     };
-    const Case cases[] = {{2, 0.0}, {3, 0.0}, {4, 0.0}, {2, 3E6}, {3, 5E5}, {4, 1E7}};
-    for (const Props &p : {Sections[0], Sections[2]})
+    const Case cases[] = {{2, 0.0}, {3, 0.0}, {4, 0.0}, {2, 3E6}, {3, 5E5}, {4, 1E7}, {3, 1.0}};
+    // also the longest element, and the smallest section the reader accepts: their
+    // released DOF couples to a rigid one through a factor term far below 1E-10
+    const Props longElement{2100000, 807690, 300.0, 603.78, 20.28, 126332.0};
+    const Props smallSection{999.9, 100.0, 300.0, 1E-4, 1E-3, 0.0};
+    for (const Props &p : {Sections[0], Sections[2], longElement, smallSection})
         for (const Case &c : cases) {
+            // (the reference's own k - k^2/(k + ke) loses the digits of a spring 1E+10
+            // times stiffer than the smallest section)
+            if (p.Iz == smallSection.Iz && c.k > 1.0) continue;
             const Full ke = ReferenceStiffness(p);
             // Unknowns 1..8 the node DOFs, 9 the element's own DOF c.dof.
             double aug[10][10] = {};
@@ -120,11 +127,10 @@ TEST(ElasticElement, EndSpringsEqualTheCondensedSeriesConnection)
             s[c.dof] = c.k;
             ElemMatrix got;
             Mod_Vorlix::Elem_Stiffness(p.E, p.G, p.L, p.Iz, p.It, p.Iw, s, got);
-            const double scale = MaxAbs(ke);
             for (int i = 1; i <= 8; ++i)
                 for (int j = 1; j <= i; ++j)
-                    EXPECT_NEAR(got[Pos_Packed(i, j)], expected[i][j], 1E-9 * scale)
-                        << "dof " << c.dof << " k " << c.k << " (" << i << "," << j << ")";
+                    EXPECT_NEAR(got[Pos_Packed(i, j)], expected[i][j], 1E-9 * std::sqrt(ke[i][i] * ke[j][j]))
+                        << "L " << p.L << " dof " << c.dof << " k " << c.k << " (" << i << "," << j << ")";
             if (c.k == 0.0) {
                 for (int j = 1; j <= 8; ++j)
                     EXPECT_EQ(got[c.dof >= j ? Pos_Packed(c.dof, j) : Pos_Packed(j, c.dof)], 0.0);
@@ -157,12 +163,39 @@ TEST(ElasticElement, UnfactorisableSpringMatrixKeepsThePlainMatrix)
     EXPECT_EQ(got, plain);
 }
 
-TEST(ElasticElement, SpringReducedTermsBelowAThousandthAreDropped)
+// Rigid connections leave the plain matrix as it is, at every size of section from
+// the reader's smallest to a very large one, on the shortest and the longest
+// element, with and without warping stiffness: no term is lost for being small.
+TEST(ElasticElement, RigidConnectionsGiveThePlainMatrixAtAnySectionSize)
 {
-    // E Iz = 0.00045 on L = 1: 2a/L = 0.0009 (position 24) is dropped, 4a/L = 0.0018 kept.
-    ElemMatrix ke;
-    Mod_Vorlix::Elem_Stiffness(1.0, 1000.0, 1.0, 0.00045, 1.0, 1000.0, Mod_Vorlix::RigidSprings(), ke);
-    EXPECT_EQ(ke[24], 0.0);
-    EXPECT_NEAR(ke[6], 0.0018, 1E-12);
-    EXPECT_NEAR(ke[4], 0.0027, 1E-12);
+    for (double E : {999.9, 2100000.0})
+        for (double L : {1.0, 10.0, 300.0})
+            for (double Iz : {1E-4, 1E-2, 1.0, 1E2, 1E4, 1E6})
+                for (double Iw : {0.0, 126332.0}) {
+                    const double G = 0.385 * E, It = Iz > 1.0 ? 0.03 * Iz : 1E-3;
+                    ElemMatrix plain, sprung;
+                    Mod_Vorlix::Elem_PlainStiffness(E, G, L, Iz, It, Iw, plain);
+                    Mod_Vorlix::Elem_Stiffness(E, G, L, Iz, It, Iw, Mod_Vorlix::RigidSprings(), sprung);
+                    for (int q = 1; q <= 36; ++q)
+                        EXPECT_NEAR(sprung[q], plain[q], 1E-12 * std::fabs(plain[q]))
+                            << "E " << E << " L " << L << " Iz " << Iz << " Iw " << Iw << " position " << q;
+                    for (int pos : CouplingPositions) EXPECT_EQ(sprung[pos], 0.0) << pos;
+                }
+}
+
+// A coupling term that is round-off beside its own DOFs' stiffness becomes 0; one a
+// little larger stays, however small it is in absolute terms, and so does a weak
+// spring's coupling.
+TEST(ElasticElement, RoundOffBesideATermsOwnScaleIsDropped)
+{
+    for (double size : {1E-9, 1.0, 1E9}) {
+        ElemMatrix ke{};
+        for (int i = 1; i <= 8; ++i) ke[Pos_Packed(i, i)] = 4.0 * size;
+        ke[Pos_Packed(3, 1)] = 4E-13 * size; // 1E-13 of sqrt(4 x 4): dropped
+        ke[Pos_Packed(5, 1)] = 4E-11 * size; // 1E-11: kept
+        ASSERT_TRUE(Mod_Vorlix::Solve_Sym8(Mod_Vorlix::RigidSprings(), ke));
+        EXPECT_EQ(ke[Pos_Packed(3, 1)], 0.0) << size;
+        EXPECT_NEAR(ke[Pos_Packed(5, 1)], 4E-11 * size, 1E-22 * size) << size;
+        EXPECT_NEAR(ke[Pos_Packed(1, 1)], 4.0 * size, 1E-12 * size) << size;
+    }
 }

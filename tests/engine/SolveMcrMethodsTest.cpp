@@ -121,28 +121,83 @@ TEST_F(SolveMcrMethods, StructuresTheVectorIterationCannotSolve)
     EXPECT_EQ(r.mu_cr, 0.0);
 }
 
-TEST_F(SolveMcrMethods, StopRequestGivesAnEstimateOnlyWhenItIsTheCriticalFactor)
+// A stop ends a vector iteration like a bisection: stopped, and a mu_cr only where it
+// is a lower bound known at that moment (status 0); otherwise the stopped status with
+// no value and no mode (Err_Stopped). The iteration's estimate may lie above the
+// critical factor (the first ones of this beam do, 39 and 18 against 4.88). The stop
+// is asked for at each progress report in turn, as a Stop button would during a slow
+// run.
+TEST_F(SolveMcrMethods, StopGivesTheStoppedStatusAndAValueOnlyBelowTheCriticalFactor)
 {
-    // Stopped early, the iteration's estimate is not yet the critical factor: a
-    // failure, never a load factor.
-    observer.stopAfter = 1;
-    Type_SolverResult r;
-    EXPECT_EQ(Solve(ForkBeam(NB, Le, Section(), Uniform), r, Method(Method_VectorIteration)), Err_Solving);
-    EXPECT_TRUE(StopProcess);
-    EXPECT_EQ(r.mu_cr, 0.0);
-    EXPECT_NE(Msg_Error.find("stopped"), std::string::npos) << Msg_Error;
+    const DirectData beam = ForkBeam(NB, Le, Section(), Uniform);
+    Type_SolveOptions tight = Method(Method_Bisection);
+    tight.Tolerance = 1E-10;
+    tight.MaxIterations = 200;
+    Type_SolverResult converged;
+    ASSERT_EQ(Solve(beam, converged, tight), 0) << Msg_Error;
+    const double above = converged.mu_cr * (1 + 1E-10); // the bisection's stable end, above mu_cr
 
-    // Stopped late, the estimate passed the check and stands, with its mode.
+    int withValue = 0, withoutValue = 0;
+    for (long k = 0; k < 30; ++k) {
+        SCOPED_TRACE("stop at report " + std::to_string(k + 1));
+        StopProcess = false;
+        observer = Recorder();
+        observer.stopAfter = k;
+        Type_SolverResult r;
+        const int status = Solve(beam, r, Method(Method_VectorIteration));
+        if (!r.Stopped) { // converged before the stop was read
+            EXPECT_EQ(status, 0);
+            break;
+        }
+        EXPECT_TRUE(StopProcess);
+        if (status == Err_Stopped) {
+            ++withoutValue;
+            EXPECT_EQ(Msg_Error, "stopped - no safe value");
+            EXPECT_EQ(r.mu_cr, 0.0);
+            EXPECT_EQ(r.Mode, Type_NodeMode(4 * (NB + 1) + 1, 0.0));
+            EXPECT_EQ(EigenVector, r.Mode);
+            EXPECT_EQ(r.Warning, "");
+            EXPECT_EQ(r.NB, NB); // what the file says is still returned
+        } else {
+            ASSERT_EQ(status, 0) << Msg_Error;
+            ++withValue;
+            EXPECT_EQ(Msg_Error, "");
+            EXPECT_GT(r.mu_cr, 0.0);
+            EXPECT_LT(r.mu_cr, above);
+            ExpectNormalised(r.Mode);
+            EXPECT_EQ(observer.values.back(), r.mu_cr); // the current value shown
+        }
+    }
+    EXPECT_GT(withoutValue, 0);
+    EXPECT_GT(withValue, 0);
+
+    // A bisection stopped before any trial above 0 was stable (mu_cr below 1: the
+    // trials 0 and 1, then 0.5 is not stable either) ends stopped without a value too.
+    DirectData strong = ForkBeam(NB, Le, Section(), [](double) { return 2E6; }); // mu_cr 0.24
     StopProcess = false;
-    observer = decltype(observer)();
-    Type_SolverResult full;
-    ASSERT_EQ(Solve(ForkBeam(NB, Le, Section(), Uniform), full, Method(Method_Bisection)), 0) << Msg_Error;
-    observer = decltype(observer)();
-    observer.stopAfter = 8;
-    ASSERT_EQ(Solve(ForkBeam(NB, Le, Section(), Uniform), r, Method(Method_VectorIteration)), 0) << Msg_Error;
-    EXPECT_TRUE(StopProcess);
-    EXPECT_NEAR(r.mu_cr, full.mu_cr, 1E-2 * full.mu_cr);
-    ExpectNormalised(r.Mode);
+    observer = Recorder();
+    observer.stopAfter = 2;
+    Type_SolverResult r;
+    EXPECT_EQ(Solve(strong, r, Method(Method_Bisection)), Err_Stopped);
+    EXPECT_TRUE(r.Stopped);
+    EXPECT_EQ(r.mu_cr, 0.0);
+    EXPECT_EQ(r.Mode, Type_NodeMode(4 * (NB + 1) + 1, 0.0));
+    EXPECT_EQ(observer.values, (std::vector<double>{0.0, 1.0, 0.5, 0.0})); // the trials, then no value
+}
+
+// After a converged vector iteration, the last value shown is mu_cr itself (the
+// confirmed lower bound), not the iteration's last raw estimate.
+TEST_F(SolveMcrMethods, LastValueShownIsTheResult)
+{
+    for (const Beam &b : VerificationBeams()) {
+        SCOPED_TRACE(b.what);
+        observer = Recorder();
+        Type_SolverResult r;
+        ASSERT_EQ(Solve(b.data, r, Method(Method_VectorIteration)), 0) << Msg_Error;
+        EXPECT_FALSE(r.Stopped);
+        ASSERT_FALSE(observer.values.empty());
+        EXPECT_EQ(observer.values.back(), r.mu_cr);
+    }
 }
 
 TEST_F(SolveMcrMethods, VectorIterationGivesALowerBoundWithinItsTolerance)

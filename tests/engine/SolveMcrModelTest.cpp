@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
 #include <vector>
@@ -260,4 +261,186 @@ TEST(SolveMcrModel, AssemblyRefusesTermsThatAreNotFiniteNumbers)
     b.M2[2] = 100;
     b.z[2] = std::numeric_limits<float>::quiet_NaN();
     EXPECT_EQ(Assemble_Model(b, Distribute_Loads(b.L, 2, {}, {}), K, G), Assembly_Status::NonFinite);
+}
+
+namespace {
+
+// A beam of nb elements of 10 cm, fork supports (v and theta held at both ends).
+Type_BeamModel ForkModel(int nb)
+{
+    Type_BeamModel b;
+    b.NB = nb;
+    b.E = 2100000;
+    b.G = 807690;
+    const std::size_t ne = static_cast<std::size_t>(nb) + 1, nn = ne + 1;
+    b.L.assign(ne, 10.0f);
+    b.Iz.assign(ne, 603.78f);
+    b.It.assign(ne, 20.28f);
+    b.Iw.assign(ne, 126332.0f);
+    b.Betaz.assign(ne, 0.0f);
+    b.Springs.assign(ne, RigidSprings());
+    b.M1.assign(ne, 1E5f);
+    b.M2.assign(ne, 1E5f);
+    b.Rv.assign(nn, 0.0);
+    b.Rt.assign(nn, 0.0);
+    b.Rvp.assign(nn, 0.0);
+    b.Rtp.assign(nn, 0.0);
+    b.z.assign(nn, 0.0f);
+    b.Rv[1] = b.Rt[1] = b.Rv[nb + 1] = b.Rt[nb + 1] = -1;
+    b.Ltot = 10.0f * nb;
+    return b;
+}
+
+} // namespace
+
+// The motions without strain, worked out from the restraints and connections alone.
+TEST(SolveMcrModel, MechanismsFromTheRestraintsAndConnections)
+{
+    const int nb = 10;
+    struct Case {
+        const char *what;
+        std::function<void(Type_BeamModel &)> change;
+        bool mechanism;
+    };
+    const Case cases[] = {
+        {"fork supports", [](Type_BeamModel &) {}, false},
+        // any spring holds, however weak
+        {"a weak lateral spring at one end", [](Type_BeamModel &b) { b.Rv[nb + 1] = 1E-3; }, false},
+        {"no lateral hold at one end", [](Type_BeamModel &b) { b.Rv[nb + 1] = 0; }, true},
+        // theta' of node 1 connected to nothing, then held by a node spring
+        {"first element's warping released", [](Type_BeamModel &b) { b.Springs[1][4] = 0; }, true},
+        {"... and held at the node",
+         [](Type_BeamModel &b) {
+             b.Springs[1][4] = 0;
+             b.Rtp[1] = 5;
+         },
+         false},
+        // the twist cut at an element's end: each part keeps a fork support
+        {"twist released at an element's end", [](Type_BeamModel &b) { b.Springs[nb / 2][6] = 0; }, false},
+        {"... and no twist held at the far end",
+         [](Type_BeamModel &b) {
+             b.Springs[nb / 2][6] = 0;
+             b.Rt[nb + 1] = 0;
+         },
+         true},
+        // v and v' both released at an element's end: the node floats on the next element
+        {"lateral cut at an element's end",
+         [](Type_BeamModel &b) { b.Springs[nb / 2][5] = b.Springs[nb / 2][7] = 0; }, true},
+        // lateral restraints at a height and no twist held: two at one height leave the
+        // turn about their axis, a third at another height holds it
+        {"restrained axis without twist hold",
+         [](Type_BeamModel &b) {
+             b.Rt[1] = b.Rt[nb + 1] = 0;
+             b.z[1] = b.z[nb + 1] = 15.0f;
+         },
+         true},
+        {"... and a third restraint lower down",
+         [](Type_BeamModel &b) {
+             b.Rt[1] = b.Rt[nb + 1] = 0;
+             b.z[1] = b.z[nb + 1] = 15.0f;
+             b.Rv[nb / 2 + 1] = -1;
+             b.z[nb / 2 + 1] = -15.0f;
+         },
+         false},
+        {"an element without lateral bending stiffness", [](Type_BeamModel &b) { b.Iz[3] = 0.0f; }, true},
+        {"an element without torsion constant", [](Type_BeamModel &b) { b.It[3] = 0.0f; }, true},
+    };
+    for (const Case &c : cases) {
+        Type_BeamModel b = ForkModel(nb);
+        c.change(b);
+        EXPECT_EQ(Has_Mechanism(b), c.mechanism) << c.what;
+    }
+}
+
+namespace {
+
+// The smallest eigenvalue of the symmetric matrix a, by cyclic Jacobi rotations.
+double SmallestEigenvalue(std::vector<std::vector<double>> a)
+{
+    const std::size_t n = a.size();
+    for (int sweep = 0; sweep < 100; ++sweep) {
+        double off = 0.0;
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = 0; j < n; ++j)
+                if (i != j) off += a[i][j] * a[i][j];
+        if (off < 1E-30) break;
+        for (std::size_t p = 0; p < n; ++p)
+            for (std::size_t q = p + 1; q < n; ++q) {
+                if (a[p][q] == 0.0) continue;
+                const double th = (a[q][q] - a[p][p]) / (2 * a[p][q]);
+                const double t = (th >= 0 ? 1.0 : -1.0) / (std::fabs(th) + std::sqrt(th * th + 1));
+                const double c = 1 / std::sqrt(t * t + 1), s = t * c;
+                for (std::size_t k = 0; k < n; ++k) {
+                    const double kp = a[k][p], kq = a[k][q];
+                    a[k][p] = c * kp - s * kq;
+                    a[k][q] = s * kp + c * kq;
+                }
+                for (std::size_t k = 0; k < n; ++k) {
+                    const double pk = a[p][k], qk = a[q][k];
+                    a[p][k] = c * pk - s * qk;
+                    a[q][k] = s * pk + c * qk;
+                }
+            }
+    }
+    double m = a[0][0];
+    for (std::size_t i = 1; i < n; ++i) m = std::min(m, a[i][i]);
+    return m;
+}
+
+} // namespace
+
+// On random short beams (uneven elements, random node springs at random heights,
+// released element ends, with and without warping stiffness), the kinematic rule
+// agrees with the assembled K itself: a mechanism exactly when K, scaled to a unit
+// diagonal, has an eigenvalue of 0 (or a DOF has no stiffness at all). Finite node
+// springs keep K well conditioned enough for the eigenvalues to tell.
+TEST(SolveMcrModel, MechanismsAgreeWithTheStiffnessMatrix)
+{
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    int mechanisms = 0, held = 0;
+    for (int t = 0; t < 400; ++t) {
+        const double restrained = t % 2 == 0 ? 0.25 : 0.55;
+        const int nb = 4;
+        Type_BeamModel b = ForkModel(nb);
+        b.Rv.assign(nb + 2, 0.0);
+        b.Rt.assign(nb + 2, 0.0);
+        b.Ltot = 0.0f;
+        for (int e = 1; e <= nb; ++e) {
+            b.L[e] = u(rng) < 0.5 ? 50.0f : static_cast<float>(100 + 200 * u(rng));
+            b.Ltot += b.L[e];
+            b.Iw[e] = u(rng) < 0.5 ? 0.0f : 1E5f;
+            for (int k = 2; k <= 8; ++k)
+                if (u(rng) < 0.06) b.Springs[e][k] = 0.0;
+        }
+        for (int i = 1; i <= nb + 1; ++i) {
+            if (u(rng) < restrained) b.Rv[i] = 1E4;
+            if (u(rng) < restrained) b.Rt[i] = 1E7;
+            if (u(rng) < 0.15) b.Rvp[i] = 1E8;
+            if (u(rng) < 0.15) b.Rtp[i] = 1E9;
+            const double r = u(rng);
+            b.z[i] = r < 0.5 ? 0.0f : r < 0.75 ? 15.0f : -15.0f;
+        }
+        PackedMatrix K, G;
+        const Assembly_Status assembled = Assemble_Model(b, Distribute_Loads(b.L, nb, {}, {}), K, G);
+        // an element released so that it floats within its own connections cannot
+        // be condensed (the driver refuses it with status 11)
+        if (assembled == Assembly_Status::ReleaseFailed) continue;
+        ASSERT_EQ(assembled, Assembly_Status::Done);
+        const int n = K.Order();
+        bool singular = false;
+        std::vector<std::vector<double>> a(n, std::vector<double>(n));
+        for (int i = 1; i <= n && !singular; ++i) singular = !(K.Get(i, i) > 0.0);
+        if (!singular) {
+            for (int i = 1; i <= n; ++i)
+                for (int j = 1; j <= n; ++j) a[i - 1][j - 1] = K.Get(i, j) / std::sqrt(K.Get(i, i) * K.Get(j, j));
+            const double smallest = SmallestEigenvalue(a);
+            ASSERT_TRUE(smallest < 1E-12 || smallest > 1E-8) << "case " << t << ": " << smallest;
+            singular = smallest < 1E-12;
+        }
+        EXPECT_EQ(Has_Mechanism(b), singular) << "case " << t;
+        ++(singular ? mechanisms : held);
+    }
+    EXPECT_GT(mechanisms, 100);
+    EXPECT_GT(held, 100);
 }

@@ -1,6 +1,9 @@
 // Statuses, progress, stop and batch behaviour of a whole computation.
 #include "SolveMcrTestSupport.h"
 
+#include <functional>
+#include <string>
+
 #include "engine/ErrCodes.h"
 #include "engine/Mod_Eigen_Vector.h"
 #include "engine/Mod_StabMat.h"
@@ -90,37 +93,98 @@ TEST_F(SolveMcrStatus, FailuresAfterReadingAreNeverReportedAsAResult)
     }
 }
 
-TEST_F(SolveMcrStatus, UnstableStructures)
+// A beam that can move without straining has no load factor, whatever its mesh:
+// status 2 by bisection, 5 by vector iteration, never a mu_cr. The last pivot of such
+// a K is the round-off of a zero, of either sign; the restraints decide.
+TEST_F(SolveMcrStatus, MechanismsAreUnstableAtEveryMesh)
 {
-    // no restraint at all
-    DirectData free = UniformMoment();
-    for (VRX_NodeLine &n : free.Nodes) n = VRX_NodeLine();
+    struct Case {
+        const char *what;
+        std::function<void(DirectData &, int)> change; // of the fork beam of nb elements
+    };
+    const Case cases[] = {
+        {"no restraint at all", [](DirectData &d, int) { for (VRX_NodeLine &n : d.Nodes) n = VRX_NodeLine(); }},
+        // the beam swings about its one lateral support
+        {"held laterally at one end only", [](DirectData &d, int) { d.Nodes.back().Rv = 0; }},
+        {"held laterally at midspan only",
+         [](DirectData &d, int nb) {
+             d.Nodes.front().Rv = d.Nodes.back().Rv = 0;
+             d.Nodes[nb / 2].Rv = -1;
+         }},
+        {"no lateral hold", [](DirectData &d, int) { d.Nodes.front().Rv = d.Nodes.back().Rv = 0; }},
+        {"no torsional hold", [](DirectData &d, int) { d.Nodes.front().Rt = d.Nodes.back().Rt = 0; }},
+        // v' released at the start of the midspan element: the halves turn about the
+        // supports and the hinge
+        {"lateral hinge at midspan", [](DirectData &d, int nb) { d.Elements[nb / 2].Kvp = 0; }},
+        // v' of node 1 connected to nothing
+        {"first element's v' released", [](DirectData &d, int) { d.Elements.front().Kvp = 0; }},
+        // both ends held laterally at one height and no twist held: the beam turns
+        // about that axis
+        {"turning about a restrained axis",
+         [](DirectData &d, int) {
+             for (VRX_NodeLine *n : {&d.Nodes.front(), &d.Nodes.back()}) {
+                 n->Rt = 0;
+                 n->z = 15.0;
+             }
+         }},
+    };
+    for (int nb : {50, 100, 300})
+        for (const Case &c : cases)
+            for (int method : {Method_Bisection, Method_VectorIteration}) {
+                SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(nb) + " elements, method " +
+                             std::to_string(method));
+                DirectData d = ForkBeam(nb, 1000.0 / nb, Section(), [](double) { return 100000.0; });
+                c.change(d, nb);
+                Type_SolveOptions o;
+                o.Method = method;
+                Type_SolverResult r;
+                if (method == Method_Bisection) {
+                    EXPECT_EQ(Solve(d, r, o), 2);
+                    EXPECT_EQ(Msg_Error, "unstable at zero");
+                } else {
+                    EXPECT_EQ(Solve(d, r, o), 5);
+                    EXPECT_EQ(Msg_Error, Txt_EigenUnstable);
+                }
+                ExpectNoMode(r);
+            }
+}
+
+// Held, if only just: each of these beams buckles under the moment.
+TEST_F(SolveMcrStatus, BeamsHeldByTheirRestraintsSolve)
+{
+    const DirectData fork = UniformMoment();
+    Type_SolverResult rigid;
+    ASSERT_EQ(Solve(fork, rigid), 0);
+
+    // a spring in place of the hinge: held, and less stiff than the rigid connection
+    DirectData spring = fork;
+    spring.Elements[NB / 2].Kvp = 1E+6;
     Type_SolverResult r;
-    EXPECT_EQ(Solve(free, r), 2);
-    EXPECT_EQ(Msg_Error, "unstable at zero");
-    ExpectNoMode(r);
+    ASSERT_EQ(Solve(spring, r), 0) << Msg_Error;
+    EXPECT_LT(r.mu_cr, rigid.mu_cr);
+    EXPECT_GT(r.mu_cr, 0.5 * rigid.mu_cr);
 
-    // v held at one end only: the beam swings about that end (v = c x strains
-    // nothing), so K is singular and only round-off decides the sign of its last
-    // pivot; never a load factor
-    DirectData swinging = UniformMoment();
-    swinging.Nodes.back().Rv = 0;
-    EXPECT_EQ(Solve(swinging, r), 2);
-    EXPECT_EQ(Msg_Error, "unstable at zero");
-    ExpectNoMode(r);
+    // no twist held anywhere, but lateral restraints at two heights (15 cm at the
+    // ends, -15 cm at midspan) leave no motion free
+    DirectData heights = fork;
+    for (VRX_NodeLine &n : heights.Nodes) n = VRX_NodeLine();
+    for (int i : {0, NB / 2, NB}) {
+        heights.Nodes[i].Rv = -1;
+        heights.Nodes[i].z = i == NB / 2 ? -15.0 : 15.0;
+    }
+    for (int method : {Method_Bisection, Method_VectorIteration}) {
+        Type_SolveOptions o;
+        o.Method = method;
+        ASSERT_EQ(Solve(heights, r, o), 0) << method << " " << Msg_Error;
+        EXPECT_GT(r.mu_cr, 0.0);
+        ExpectNormalised(r.Mode);
+    }
 
-    // a lateral hinge (v' released at the start of the midspan element) on fork
-    // supports is a mechanism; the same element connected rigidly or through a
-    // spring is not, and the spring lowers Mcr
-    DirectData hinge = UniformMoment();
-    hinge.Elements[NB / 2].Kvp = 0;
-    EXPECT_EQ(Solve(hinge, r), 2);
-    Type_SolverResult rigid, spring;
-    ASSERT_EQ(Solve(UniformMoment(), rigid), 0);
-    hinge.Elements[NB / 2].Kvp = 1E+6;
-    ASSERT_EQ(Solve(hinge, spring), 0);
-    EXPECT_LT(spring.mu_cr, rigid.mu_cr);
-    EXPECT_GT(spring.mu_cr, 0.5 * rigid.mu_cr);
+    // the twist released at midspan: each half keeps its own fork support
+    DirectData twistRelease = fork;
+    twistRelease.Elements[NB / 2].Kt = 0;
+    ASSERT_EQ(Solve(twistRelease, r), 0) << Msg_Error;
+    EXPECT_LT(r.mu_cr, rigid.mu_cr);
 }
 
 TEST_F(SolveMcrStatus, ProgressCommentsInOrder)

@@ -229,6 +229,8 @@ protected:
         Msg_NoBuckling = "no buckling";
         Msg_Converged = "converged";
         Msg_MaxIterations = "iteration limit";
+        Msg_Stopped = "stopped";
+        Msg_StoppedNoValue = "no safe value";
         StopProcess = false;
         static std::atomic<int> counter{0};
         dir = std::filesystem::path(::testing::TempDir()) /

@@ -131,6 +131,54 @@ TEST_F(SolveMcrVerification, CantileverWithATipLoadAtTheShearCentre)
     EXPECT_EQ(std::fabs(V(r.Mode, nb + 1)), 1.0); // the free tip moves most
 }
 
+// A mesh's proportions never make a well-posed beam unstable: the cantilever of 785 cm
+// with a 1 cm element at its free tip (its tip pivot is about 1E-10 of its diagonal
+// term) solves like the even mesh and like the mirrored one, by both methods.
+TEST_F(SolveMcrVerification, CantileverWithAShortTipElementSolvesLikeAnEvenMesh)
+{
+    const double span = 785.0, P = 100.0;
+    // lengths from the built-in end to the tip; mirrored: the tip at node 1
+    auto cantilever = [&](std::vector<double> lengths, bool mirrored) {
+        DirectData d = TipLoadCantilever(static_cast<int>(lengths.size()), span, P);
+        if (mirrored) std::reverse(lengths.begin(), lengths.end());
+        double x = 0.0; // from node 1
+        for (std::size_t e = 0; e < lengths.size(); ++e) {
+            const double x1 = x + lengths[e];
+            // the moment of the tip load, 0 at the tip
+            const double a = mirrored ? x : span - x, b = mirrored ? x1 : span - x1;
+            d.Elements[e].L = lengths[e];
+            d.Moments[e] = {-P * a, -P * b};
+            x = x1;
+        }
+        if (mirrored) {
+            std::swap(d.Nodes.front(), d.Nodes.back());
+            d.PointLoads[0].x = 0.0;
+        }
+        return d;
+    };
+    std::vector<double> shortTip(49, 16.0);
+    shortTip.push_back(1.0);
+    const Closed c(NarrowRectangle());
+    const double exact = CantileverGamma() * std::sqrt(c.E * c.Iz * c.G * c.It) / (span * span) / P;
+    for (int method : {Method_Bisection, Method_VectorIteration}) {
+        Type_SolveOptions o;
+        o.Method = method;
+        Type_SolverResult even, uneven, mirrored;
+        ASSERT_EQ(Solve(cantilever(std::vector<double>(50, span / 50), false), even, o), 0) << Msg_Error;
+        ASSERT_EQ(Solve(cantilever(shortTip, false), uneven, o), 0) << method << " " << Msg_Error;
+        ASSERT_EQ(Solve(cantilever(shortTip, true), mirrored, o), 0) << method << " " << Msg_Error;
+        SCOPED_TRACE(method);
+        EXPECT_NEAR(uneven.mu_cr, even.mu_cr, 1E-4 * even.mu_cr);
+        EXPECT_NEAR(mirrored.mu_cr, even.mu_cr, 1E-4 * even.mu_cr);
+        for (const Type_SolverResult *r : {&even, &uneven, &mirrored}) {
+            ExpectLowerBound(r->mu_cr, exact);
+            ExpectNormalised(r->Mode);
+        }
+        EXPECT_EQ(std::fabs(V(uneven.Mode, 51)), 1.0); // the free tip moves most
+        EXPECT_EQ(std::fabs(V(mirrored.Mode, 1)), 1.0);
+    }
+}
+
 TEST_F(SolveMcrVerification, LoadHeightOfAUniformLoadAndOfAMidspanPointLoad)
 {
     // Mcr / Mcr0 (C1 for loads at the shear centre) from the literature, and the

@@ -80,10 +80,15 @@ TEST_F(CommandsTest, EveryButtonActsWhenClicked)
     EXPECT_EQ(w->Txt_Mmax[0]->text(), QStringLiteral("100"));
     EXPECT_EQ(w->Results.Forces.Mmax, 1000000.0f);
 
-    // Refresh of the loads picture: drawn again (the picture as drawn so far: erased).
+    // Refresh of the loads picture: drawn again from the fields (the beam axis at half
+    // height), nothing left of what it showed before.
     Draw(w->Img_Loads);
     Click(w->Cmd_RefreshForces, 2);
-    EXPECT_TRUE(Blank(w->Img_Loads));
+    {
+        const PictureBox *p = w->Img_Loads;
+        EXPECT_EQ(p->Point(p->ScaleWidth() / 2, p->ScaleHeight() / 2), 0x000000);
+        EXPECT_NE(p->Point(p->ScaleWidth() / 4, p->ScaleHeight() / 4), 0x0000FF);
+    }
 
     // The section's OK checks its plates: a flange thickness out of range is refused
     // with its message and its field selected.

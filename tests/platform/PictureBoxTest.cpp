@@ -393,6 +393,48 @@ TEST(PictureBox, APictureOnAHiddenPageIsDrawnWhenItsPageIsShown)
     EXPECT_NEAR(ink.center().y(), image.height() / 2, 2);
 }
 
+// A hidden picture learns of its new size only when shown; its drawing read before
+// (the report pastes it) is drawn by the owner at that size first, once.
+TEST(PictureBox, AHiddenPictureResizedIsDrawnAtItsSizeBeforeItsDrawingIsRead)
+{
+    QTabWidget tabs;
+    tabs.addTab(new QWidget, QStringLiteral("front"));
+    auto *page = new QWidget;
+    auto *picture = new PictureBox(page);
+    tabs.addTab(page, QStringLiteral("behind"));
+    int drawn = 0;
+    picture->Set_OwnerDrawing([&] {
+        ++drawn;
+        picture->Cls();
+        picture->Line(0, picture->ScaleHeight() / 2, picture->ScaleWidth(), picture->ScaleHeight() / 2,
+                      0x0000C0);
+        return true;
+    });
+    tabs.resize(500, 400);
+    tabs.show();
+    QCoreApplication::sendPostedEvents();
+    picture->resize(200, 100);
+    picture->Cls(); // drawn at this size by someone else: nothing to catch up
+    EXPECT_EQ(picture->Point(0, 0), 0xFFFFFF);
+    EXPECT_EQ(drawn, 0);
+
+    const qreal ratio = picture->devicePixelRatio();
+    picture->resize(300, 160);
+    EXPECT_EQ(picture->image().size(), QSize(300, 160) * ratio);
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(picture->Point(picture->ScaleWidth() / 3, picture->ScaleHeight() / 2), 0x0000C0);
+    picture->resize(300, 220);
+    EXPECT_EQ(picture->Point(picture->ScaleWidth() / 3, picture->ScaleHeight() / 2), 0x0000C0);
+    EXPECT_EQ(picture->image().size(), QSize(300, 220) * ratio);
+    EXPECT_EQ(drawn, 2);
+    // Shown at that size (its page has no layout), it is not drawn once more.
+    tabs.setCurrentIndex(1);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(picture->isVisible());
+    EXPECT_EQ(picture->size(), QSize(300, 220));
+    EXPECT_EQ(drawn, 2);
+}
+
 TEST(PictureBox, CopyPutsTheDrawingOnTheClipboardPixelForPixel)
 {
     auto p = NewPicture(Twips);

@@ -8,7 +8,9 @@
 #include "platform/EventInhibit.h"
 #include "platform/NumericField.h"
 #include "platform/PictureBox.h"
+#include "platform/RestraintCombo.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -156,4 +158,137 @@ TEST_F(SectionOnScreen, ScreenshotsOfTheFourKindsOfDrawing)
 
     w->Opt_Properties->setChecked(true);
     Shot("message");
+}
+
+namespace {
+
+// The loads picture on its page, as the screen shows it, for three beams at two window
+// sizes; each screenshot is kept for a person to look at.
+class LoadsOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_sep = Decimal_Sep;
+        Decimal_Sep = ".";
+        w = std::make_unique<Frm_Vorlix>();
+        w->Init_Default();
+        {
+            const Inhibit_Guard inhibit;
+            w->Tab_Vorlix->setCurrentIndex(2);
+        }
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void TearDown() override
+    {
+        w.reset();
+        Decimal_Sep = m_sep;
+    }
+
+    void Set(QLineEdit *field, const char *text) { field->setText(QString::fromLatin1(text)); }
+
+    void Shot(const QString &name)
+    {
+        for (const QSize &size : {QSize(1120, 720), QSize(1260, 980)}) {
+            w->resize(size);
+            QCoreApplication::processEvents();
+            w->Tracer_Loads();
+            PictureBox *p = w->Img_Loads;
+            p->repaint();
+            QCoreApplication::processEvents();
+            QTest::qWait(50); // the X server has the frame once the repaint has been flushed
+            const QImage screen = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(
+                QImage::Format_RGB32);
+            ASSERT_TRUE(QDir().mkpath(OutputDir));
+            screen.save(QStringLiteral("%1/loads-%2-%3x%4.png")
+                            .arg(OutputDir, name)
+                            .arg(size.width())
+                            .arg(size.height()));
+            // The picture alone, enlarged twice, pixel for pixel.
+            const QImage drawn = p->image().convertToFormat(QImage::Format_RGB32);
+            drawn.scaled(drawn.size() * 2).save(QStringLiteral("%1/loads-%2-%3x%4-picture.png")
+                                                    .arg(OutputDir, name)
+                                                    .arg(size.width())
+                                                    .arg(size.height()));
+            const QRect inside = p->contentsRect().translated(p->mapTo(w.get(), QPoint(0, 0)));
+            const qreal ratio = p->devicePixelRatio();
+            const QImage shown = screen.copy(QRect(inside.topLeft() * ratio, inside.size() * ratio));
+            EXPECT_TRUE(shown == drawn) << name.toStdString() << " " << size.width();
+        }
+    }
+
+    std::unique_ptr<Frm_Vorlix> w;
+
+private:
+    std::string m_sep;
+};
+
+} // namespace
+
+TEST_F(LoadsOnScreen, ScreenshotsOfThreeBeams)
+{
+    Shot(QStringLiteral("default"));
+
+    // Fixed at end 1, pinned at end 2; end moments of opposite signs, a concentrated
+    // moment, point loads above, at and below the shear centre, a triangular and a
+    // uniform load; a point restraint at mid-span.
+    {
+        const Inhibit_Guard inhibit;
+        w->Opt_EA->setChecked(true);
+        w->Chk_M->setChecked(true);
+        Set(w->Txt_M1, "100");
+        Set(w->Txt_M2, "-60");
+        w->Chk_CC->setChecked(true);
+        Set(w->Txt_CC, "40");
+        Set(w->Txt_xfC, "0.3");
+        QCheckBox *boxes[3] = {w->Chk_F1, w->Chk_F2, w->Chk_F3};
+        QLineEdit *forces[3] = {w->Txt_F1, w->Txt_F2, w->Txt_F3};
+        QLineEdit *xs[3] = {w->Txt_xf1, w->Txt_xf2, w->Txt_xf3};
+        QLineEdit *zs[3] = {w->Txt_zF1, w->Txt_zF2, w->Txt_zF3};
+        const char *x[3] = {"0.2", "0.5", "0.8"}, *z[3] = {"15", "0", "-15"};
+        for (int k = 0; k < 3; ++k) {
+            boxes[k]->setChecked(true);
+            Set(forces[k], "-10");
+            Set(xs[k], x[k]);
+            Set(zs[k], z[k]);
+        }
+        w->Chk_q1->setChecked(true);
+        Set(w->Txt_q11, "0");
+        Set(w->Txt_q12, "-5");
+        Set(w->Txt_xq11, "0");
+        Set(w->Txt_xq12, "0.6");
+        Set(w->Txt_zq1, "15");
+        w->Chk_q2->setChecked(true);
+        Set(w->Txt_q21, "-2");
+        Set(w->Txt_q22, "-2");
+        Set(w->Txt_xq21, "0.4");
+        Set(w->Txt_xq22, "1");
+        Set(w->Txt_zq2, "-15");
+        w->Chk_Punctual1->setChecked(true);
+        Set(w->Txt_xfint1, "0.5");
+    }
+    w->Lst_vi_p1->SetListIndex(RestraintCombo::Fixed);
+    Shot(QStringLiteral("loaded"));
+
+    // A cantilever: a point load at its free tip on the top flange and a uniform load
+    // on the bottom flange.
+    {
+        const Inhibit_Guard inhibit;
+        w->Opt_EL->setChecked(true);
+        w->Chk_M->setChecked(false);
+        w->Chk_CC->setChecked(false);
+        w->Chk_F2->setChecked(false);
+        w->Chk_F3->setChecked(false);
+        Set(w->Txt_xf1, "1");
+        Set(w->Txt_zF1, "15");
+        w->Chk_q2->setChecked(false);
+        Set(w->Txt_q11, "-1");
+        Set(w->Txt_q12, "-1");
+        Set(w->Txt_xq12, "1");
+        Set(w->Txt_zq1, "-15");
+        w->Chk_Punctual1->setChecked(false);
+    }
+    for (RestraintCombo *list : {w->Lst_v2, w->Lst_t2, w->Lst_vp2, w->Lst_tp2})
+        list->SetListIndex(RestraintCombo::Free);
+    Shot(QStringLiteral("cantilever"));
 }

@@ -17,6 +17,7 @@
 #include "app/Progress.h"
 #include "platform/Ui.h"
 #include "startup/Frm_Options.h"
+#include "app/DirectDataPath.h"
 #include "app/Globals.h"
 #include "platform/TextHelpers.h"
 #include "startup/Units.h"
@@ -76,13 +77,6 @@ private:
     QPointer<QWidget> window_;
     QPointer<QWidget> stop_;
 };
-
-// The placeholder texts that stand for "no direct-data file".
-bool IsPlaceholderPath(const QString &path)
-{
-    const QString p = path.trimmed();
-    return p.isEmpty() || p == QStr(Msg_NewFile) || p == QStr(Msg_Untitled);
-}
 
 } // namespace
 
@@ -164,7 +158,7 @@ void Frm_Vorlix::Proceed()
     if (Mode_FileData) {
         InitProcessInfo();
         InitEffortsInfo();
-        if (IsPlaceholderPath(Path_DirectData)) {
+        if (!DirectData_IsFile()) {
             // No file chosen yet: never hand a placeholder name to the engine.
             Err_Code = 1;
             Msg_Error = Msg_DataFileError;
@@ -200,11 +194,8 @@ void Frm_Vorlix::Proceed()
 
     // A stop that came before a safe lower bound of mu_cr was known is no failure: the
     // run ends as stopped, with no value (an estimate that may lie above mu_cr is never
-    // shown). The vector iteration's unconfirmed estimate comes back as a failure of
-    // the solve when the stop ended it.
-    const bool stoppedWithoutValue =
-        Err_Code == Err_Stopped
-        || (StopProcess && options.Method == Method_VectorIteration && Err_Code == Err_Solving);
+    // shown).
+    const bool stoppedWithoutValue = Err_Code == Err_Stopped;
     b.Status = stoppedWithoutValue ? int(Err_Stopped) : Err_Code;
 
     // 6. A failure: its message titled with its code, nothing of the results. A window

@@ -8,6 +8,7 @@
 #include "core/Profile.h"
 #include "platform/NumericField.h"
 #include "platform/TextHelpers.h"
+#include "results/LoadsPicture.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -32,6 +33,7 @@ void Frm_Vorlix::Wire_Pictures()
     Img_Forces->Set_OwnerDrawing(owner([this] { Tracer_Efforts(); }));
     Img_Loads->Set_OwnerDrawing(owner([this] { Tracer_Loads(); }));
     Img_Eigenmode->Set_OwnerDrawing(owner([this] { emit Mode_Redraw(); }));
+    connect(Img_Loads, &PictureBox::DblClick, this, [this] { Img_Loads_DblClick(); });
 }
 
 SectionDrawing::Inputs Frm_Vorlix::Section_DrawingInputs() const
@@ -59,3 +61,7 @@ SectionDrawing::Inputs Frm_Vorlix::Section_DrawingInputs() const
 }
 
 void Frm_Vorlix::Draw_Section() { SectionDrawing::Draw_Section(*Img_Section, Section_DrawingInputs()); }
+
+void Frm_Vorlix::Tracer_Loads() { LoadsPicture::Tracer_Loads(*Img_Loads, Form()); }
+
+void Frm_Vorlix::Img_Loads_DblClick() { Refresh_LoadsDiagrams(); }
