@@ -218,6 +218,9 @@ void Texts_Frm_EigenVector3D(QWidget *window)
     w.Caption(QStringLiteral("Menu_Edit_Copy"));
     w.CopyMainMenu("Menu_Quid_Help");
     w.Caption(QStringLiteral("Cdr_Effects"));
+    // Controls the window texts leave out take the program's own messages.
+    w.Set(QStringLiteral("Opt_DrawAllSections"), QStr(Msg_View3D_AllSections));
+    w.Set(QStringLiteral("Opt_DrawLight"), QStr(Msg_View3D_FewerSections));
 }
 
 void Texts_SplashScreen(QWidget *window)

@@ -279,6 +279,16 @@ std::string Msg_ReleaseFailed;
 std::string Msg_BadSettings;
 std::string Msg_NonFinite;
 std::string Msg_NoPositiveMu;
+std::string Msg_View3D_AllSections;
+std::string Msg_View3D_FewerSections;
+std::string Msg_DD_CellNotNumber;
+std::string Msg_DD_BoxNotNumber;
+std::string Msg_DD_WriteFailed;
+std::string Msg_DD_PreviousKept;
+std::string Msg_DD_NotSaved;
+std::string Msg_DD_SaveThem;
+std::string Msg_DD_SaveChoices;
+std::string Msg_DD_ReplaceFile;
 
 std::string *const Own_Messages[Msg_OwnCount] = {
     &Msg_SolverFileNotWritten, &Msg_ResultFileNotWritten, &Msg_StoppedNoValue,
@@ -352,6 +362,16 @@ std::string *const Own_Messages[Msg_OwnCount] = {
     &Msg_BadSettings,
     &Msg_NonFinite,
     &Msg_NoPositiveMu,
+    &Msg_View3D_AllSections,
+    &Msg_View3D_FewerSections,
+    &Msg_DD_CellNotNumber,
+    &Msg_DD_BoxNotNumber,
+    &Msg_DD_WriteFailed,
+    &Msg_DD_PreviousKept,
+    &Msg_DD_NotSaved,
+    &Msg_DD_SaveThem,
+    &Msg_DD_SaveChoices,
+    &Msg_DD_ReplaceFile,
 };
 
 } // namespace Mod_Vorlix

@@ -123,7 +123,8 @@ extern std::string Msg_PictureNotPrinted;    // own 5: the 3D picture could not 
 
 // Texts of the program's own making, in the language files too: controls and windows
 // the window texts leave out, the limits of a value, the toolkit's own texts, and the
-// messages of the report window, the section catalogue and the solvers. A "%1" in a
+// messages of the report window, the section catalogue, the solvers, the 3D view and the
+// direct data editor. A "%1" in a
 // text stands for what its caller puts there.
 extern std::string Msg_SupportAA; // own 6: the support button of both ends pinned
 extern std::string Msg_SupportEA; // own 7: the support button of the left end fixed, the right end pinned
@@ -194,6 +195,16 @@ extern std::string Msg_ReleaseFailed; // own 71: solver: an element-end spring c
 extern std::string Msg_BadSettings; // own 72: solver: tolerance or iteration limit invalid
 extern std::string Msg_NonFinite; // own 73: solver: a value that is not a finite number
 extern std::string Msg_NoPositiveMu; // own 74: solver: no critical load factor above 0
+extern std::string Msg_View3D_AllSections; // own 75: 3D view: the option drawing every cross-section
+extern std::string Msg_View3D_FewerSections; // own 76: 3D view: the option drawing a light selection of cross-sections
+extern std::string Msg_DD_CellNotNumber; // own 77: direct data editor: %1 the page, %2 the row, %3 the column of a value that is not a number
+extern std::string Msg_DD_BoxNotNumber; // own 78: direct data editor: %1 the box (E or G) whose value is not a number
+extern std::string Msg_DD_WriteFailed; // own 79: direct data editor: a file not saved, followed by its path and the reason
+extern std::string Msg_DD_PreviousKept; // own 80: direct data editor: after a failed save
+extern std::string Msg_DD_NotSaved; // own 81: direct data editor: %1 the file whose data are not saved
+extern std::string Msg_DD_SaveThem; // own 82: direct data editor: the question after Msg_DD_NotSaved
+extern std::string Msg_DD_SaveChoices; // own 83: direct data editor: what the buttons Yes, No and Cancel do
+extern std::string Msg_DD_ReplaceFile; // own 84: direct data editor: %1 an existing file about to be replaced
 
 constexpr int Msg_OwnCount = Lang_OwnMessagesCount;
 

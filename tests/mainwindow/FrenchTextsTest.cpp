@@ -4,6 +4,10 @@
 #include "support/LanguageWindows.h"
 
 #include "app/Frm_DirectSolve.h"
+#include "directdata/Frm_DirectData.h"
+#include "mainwindow/View3DData.h"
+#include "results/Frm_EigenVector3D.h"
+#include "section/Frm_Properties.h"
 #include "platform/HelpViewer.h"
 #include "results/Frm_Edit.h"
 #include "results/Frm_EigenVector.h"
@@ -24,6 +28,7 @@
 #include <QRadioButton>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -44,6 +49,7 @@ QMap<QString, QString> ProgramTexts()
     };
     auto flushDeletes = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
 
+    ScriptedUi ui; // the closing box of the computation below
     // The main window, open while the others copy its menus.
     std::unique_ptr<Frm_Vorlix> w = LanguageWindows::OpenMainWindow();
     gather(QStringLiteral("main"), w.get());
@@ -100,6 +106,27 @@ QMap<QString, QString> ProgramTexts()
     gather(QStringLiteral("calculator"), &calculator);
     calculator.close();
 
+    QPointer<Frm_Properties> properties = Frm_Properties::Create(Mod_Section::Type_SectionProps{}, w.get());
+    properties->Form_Load();
+    gather(QStringLiteral("properties"), properties);
+    delete properties;
+
+    NbElements_New = 50;
+    QPointer<Frm_DirectData> editor = Frm_DirectData::Create(nullptr);
+    gather(QStringLiteral("editor"), editor);
+    delete editor;
+
+    // The 3D view of a computed mode.
+    QTemporaryDir dir;
+    TestSupport::ValueGuard<QString> vrx(Path_FileVRX, dir.filePath(QStringLiteral("Vorlix.VRX")));
+    w->Cmd_Proceed_Click();
+    QPointer<Frm_EigenVector3D> view = Frm_EigenVector3D::Create(View3D_Data(*w), w.get());
+    EXPECT_FALSE(view.isNull());
+    if (view) {
+        gather(QStringLiteral("3D view"), view);
+        delete view;
+    }
+
     flushDeletes();
     return all;
 }
@@ -116,11 +143,11 @@ bool SameInBothLanguages(const QString &text)
                 return true;
     // Symbols of quantities ("x/L", "M1", "bf1", "μcr", "θ′", "Mmax"), and the lines of
     // properties "symbol = value unit".
-    static const QRegularExpression symbols(
-        QStringLiteral("^(\\S{1,3}|Mmax|→ X|\\+-x/=|\\S{1,6}\\s+=\\s.*)$"));
+    static const QRegularExpression symbols(QStringLiteral(
+        "^(\\S{1,3}|Mmax|→ X|\\+-x/=|\\S{1,6}\\s+=\\s.*|(\\S{1,3}, )+\\S{1,3}|[A-Za-z]{1,3}(\\.[a-z]{1,3})+)$"));
     // Words written alike, the version line, paths, the language list's names, profiles.
     static const QRegularExpression alike(QStringLiteral(
-        "^(Vorlix|Options|Section|Moments|Point [12]|OK|Version .*|Vorlix \\d.*|/.*|UK  English|FR  Fran.ais|"
+        "^(Vorlix|Options|Section|Moments|Zoom|Point [12]|OK|Version .*|Vorlix \\d.*|/.*|UK  English|FR  Fran.ais|"
         "IPE( \\d+)?|HE[ABM]( \\d+)?)$"));
     return text.contains(symbols) || text.contains(alike);
 }
