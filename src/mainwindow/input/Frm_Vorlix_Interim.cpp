@@ -1,7 +1,7 @@
-// Call points of the validation and the redraws whose real bodies come with the section
-// computation and the pictures. Until then: the diagrams are only erased, and the
-// section command checks the plates of the doubly symmetric I and keeps the properties
-// of its last computation. The code that builds each one removes it from here.
+// Call points of the validation whose real bodies come with the section computation.
+// Until then the section command checks the plates of the doubly symmetric I and keeps
+// the properties of its last computation. The code that builds each one removes it
+// from here.
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "engine/EngineState.h"
@@ -11,8 +11,6 @@
 #include "startup/Units.h"
 
 #include <QLabel>
-
-void Frm_Vorlix::Tracer_Efforts() { Img_Forces->Cls(); }
 
 bool Frm_Vorlix::Cmd_Dimensions_Click()
 {
