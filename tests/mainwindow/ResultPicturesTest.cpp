@@ -9,6 +9,7 @@
 
 #include "app/Globals.h"
 #include "platform/RestraintCombo.h"
+#include "startup/Frm_Options.h"
 
 #include <QPalette>
 #include <QPushButton>
@@ -154,6 +155,26 @@ TEST_F(ResultPicturesTest, TheDiagramsOfTheFieldsInTheFormDataWorkflow)
     EXPECT_EQ(w->Nb_Elements, 200);
     EXPECT_NEAR(w->Efforts_dX, 0.0045 * W, 1e-9);
     EXPECT_EQ(w->Results.Forces.NB, 200);
+}
+
+TEST_F(ResultPicturesTest, AUnitChangeAfterTheMomentCurveKeepsTheSignOfMmax)
+{
+    // The curve leaves Mmax as its magnitude; the hogging Mmax shown keeps its sign in
+    // the new unit, beside an Mcr of the same sign.
+    FreshWindow(2);
+    Set(w->Txt_M1, "100");
+    Set(w->Txt_M2, "-100");
+    w->Tracer_Efforts();
+    ASSERT_EQ(w->Txt_Mmax[0]->text(), QStringLiteral("-100"));
+    ASSERT_EQ(w->Results.Forces.Mmax, 1.0e6f);
+    w->hide(); // no redraw of a picture whose size the new unit labels change
+    Frm_Options options;
+    options.Set_MainWindow(w.get());
+    options.BackUp_Options();
+    options.Lst_Unit(UnitList::M)->setCurrentIndex(2); // kN.cm
+    options.Traiter_Units();
+    for (int k = 0; k < 2; ++k)
+        EXPECT_EQ(w->Txt_Mmax[k]->text().toStdString(), "-10000") << k;
 }
 
 TEST_F(ResultPicturesTest, CurveColoursComeFromTheLegendBoxes)
