@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
-# LibreOffice Writer and the poppler tools read the saved report and printed PDFs in
-# the tests labelled "client"; Xvfb and xclip let a test read the pictures as another
-# program on a real X display sees them.
+# LibreOffice Writer and the poppler tools read the saved report and printed PDFs, and
+# LibreOffice Calc a block copied from the direct data editor, in the tests labelled
+# "client"; Xvfb and xclip let a test read the pictures as another program on a real X
+# display sees them.
 set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core libreoffice-writer-nogui poppler-utils
-          xvfb xauth xclip)
+          libbenchmark-dev fonts-dejavu-core libreoffice-writer-nogui libreoffice-calc-nogui
+          poppler-utils xvfb xauth xclip)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

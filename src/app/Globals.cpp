@@ -15,6 +15,7 @@ QString Path_FileDFT;
 QString Path_FileHLP;
 QString Path_FileMSG;
 QString Path_DirectData;
+int NbElements_New = 50;
 QString Path_DataDir;
 QString CurrentFileName;
 

@@ -21,7 +21,12 @@ extern QString Path_FileVRX;    // Vorlix.VRX, the solver file the main window w
 extern QString Path_FileDFT;    // Vorlix.DFT, the default data file
 extern QString Path_FileHLP;    // help file of the language
 extern QString Path_FileMSG;    // language file in use
-extern QString Path_DirectData; // direct-data file of the file-data workflow
+// Direct-data file of the file-data workflow, or the text shown for its state; set
+// with its state through app/DirectDataPath.h.
+extern QString Path_DirectData;
+// Elements of a new direct-data file, asked by File > New; a value outside 50..300
+// opens as 50.
+extern int NbElements_New;
 extern QString Path_DataDir;    // the user's data folder
 extern QString CurrentFileName; // project file in use
 

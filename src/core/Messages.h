@@ -117,8 +117,9 @@ extern std::string Msg_ResultFileNotWritten; // own 1: the batch result file can
 extern std::string Msg_StoppedNoValue;       // own 2: after Msg_Stopped, no safe mu_cr known yet
 extern std::string Msg_ModeInaccurate;       // own 3: the buckling mode may not be accurate
 extern std::string Msg_NbElementsInvalid;    // own 4: the element count is none of its list's
+extern std::string Msg_PictureNotPrinted;    // own 5: the 3D picture could not be printed
 
-constexpr int Msg_OwnCount = 5;
+constexpr int Msg_OwnCount = 6;
 extern std::string *const Own_Messages[Msg_OwnCount];
 
 } // namespace Mod_Vorlix

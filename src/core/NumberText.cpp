@@ -1,5 +1,6 @@
 #include "core/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -269,6 +270,61 @@ std::string FormatSig(double value)
         && t.compare(t.size() - Decimal_Sep.size(), Decimal_Sep.size(), Decimal_Sep) == 0)
         t.resize(t.size() - Decimal_Sep.size());
     return t;
+}
+
+std::string GeneralNumber(double value, int significant)
+{
+    if (!std::isfinite(value))
+        return nonFinite(value);
+    if (value == 0)
+        return "0";
+    std::string digits;
+    int exponent = 0;
+    if (significant <= 0) {
+        // the shortest digits that read back as the same double
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+        const std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
+        const size_t ePos = s.find('e');
+        for (size_t i = 0; i < ePos; ++i)
+            if (s[i] != '.')
+                digits += s[i];
+        std::from_chars(s.data() + ePos + 1 + (s[ePos + 1] == '+' ? 1 : 0), s.data() + s.size(), exponent);
+    } else {
+        const Digits dg = decimalDigits(value);
+        digits = roundDigits(dg.d, std::min(significant, 15));
+        exponent = dg.e;
+        if (static_cast<int>(digits.size()) > std::min(significant, 15)) { // carry: 9.9999999 -> 10
+            digits.pop_back();
+            ++exponent;
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    const int plainBelow = significant > 0 ? significant : 15;
+    std::string text;
+    if (exponent >= -5 && exponent < plainBelow) {
+        if (exponent >= 0) {
+            const size_t intLen = static_cast<size_t>(exponent) + 1;
+            if (digits.size() <= intLen)
+                text = digits + std::string(intLen - digits.size(), '0');
+            else
+                text = digits.substr(0, intLen) + "." + digits.substr(intLen);
+        } else {
+            text = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+        }
+    } else {
+        text = digits.substr(0, 1);
+        if (digits.size() > 1)
+            text += "." + digits.substr(1);
+        const int a = exponent < 0 ? -exponent : exponent;
+        text += exponent < 0 ? "E-" : "E+";
+        if (a < 10)
+            text += '0';
+        text += std::to_string(a);
+    }
+    return value < 0 ? "-" + text : text;
 }
 
 std::string FormatDecimals(double value, int decimals)

@@ -35,6 +35,14 @@ double SafeVal(const std::string &text);
 // Display text of a number, with the pattern chosen by its magnitude.
 std::string FormatSig(double value);
 
+// General text of a number, "." as decimal mark, no padding, no trailing zeros:
+//  - significant = 0: the shortest text that reads back as the same double;
+//  - significant > 0: rounded (half away from zero) to that many significant digits,
+//    as a value of that precision is shown (15 for double, 7 for single precision).
+// Plain decimals from 1E-05 up to 10^15 (10^significant when given), the exponent
+// form "2.5E+16", "1E-06" outside; "NaN", "Inf", "-Inf" for values that are not finite.
+std::string GeneralNumber(double value, int significant = 0);
+
 // Text of `value` with exactly `decimals` decimals and Decimal_Sep (no padding).
 std::string FormatDecimals(double value, int decimals);
 

@@ -5,6 +5,9 @@
 // a field that is not a plain finite number is a read failure (status 1); counts and
 // element or node numbers must be whole numbers. Numbers are parsed with "." as decimal
 // mark whatever the locale.
+//
+// The editor's reading (ReadDirectDataFields) takes the same lines and fields but keeps
+// each field's text, checking only the counts and the element lengths.
 #include "engine/DirectDataFile.h"
 
 #include "engine/EngineState.h"
@@ -367,6 +370,107 @@ public:
     std::vector<std::string_view> fields_;
 };
 
+// The editor's reading: fields kept as texts, only the counts and lengths checked.
+class FieldReader {
+public:
+    FieldReader(std::streambuf *buf, DirectDataFields &out) : lines_(buf), d_(out) {}
+
+    bool run()
+    {
+        d_ = DirectDataFields();
+        if (!skip(3) || !next(3))
+            return false;
+        double nb = 0;
+        if (!parseNumber(fields_[0], nb) || !isWhole(nb))
+            return false;
+        if (nb < 50 || nb > 300) {
+            status_ = Err_NbElements;
+            return false;
+        }
+        d_.NB = static_cast<int>(nb);
+        d_.E = std::string(fields_[1]);
+        d_.G = std::string(fields_[2]);
+
+        double L = 0;
+        if (!skip(1) || !block(d_.Elements, d_.NB, 9, 1))
+            return false;
+        for (const std::vector<std::string> &e : d_.Elements)
+            if (!ParseFileNumber(e[0], L))
+                return false;
+        if (!skip(1) || !block(d_.Nodes, d_.NB + 1, 6, 1))
+            return false;
+        if (!skip(1) || !block(d_.Moments, d_.NB, 3, 1))
+            return false;
+
+        if (!skip(2) || !next(2))
+            return false;
+        double nf = 0, nq = 0;
+        if (!parseNumber(fields_[0], nf) || !parseNumber(fields_[1], nq) || !isWhole(nf) || !isWhole(nq))
+            return false;
+        if (nf < 0 || nf > d_.NB + 1 || nq < 0 || nq > 10)
+            return false;
+        if (nf > 0 && (!skip(1) || !block(d_.PointLoads, static_cast<int>(nf), 3, 0)))
+            return false;
+        if (nq > 0 && (!skip(1) || !block(d_.DistLoads, static_cast<int>(nq), 5, 0)))
+            return false;
+        return true;
+    }
+
+    int status_ = Err_ReadFailure;
+
+private:
+    bool skip(int count)
+    {
+        for (int k = 0; k < count; ++k)
+            if (!lines_.next(line_))
+                return false;
+        return true;
+    }
+
+    // The next line, split into at least `count` fields.
+    bool next(int count)
+    {
+        return lines_.next(line_) && splitFields(line_, fields_)
+            && fields_.size() >= static_cast<std::size_t>(count);
+    }
+
+    // `lines` lines of `count` fields each, kept from field `first` on.
+    bool block(std::vector<std::vector<std::string>> &to, int lines, int count, int first)
+    {
+        to.reserve(static_cast<std::size_t>(lines));
+        for (int i = 0; i < lines; ++i) {
+            if (!next(count))
+                return false;
+            to.emplace_back(fields_.begin() + first, fields_.begin() + count);
+        }
+        return true;
+    }
+
+    LineSource lines_;
+    DirectDataFields &d_;
+    std::string line_;
+    std::vector<std::string_view> fields_;
+};
+
+bool fieldsFrom(std::streambuf *buf, DirectDataFields &out, int *status)
+{
+    int code = Err_ReadFailure;
+    bool ok = false;
+    try {
+        FieldReader reader(buf, out);
+        ok = reader.run();
+        code = reader.status_;
+    } catch (...) {
+        ok = false; // out of memory or a failing stream
+    }
+    if (!ok) {
+        out = DirectDataFields();
+        if (status)
+            *status = code;
+    }
+    return ok;
+}
+
 bool readFrom(std::streambuf *buf, DirectData &out, int *status)
 {
     int code = Err_ReadFailure;
@@ -403,6 +507,26 @@ bool ReadDirectDataText(const std::string &text, DirectData &out, int *status)
 {
     std::istringstream in(text, std::ios::in | std::ios::binary);
     return readFrom(in.rdbuf(), out, status);
+}
+
+bool ParseFileNumber(const std::string &text, double &value) { return parseNumber(text, value); }
+
+bool ReadDirectDataFields(const std::string &path, DirectDataFields &out, int *status)
+{
+    std::ifstream in(path, std::ios::in | std::ios::binary);
+    if (!in.is_open()) {
+        out = DirectDataFields();
+        if (status)
+            *status = Err_ReadFailure;
+        return false;
+    }
+    return fieldsFrom(in.rdbuf(), out, status);
+}
+
+bool ReadDirectDataFieldsText(const std::string &text, DirectDataFields &out, int *status)
+{
+    std::istringstream in(text, std::ios::in | std::ios::binary);
+    return fieldsFrom(in.rdbuf(), out, status);
 }
 
 } // namespace Mod_Vorlix

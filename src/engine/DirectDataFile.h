@@ -90,6 +90,36 @@ bool ReadDirectData(const std::string &path, DirectData &out, int *status = null
 // The same checks on the text of a file.
 bool ReadDirectDataText(const std::string &text, DirectData &out, int *status = nullptr);
 
+// The number test of direct-data files: a plain decimal number with "." as decimal
+// mark (optional sign, digits with at most one ".", optional exponent); words such as
+// "nan" or "inf", hexadecimal and values that overflow are not numbers.
+bool ParseFileNumber(const std::string &text, double &value);
+
+// A direct-data file as the texts of its fields, for the direct data editor, which
+// opens the files the engine refuses so that they can be mended. Each list holds one
+// entry per line of its block with the line's fields in file order, the element and
+// node numbers left out (they are not read): elements L, Iz, It, Iw, Betaz, Kt, Kvp,
+// Ktp; nodes Rv, Rt, Rvp, Rtp, z; moments M1, M2; point loads F, x, zF; distributed
+// loads q1, x1, q2, x2, zq. Fields keep their text as it stands in the file.
+struct DirectDataFields {
+    int NB = 0;
+    std::string E, G;
+    std::vector<std::vector<std::string>> Elements;
+    std::vector<std::vector<std::string>> Nodes;
+    std::vector<std::vector<std::string>> Moments;
+    std::vector<std::vector<std::string>> PointLoads;
+    std::vector<std::vector<std::string>> DistLoads;
+};
+
+// Reads a direct-data file as texts with the reader's lines and fields, checking only
+// what the editor needs: every line holds its fields; NB a whole number; every element
+// length a number; NF and NQ whole numbers with 0 <= NF <= NB + 1 and 0 <= NQ <= 10.
+// Nothing else is checked, nothing is moved. On failure returns false with *status
+// set to Err_NbElements (102) for NB outside 50..300, else to Err_ReadFailure (1);
+// `out` is then empty.
+bool ReadDirectDataFields(const std::string &path, DirectDataFields &out, int *status = nullptr);
+bool ReadDirectDataFieldsText(const std::string &text, DirectDataFields &out, int *status = nullptr);
+
 // Header texts of the two writers: the computation flow (headers with blanks) and the
 // direct data editor (headers with commas, "Version" right after the title).
 enum class VrxStyle { Flow, Editor };

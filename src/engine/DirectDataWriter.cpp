@@ -5,8 +5,8 @@
 #include "core/NumberText.h"
 
 #include <cerrno>
-#include <charconv>
 #include <chrono>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -115,25 +115,13 @@ std::string numberLayout(const std::string &s)
     return negative ? "-" + text : text;
 }
 
-// The shortest text that reads back as the same double.
-std::string generalNumber(double v)
-{
-    if (!std::isfinite(v))
-        return std::isnan(v) ? "NaN" : (v < 0 ? "-Inf" : "Inf");
-    if (v == 0)
-        return "0";
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    return numberLayout(std::string(buf, r.ptr));
-}
-
 // The shortest text that reads back as the single-precision value of v (the reader
 // keeps section properties, lengths, heights, moments and loads in single precision).
 std::string singleNumber(double v)
 {
     const float f = static_cast<float>(v);
     if (!std::isfinite(f))
-        return generalNumber(v);
+        return GeneralNumber(v);
     if (f == 0)
         return "0";
     char buf[64];
@@ -219,8 +207,8 @@ std::string DirectDataText(const DirectData &d, const VrxHeader &header)
     line(h.counts);
     std::string counts;
     appendInZone(counts, printNumber(d.NB()));
-    appendInZone(counts, DotDecimal(generalNumber(d.E), 15));
-    appendInZone(counts, DotDecimal(generalNumber(d.G), 15));
+    appendInZone(counts, DotDecimal(GeneralNumber(d.E), 15));
+    appendInZone(counts, DotDecimal(GeneralNumber(d.G), 15));
     line(counts);
 
     line(h.elements);

@@ -17,6 +17,7 @@
 // The four pictures are drawn through their members everywhere the window is.
 #include "platform/PictureBox.h"
 #include "model/Results.h"
+#include "model/SectionProps.h"
 #include "engine/Solve_Mcr.h"
 // The restraint lists are used as QComboBox and QWidget everywhere the window is.
 #include "platform/RestraintCombo.h"
@@ -28,6 +29,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -201,6 +203,9 @@ public:
 
     // ---- window members ------------------------------------------------------------
     bool Data_Changed = false;       // the report is out of date
+    // A project file is being read: the next change of section shape page leaves the
+    // flange fields as they are (and clears the flag). The project-file reader sets it.
+    bool Reading_Project = false;
     QString Psi_Previous;            // text of Txt_Psi before the last key typed in it
 
     // ---- computation: the solver file, Proceed and Stop ----------------------------
@@ -281,6 +286,13 @@ public:
     QPushButton *Cmd_Catalogue = nullptr;
     QPushButton *Cmd_Dimensions = nullptr;
     QPushButton *Cmd_MoreProperties = nullptr;
+    // The four section shapes of the dimensions mode: 0 doubly symmetric I, 1 mono-
+    // symmetric I, 2 T with its flange on top, 3 T with its flange below. Each page
+    // shows the sketch of its shape; the panel of the plate fields with the OK button,
+    // Img_DimSect, sits on the page in front.
+    QTabWidget *Tab_Dim = nullptr;
+    QWidget *Img_FondDim[4] = {};
+    QLabel *Img_Dim[4] = {};
     QWidget *Img_DimSect = nullptr;
     // Section properties: 1 catalogue, 2 computed from the plates, 3 typed.
     NumericField *Txt_Iz[4] = {};
@@ -517,14 +529,46 @@ public:
     SectionDrawing::Inputs Section_DrawingInputs() const;
     // zG, the centroid's height above the underside of the section computed from its
     // plates, as a text in display units: kept beside Txt_zS[2] by the section
-    // computation and read by the drawing, the project file and the 3D view.
+    // computation and read by the drawing, the project file and the 3D view. The number
+    // it stands for is held in cm, so that a change of the length unit shows it again
+    // in the new unit, as the other fields.
     const QString &zG_Tag() const { return m_zGTag; }
-    void Set_zGTag(const QString &text) { m_zGTag = text; }
+    void Set_zGTag(const QString &text);
 
-    // Filled by the section and picture code. The section command returns false when it
-    // refused a plate (it has shown the message itself and left Msg_Error empty) or when
-    // the section cannot be computed (Msg_Error then still holds the message).
+    // ---- section by plate dimensions and the section modes (Frm_Vorlix_Section.cpp) ----
+    // The shape pages laid out once, before the data are filled: page 0 in front with
+    // its fields, empty tab captions (each tab shows its shape).
+    void Arranger_DimSection();
+    // A change of shape page (also by code): the panel goes onto the new page, the
+    // computed properties (2) are emptied (zG kept), the section picture cleared in the
+    // dimensions mode, the fields of the new shape shown and, unless a project file is
+    // being read, the flange the new shape shares copied from the one the old shape
+    // showed. `previous` is the page left.
+    void Tab_Dim_Click(int previous);
+    // The OK of the plate dimensions, also run by code: checks the fields the page
+    // shows (numbers, then no negative value and the ranges, in the page's order),
+    // completes those it does not show, computes the section and draws it. Returns false
+    // when it refused a plate (it has shown the message itself and left Msg_Error empty)
+    // or when the section cannot be computed (Msg_Error then still holds the message).
+    // Without Inhibit_Events set it first clears the buckling results; the flag ends as
+    // it was.
     bool Cmd_Dimensions_Click();
+    // The section of the plates (display texts of members (2), zG and the record); on
+    // a geometric failure `failed` is true and nothing changes.
+    void Calculer_SectionIMono(bool &failed);
+    // The three section modes: each shows its own panel and, depending on
+    // Inhibit_Events, draws the section and clears the buckling results.
+    void Opt_Catalogue_Click();
+    void Opt_Dimensions_Click();
+    void Opt_Properties_Click();
+    // The other properties of the section of the plates as the fields give them now.
+    void Cmd_MoreProperties_Click();
+    // The section of the plates on display, computed without a word and without
+    // touching the window: nothing when a field the page shows is no number, is
+    // negative or out of range, or when the plates make no section.
+    std::optional<Mod_Section::Type_SectionProps> Plates_Section() const;
+
+    // Filled by the picture code.
     void Tracer_Loads();
     // The moment and shear diagrams (EffortsDiagram): nothing while No_Forces is set;
     // in the form-data workflow the forces recomputed first (Calculer_Efforts) and NB
@@ -549,6 +593,24 @@ private:
     // loads; the load draws them when it ends).
     void Wire_Pictures();
     QString m_zGTag;
+    double m_zG = 0.0; // cm
+
+    void Wire_Section();
+    // A field the shape page shows, with its range in cm.
+    struct Plate_Check {
+        NumericField *Field;
+        double Lower, Upper;
+    };
+    // The fields of shape `page` in the order of its range checks.
+    std::vector<Plate_Check> Plate_Checks(int page) const;
+    // The plates in cm as the OK command computes them on shape `page`: the held values
+    // of the fields shown, the others completed as the shape implies.
+    Mod_Section::Type_PlateDims Plate_Dims(int page) const;
+    // Shows the fields, labels and units of the flange sets of shape `page`.
+    void Show_DimFields(int page);
+    void Show_SectionPanel(int mode);
+    QVBoxLayout *m_dimSlot[4] = {}; // where Img_DimSect sits on each shape page
+    int m_dimPage = 0;              // the shape page in front, for the page left
 
     void Wire_PageChange();
     // A redraw or page change that arrives while one of their messages is shown (the

@@ -8,6 +8,8 @@
 
 namespace Mod_Section {
 
+std::optional<Type_SectionProps> Section_Record;
+
 namespace {
 
 // 4 - pi and pi, to ten decimals: the fillet constants are worked out from these.

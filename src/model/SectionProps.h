@@ -55,6 +55,11 @@ inline bool FilletChecksApply(bool dimensionsMode, int shapePage)
 // or flange width); the caller reports the failure.
 std::optional<Type_SectionProps> Compute_PlateSection(const Type_PlateDims &dims, bool filletChecks);
 
+// The record of the last successful computation of a section from its plate
+// dimensions in the main window; empty until the first one. Only that computation
+// writes it.
+extern std::optional<Type_SectionProps> Section_Record;
+
 // A rolled profile as read from the catalogue, in cm.
 struct Type_ProfileDim {
     std::string Name; // the profile's number within its series

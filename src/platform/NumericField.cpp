@@ -52,7 +52,7 @@ void NumericField::keyPressEvent(QKeyEvent *event)
         return;
     }
     int code = typed;
-    if (!Mod_Vorlix::IsKeyNumValid(code, m_signMode)) {
+    if (!Mod_Vorlix::IsKeyNumValid(code, m_signMode) || (m_keyCheck && !m_keyCheck(code))) {
         event->accept();
         return;
     }

@@ -26,6 +26,10 @@ public:
     // "E" and "e" go in as typed, without the filter (exponents of large values).
     void setLetterEKept(bool keep) { m_keepLetterE = keep; }
 
+    // A further test of a key the filter accepted, given its code as rewritten ("," or
+    // "." already turned into the separator); false refuses the key.
+    void setKeyCheck(std::function<bool(int)> f) { m_keyCheck = std::move(f); }
+
     // Runs before each key with a character is filtered, with the text as it was.
     void setBeforeKey(std::function<void()> f) { m_beforeKey = std::move(f); }
 
@@ -54,6 +58,7 @@ protected:
 private:
     int m_signMode = 1;
     bool m_keepLetterE = false;
+    std::function<bool(int)> m_keyCheck;
     std::function<void()> m_beforeKey;
     std::function<void()> m_onChange;
     std::function<void()> m_onText;

@@ -3,12 +3,10 @@
 #include "app/Apply_Language.h"
 #include "app/Globals.h"
 #include "app/Language.h"
+#include "startup/HelpDrawing.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
-#include <QTextDocument>
 #include <QtMath>
 
 // ---------------------------------------------------------------------------------------
@@ -19,113 +17,10 @@
 // ---------------------------------------------------------------------------------------
 namespace {
 
-const QColor Ink(20, 20, 20);
-const QColor LoadColour(0, 75, 190);
-const QColor RestraintColour(175, 30, 30);
-const QColor DimColour(95, 95, 95);
-const QColor SteelFill(214, 222, 233);
+using namespace HelpDrawing;
 
 const QSize Sizes[Frm_Help::Nb_Images] = {{432, 217}, {419, 202}, {355, 166}, {415, 154},
                                           {454, 338}, {447, 335}, {192, 214}};
-
-QPointF unit(QPointF v)
-{
-    const qreal n = std::hypot(v.x(), v.y());
-    return n > 0 ? v / n : QPointF(1, 0);
-}
-
-void arrowHead(QPainter &p, QPointF tip, QPointF direction, const QColor &colour, qreal length = 9,
-               qreal half = 3.5)
-{
-    const QPointF d = unit(direction);
-    const QPointF n(-d.y(), d.x());
-    const QPolygonF head{tip, tip - d * length + n * half, tip - d * length - n * half};
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPolygon(head);
-    p.restore();
-}
-
-void arrow(QPainter &p, QPointF from, QPointF to, const QColor &colour, qreal width = 1.6)
-{
-    const QPointF d = unit(to - from);
-    p.save();
-    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(from, to - d * 6);
-    p.restore();
-    arrowHead(p, to, d, colour);
-}
-
-// Rich text (HTML, for subscripts and primes) anchored at a point with an alignment.
-void label(QPainter &p, QPointF at, const QString &html, Qt::Alignment align,
-           const QColor &colour = Ink, int pixelSize = 13)
-{
-    QTextDocument doc;
-    doc.setDocumentMargin(0);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixelSize);
-    doc.setDefaultFont(f);
-    doc.setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(colour.name()));
-    doc.setHtml(QStringLiteral("<body>%1</body>").arg(html));
-    const QSizeF s(doc.idealWidth(), doc.size().height());
-    QPointF tl = at;
-    if (align & Qt::AlignHCenter)
-        tl.rx() -= s.width() / 2;
-    else if (align & Qt::AlignRight)
-        tl.rx() -= s.width();
-    if (align & Qt::AlignVCenter)
-        tl.ry() -= s.height() / 2;
-    else if (align & Qt::AlignBottom)
-        tl.ry() -= s.height();
-    p.save();
-    p.translate(tl);
-    QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.palette.setColor(QPalette::Text, colour);
-    doc.documentLayout()->draw(&p, ctx);
-    p.restore();
-}
-
-// Horizontal dimension line from xa to xb at height y, with its label above it.
-void dimension(QPainter &p, qreal xa, qreal xb, qreal y, const QString &html)
-{
-    p.save();
-    p.setPen(QPen(DimColour, 1));
-    p.drawLine(QPointF(xa, y - 5), QPointF(xa, y + 5));
-    p.drawLine(QPointF(xb, y - 5), QPointF(xb, y + 5));
-    p.drawLine(QPointF(xa + 4, y), QPointF(xb - 4, y));
-    p.restore();
-    arrowHead(p, QPointF(xa, y), QPointF(-1, 0), DimColour, 7, 2.8);
-    arrowHead(p, QPointF(xb, y), QPointF(1, 0), DimColour, 7, 2.8);
-    label(p, QPointF((xa + xb) / 2, y - 1), html, Qt::AlignHCenter | Qt::AlignBottom, DimColour, 12);
-}
-
-// Vertical dimension line from ya to yb at abscissa x, with its label on the right (or left).
-void vdimension(QPainter &p, qreal x, qreal ya, qreal yb, const QString &html, bool labelLeft = false)
-{
-    p.save();
-    p.setPen(QPen(DimColour, 1));
-    p.drawLine(QPointF(x - 5, ya), QPointF(x + 5, ya));
-    p.drawLine(QPointF(x - 5, yb), QPointF(x + 5, yb));
-    const qreal s = yb > ya ? 1 : -1;
-    p.drawLine(QPointF(x, ya + 4 * s), QPointF(x, yb - 4 * s));
-    p.restore();
-    arrowHead(p, QPointF(x, ya), QPointF(0, -s), DimColour, 7, 2.8);
-    arrowHead(p, QPointF(x, yb), QPointF(0, s), DimColour, 7, 2.8);
-    if (labelLeft)
-        label(p, QPointF(x - 5, (ya + yb) / 2), html, Qt::AlignRight | Qt::AlignVCenter, DimColour, 12);
-    else
-        label(p, QPointF(x + 5, (ya + yb) / 2), html, Qt::AlignLeft | Qt::AlignVCenter, DimColour, 12);
-}
-
-// A thin dashed reference line.
-void dashed(QPainter &p, QPointF a, QPointF b)
-{
-    p.save();
-    p.setPen(QPen(DimColour, 1, Qt::DashLine));
-    p.drawLine(a, b);
-    p.restore();
-}
 
 // Arc of radius r around c from startDeg over spanDeg (positive: anticlockwise on the
 // page), with an arrow head at its end.
@@ -197,39 +92,6 @@ void spiralSpring(QPainter &p, QPointF c, qreal r0, qreal r1, QPointF anchor, co
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(line);
     p.restore();
-}
-
-// A point marked by a small circle with its name beside it.
-void point(QPainter &p, QPointF c, const QString &name, bool filled, QPointF labelOffset,
-           Qt::Alignment align)
-{
-    p.save();
-    p.setPen(QPen(Ink, 1.3));
-    p.setBrush(filled ? QBrush(Ink) : QBrush(Qt::white));
-    p.drawEllipse(c, 3.2, 3.2);
-    p.restore();
-    label(p, c + labelOffset, name, align);
-}
-
-// Mono-symmetric I-section (wider upper flange) centred on cx, from `top` down by h.
-// Returns the heights of its shear centre S and centroid G.
-struct SectionMarks {
-    qreal yS, yG;
-};
-SectionMarks section(QPainter &p, qreal cx, qreal top, qreal h, qreal scale = 1.0)
-{
-    const qreal bTop = 62 * scale, bBot = 40 * scale, tf = 8 * scale, tw = 6 * scale;
-    QPainterPath s;
-    s.addRect(cx - bTop / 2, top, bTop, tf);
-    s.addRect(cx - bBot / 2, top + h - tf, bBot, tf);
-    s.addRect(cx - tw / 2, top + tf - 0.5, tw, h - 2 * tf + 1);
-    p.save();
-    p.setPen(QPen(Ink, 1.3));
-    p.setBrush(SteelFill);
-    p.drawPath(s.simplified());
-    p.restore();
-    // S lies nearer the wider flange than G does.
-    return {top + h * 0.30, top + h * 0.44};
 }
 
 void simpleSupport(QPainter &p, QPointF at)

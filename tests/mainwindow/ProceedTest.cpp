@@ -7,6 +7,7 @@
 #include "engine/DirectDataFile.h"
 #include "engine/EngineState.h"
 #include "engine/SolverResult.h"
+#include "app/DirectDataPath.h"
 #include "app/Progress.h"
 #include "engine/ErrCodes.h"
 #include "support/LanguageState.h"
@@ -86,6 +87,7 @@ protected:
         m_engine = Frm_Vorlix::Engine();
         m_vrx = Path_FileVRX;
         m_direct = Path_DirectData;
+        m_directState = DirectData_State;
         Path_FileVRX = dir.filePath(QStringLiteral("Vorlix.VRX"));
         Mode_FileData = false;
         Err_Code = 0;
@@ -113,6 +115,7 @@ protected:
         Frm_Options::Instance().Set_Method(Method_Bisection);
         Path_FileVRX = m_vrx;
         Path_DirectData = m_direct;
+        DirectData_State = m_directState;
         Mode_FileData = false;
         StopProcess = false;
         MainWindowTest::TearDown();
@@ -194,6 +197,7 @@ private:
     std::vector<std::string> saved;
     QString m_vrx, m_direct;
     Frm_Vorlix::Engine_Call m_engine;
+    DirectDataState m_directState = DirectDataState::None;
 };
 
 TEST_F(ProceedTest, ClassicBeamTypedInGivesTheClosedFormMcr)
@@ -430,7 +434,7 @@ TEST_F(ProceedTest, AnUnwritableSolverFileEndsWithoutResults)
 TEST_F(ProceedTest, FileDataWorkflowShowsTheEnginesMmaxWithItsSign)
 {
     Mode_FileData = true;
-    Path_DirectData = ClassicFile(-500000);
+    Set_DirectData_Named(ClassicFile(-500000));
     w->Cmd_Proceed_Click();
     ASSERT_EQ(ui.messages.size(), 1) << MessageTexts().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Computation finished")));
@@ -459,6 +463,7 @@ TEST_F(ProceedTest, FileDataWorkflowFailuresShowTheCodeAndLeaveTheDiagramsBlank)
     Mode_FileData = true;
     struct Case {
         const char *what;
+        void (*set)(const QString &);
         QString path;
         const char *title;
     };
@@ -467,14 +472,16 @@ TEST_F(ProceedTest, FileDataWorkflowFailuresShowTheCodeAndLeaveTheDiagramsBlank)
     broken.write("Vorlix Version 1.0.0\r\nUnits : daN cm\r\nNb Elements   E   G\r\n 2 x\r\n");
     broken.close();
     const Case cases[] = {
-        {"no file chosen", QString(), "Vorlix (1)"},
-        {"a new file never saved", QStr(Msg_NewFile), "Vorlix (1)"},
-        {"a file that is not a direct-data file", broken.fileName(), "Vorlix (1)"},
+        {"no file chosen", [](const QString &) { Set_DirectData_None(); }, QString(), "Vorlix (1)"},
+        {"a new file never saved", [](const QString &) { Set_DirectData_New(); }, QString(), "Vorlix (1)"},
+        {"a file that could not be read", [](const QString &) { Set_DirectData_Untitled(); }, QString(),
+         "Vorlix (1)"},
+        {"a file that is not a direct-data file", Set_DirectData_Named, broken.fileName(), "Vorlix (1)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         ui.messages.clear();
-        Path_DirectData = c.path;
+        c.set(c.path);
         w->Txt_mucr->setText(QStringLiteral("9"));
         w->Cmd_Proceed_Click();
         ASSERT_EQ(ui.messages.size(), 1) << MessageTexts().join(QLatin1Char('\n')).toStdString();

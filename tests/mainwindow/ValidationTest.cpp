@@ -279,8 +279,11 @@ TEST_F(DefaultWindowTest, NegativeValuesAreRefusedBeforeTheEngineSeesThem)
     const QString savedVrx = Mod_Vorlix::Path_FileVRX;
     Mod_Vorlix::Path_FileVRX = dir.filePath(QStringLiteral("Vorlix.VRX"));
     // Plates as a project file would set them: the section command then checks them.
-    auto plate = [](const char *field, const char *text) {
-        return All({Choose("Opt_Dimensions"), Panel(2), Quiet(Write(field, text))});
+    // The lower flange is a field of its own only on the mono-symmetric page (1).
+    auto plate = [](const char *field, const char *text, int shape = 0) {
+        return All({Choose("Opt_Dimensions"), Panel(2),
+                    Quiet([shape](Frm_Vorlix &f) { f.Tab_Dim->setCurrentIndex(shape); }),
+                    Quiet(Write(field, text))});
     };
     const Check checks[] = {
         {"span", Write("Txt_L", "-10"), "L/N : M49", "Txt_L", 0},
@@ -298,9 +301,9 @@ TEST_F(DefaultWindowTest, NegativeValuesAreRefusedBeforeTheEngineSeesThem)
         {"bf1", plate("Txt_bf1", "-15"), "M49", "Txt_bf1", 0},
         {"tf1", plate("Txt_tf1", "-1.07"), "M49", "Txt_tf1", 0},
         {"r1", plate("Txt_r1", "-1.5"), "M49", "Txt_r1", 0},
-        {"bf2", plate("Txt_bf2", "-15"), "M49", "Txt_bf2", 0},
-        {"tf2", plate("Txt_tf2", "-1.07"), "M49", "Txt_tf2", 0},
-        {"r2", plate("Txt_r2", "-1.5"), "M49", "Txt_r2", 0},
+        {"bf2", plate("Txt_bf2", "-15", 1), "M49", "Txt_bf2", 0},
+        {"tf2", plate("Txt_tf2", "-1.07", 1), "M49", "Txt_tf2", 0},
+        {"r2", plate("Txt_r2", "-1.5", 1), "M49", "Txt_r2", 0},
         {"tw", plate("Txt_tw", "-0.71"), "M49", "Txt_tw", 0},
     };
     for (const Check &c : checks) {

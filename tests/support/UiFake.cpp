@@ -65,6 +65,8 @@ bool ScriptedUi::choosePrinter(const PrintDialogRequest &request, QPrinter &prin
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(a.pdfFile);
     }
+    if (a.layout)
+        printer.setPageLayout(*a.layout);
     return true;
 }
 

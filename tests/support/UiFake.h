@@ -5,6 +5,7 @@
 #include "platform/Ui.h"
 
 #include <QList>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QStringList>
 #include <deque>
@@ -26,11 +27,13 @@ public:
     std::deque<QString> fileAnswers;                 // "" = Cancel
     // A printer dialog: accepted or not, and what the user chose on acceptance: the
     // range (nullopt keeps the preset one) and a PDF file to print to (a printer's
-    // output). A printer dialog without a scripted answer is cancelled.
+    // output), and the paper and orientation chosen (nullopt keeps the printer's). A
+    // printer dialog without a scripted answer is cancelled.
     struct PrinterAnswer {
         bool accept = true;
         std::optional<QPrinter::PrintRange> range;
         QString pdfFile;
+        std::optional<QPageLayout> layout = std::nullopt;
     };
     std::deque<PrinterAnswer> printerAnswers;
 

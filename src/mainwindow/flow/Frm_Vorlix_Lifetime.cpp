@@ -68,6 +68,9 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
     Wire_Commands();
     Wire_Catalogue();
     Wire_Pictures();
+    Wire_Section();
+    // The shape pages as start-up lays them out, so that a window is whole as built.
+    Arranger_DimSection();
     Read_Form();
     resize(1120, 720);
 }

@@ -66,6 +66,7 @@ void Frm_Vorlix::Menu_File_Quit_Click() { close(); }
 bool Frm_Vorlix::Form_Load()
 {
     MainForm_Loading = true;
+    Reading_Project = false;
     Set_HelpPictures(&Frm_Help::Picture);
     Install_ContextHelp();
 
@@ -117,6 +118,8 @@ void Frm_Vorlix::Initialisations()
     // The file-data workflow's entries show only in that workflow.
     Menu_Edit_FileData->setVisible(false);
     Menu_File_New->setVisible(false);
+    // The shape pages before the data fill their fields.
+    Arranger_DimSection();
 
     Init_Default();
     CurrentFileName = QStr(Msg_Untitled);

@@ -19,11 +19,10 @@ void Frm_Vorlix::Menu_Tools_Options_Click()
 
 void Frm_Vorlix::Options_Accepted()
 {
-    // The section computed from the plate dimensions is to be computed again here in
-    // the new units; that computation clears the buckling results first, as done
-    // here, and until it is part of the window the results are only cleared.
+    // The section given by its plates, computed again and drawn with the options now in
+    // force; the command clears the buckling results first.
     if (!Mod_Vorlix::Inhibit_Events)
-        InitProcessInfo();
+        Cmd_Dimensions_Click();
 }
 
 void Frm_Vorlix::Options_MethodChanged() { InitProcessInfo(); }

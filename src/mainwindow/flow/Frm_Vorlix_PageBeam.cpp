@@ -3,6 +3,7 @@
 
 #include "platform/WidgetBuild.h"
 #include "platform/NumericField.h"
+#include "section/ShapeSketch.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -11,10 +12,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 using namespace WindowBuild;
@@ -179,11 +182,28 @@ QWidget *Frm_Vorlix::Build_SectionPanels(QWidget *parent)
     gc->setRowStretch(8, 1);
     m_sectionPanels->addWidget(cat);
 
-    // 2: plate dimensions, and the properties computed from them
+    // 2: plate dimensions on the four shape pages, and the properties computed from them
     auto *dim = Img_TabSection[2] = new QWidget;
     dim->setObjectName(Indexed("Img_TabSection", 2));
     auto *gd = new QGridLayout(dim);
-    Img_DimSect = new QWidget(dim);
+    Tab_Dim = new QTabWidget(dim);
+    Tab_Dim->setObjectName(QStringLiteral("Tab_Dim"));
+    Tab_Dim->setIconSize(QSize(24, 24));
+    for (int k = 0; k < 4; ++k) {
+        // Each page shows the sketch of its shape beside the place of the shared panel.
+        auto *page = Img_FondDim[k] = new QWidget;
+        page->setObjectName(Indexed("Img_FondDim", k));
+        auto *row = new QHBoxLayout(page);
+        Img_Dim[k] = new QLabel(page);
+        Img_Dim[k]->setObjectName(Indexed("Img_Dim", k));
+        Img_Dim[k]->setPixmap(QPixmap::fromImage(ShapeSketch::Sketch(k)));
+        Img_Dim[k]->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+        row->addWidget(Img_Dim[k], 0, Qt::AlignTop);
+        m_dimSlot[k] = new QVBoxLayout;
+        row->addLayout(m_dimSlot[k], 1);
+        Tab_Dim->addTab(page, ShapeSketch::Icon(k), QString());
+    }
+    Img_DimSect = new QWidget(Img_FondDim[0]);
     Img_DimSect->setObjectName(QStringLiteral("Img_DimSect"));
     auto *gp = new QGridLayout(Img_DimSect);
     gp->setContentsMargins(0, 0, 0, 0);
@@ -217,7 +237,11 @@ QWidget *Frm_Vorlix::Build_SectionPanels(QWidget *parent)
         gp->addWidget(Unit_Dim[pl.unit], row, 2);
         ++row;
     }
-    Cmd_Dimensions = Button(dim, QStringLiteral("Cmd_Dimensions"), "OK");
+    Cmd_Dimensions = Button(Img_DimSect, QStringLiteral("Cmd_Dimensions"), "OK");
+    gp->addWidget(Cmd_Dimensions, row, 1);
+    gp->setRowStretch(row + 1, 1);
+    m_dimSlot[0]->addWidget(Img_DimSect);
+
     Cmd_MoreProperties = Button(dim, QStringLiteral("Cmd_MoreProperties"), "More...");
     properties(dim, 2);
     Unit_Izt[2] = UnitLabel(dim, Indexed("Unit_Izt", 2), UnitList::Izt);
@@ -226,19 +250,15 @@ QWidget *Frm_Vorlix::Build_SectionPanels(QWidget *parent)
     Unit_Dim[8] = UnitLabel(dim, Indexed("Unit_Dim", 8), UnitList::Dim);
     Unit_Dim[9] = UnitLabel(dim, Indexed("Unit_Dim", 9), UnitList::Dim);
     auto *computed = new QGridLayout;
-    computed->setContentsMargins(16, 0, 0, 0);
     propertyRow(computed, 0, "Iz", Txt_Iz[2], Unit_Izt[2]);
     propertyRow(computed, 1, "It", Txt_It[2], Unit_Izt[3]);
     propertyRow(computed, 2, "Iw", Txt_Iw[2], Unit_Iw[1]);
     propertyRow(computed, 3, "\xce\xb2z", Txt_Betaz[2], Unit_Dim[8]);
     propertyRow(computed, 4, "zS", Txt_zS[2], Unit_Dim[9]);
-    computed->setRowStretch(5, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(Cmd_Dimensions);
-    buttons->addWidget(Cmd_MoreProperties);
-    gd->addWidget(Img_DimSect, 0, 0);
-    gd->addLayout(computed, 0, 1);
-    gd->addLayout(buttons, 1, 0, 1, 2);
+    computed->addWidget(Cmd_MoreProperties, 5, 1);
+    computed->setColumnStretch(3, 1);
+    gd->addWidget(Tab_Dim, 0, 0);
+    gd->addLayout(computed, 1, 0);
     gd->setRowStretch(2, 1);
     m_sectionPanels->addWidget(dim);
 

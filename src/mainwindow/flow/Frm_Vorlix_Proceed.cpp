@@ -17,6 +17,7 @@
 #include "app/Progress.h"
 #include "platform/Ui.h"
 #include "startup/Frm_Options.h"
+#include "app/DirectDataPath.h"
 #include "app/Globals.h"
 #include "platform/TextHelpers.h"
 #include "startup/Units.h"
@@ -76,13 +77,6 @@ private:
     QPointer<QWidget> window_;
     QPointer<QWidget> stop_;
 };
-
-// The placeholder texts that stand for "no direct-data file".
-bool IsPlaceholderPath(const QString &path)
-{
-    const QString p = path.trimmed();
-    return p.isEmpty() || p == QStr(Msg_NewFile) || p == QStr(Msg_Untitled);
-}
 
 } // namespace
 
@@ -164,7 +158,7 @@ void Frm_Vorlix::Proceed()
     if (Mode_FileData) {
         InitProcessInfo();
         InitEffortsInfo();
-        if (IsPlaceholderPath(Path_DirectData)) {
+        if (!DirectData_IsFile()) {
             // No file chosen yet: never hand a placeholder name to the engine.
             Err_Code = 1;
             Msg_Error = Msg_DataFileError;

@@ -147,8 +147,13 @@ bool Frm_Vorlix::IsDataBeamOK()
             Select_Text(Txt_Iz[2], page);
             return false;
         }
-        const bool computed = Cmd_Dimensions_Click();
-        return computed && Msg_Error.empty();
+        // The command shows its own message; a section it cannot make leaves the
+        // message in Msg_Error too, which the caller must not show a second time.
+        if (!Cmd_Dimensions_Click()) {
+            Msg_Error.clear();
+            return false;
+        }
+        return Msg_Error.empty();
     }
 
     if (Opt_Properties->isChecked()) {

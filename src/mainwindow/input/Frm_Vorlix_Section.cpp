@@ -1,0 +1,329 @@
+// The section given by its plate dimensions: the four shape pages, their OK command
+// and the section computed from the plates; the three section modes; the window of
+// the section's other properties.
+//
+// Shapes and the fields each page shows (the others are completed by OK):
+//   0 doubly symmetric I   h, tw, bf1, tf1, r1    set 2 := set 1
+//   1 mono-symmetric I     all eight              -
+//   2 T, flange on top     h, tw, bf1, tf1, r1    bf2 := tw, tf2 := 0, r2 := 0
+//   3 T, flange below      h, tw, bf2, tf2, r2    bf1 := tw, tf1 := 0, r1 := 0
+#include "mainwindow/Frm_Vorlix.h"
+
+#include "app/Globals.h"
+#include "core/Messages.h"
+#include "core/NumberText.h"
+#include "platform/EventInhibit.h"
+#include "platform/NumericField.h"
+#include "platform/TextHelpers.h"
+#include "platform/Ui.h"
+#include "section/Frm_Properties.h"
+#include "startup/Units.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Mod_Vorlix;
+
+namespace {
+
+constexpr int PageBeam = 0; // the page of Tab_Vorlix that holds the section
+
+// Ranges of the plates, cm.
+constexpr double H_Min = 3.0, H_Max = 300.0;
+constexpr double Tw_Min = 0.1, Tw_Max = 10.0;
+constexpr double Bf_Min = 0.1, Bf_Max = 300.0;
+constexpr double Tf_Min = 0.1, Tf_Max = 20.0;
+constexpr double R_Min = 0.0, R_Max = 10.0;
+
+} // namespace
+
+void Frm_Vorlix::Wire_Section()
+{
+    // Qt tells the page chosen; the page left is the one kept from the change before.
+    connect(Tab_Dim, &QTabWidget::currentChanged, this, [this](int page) {
+        const int previous = m_dimPage;
+        m_dimPage = page;
+        Tab_Dim_Click(previous);
+    });
+    connect(Cmd_MoreProperties, &QPushButton::clicked, this, [this] { Cmd_MoreProperties_Click(); });
+    // A mode button's handling runs when it becomes chosen, by the user or by code.
+    auto onChosen = [this](QRadioButton *b, void (Frm_Vorlix::*handler)()) {
+        connect(b, &QRadioButton::toggled, this, [this, handler](bool on) {
+            if (on)
+                (this->*handler)();
+        });
+    };
+    onChosen(Opt_Catalogue, &Frm_Vorlix::Opt_Catalogue_Click);
+    onChosen(Opt_Dimensions, &Frm_Vorlix::Opt_Dimensions_Click);
+    onChosen(Opt_Properties, &Frm_Vorlix::Opt_Properties_Click);
+}
+
+// ---- shape pages -----------------------------------------------------------------------
+
+void Frm_Vorlix::Show_DimFields(int page)
+{
+    QWidget *const set1[] = {Lbl[31], Lbl[32], Lbl[68], Unit_Dim[3], Unit_Dim[4], Unit_Dim[21],
+                             Txt_bf1, Txt_tf1, Txt_r1};
+    QWidget *const set2[] = {Lbl[33], Lbl[34], Lbl[69], Unit_Dim[5], Unit_Dim[6], Unit_Dim[22],
+                             Txt_bf2, Txt_tf2, Txt_r2};
+    if (page == 1) {
+        const char *captions[] = {"bf1", "tf1", "r1", "bf2", "tf2", "r2"};
+        const int labels[] = {31, 32, 68, 33, 34, 69};
+        for (int i = 0; i < 6; ++i)
+            Lbl[labels[i]]->setText(QString::fromLatin1(captions[i]));
+    } else {
+        // One flange: its set reads plainly bf, tf, r.
+        static const int upper[] = {31, 32, 68}, lower[] = {33, 34, 69};
+        const int *labels = page == 3 ? lower : upper;
+        Lbl[labels[0]]->setText(QStringLiteral("bf"));
+        Lbl[labels[1]]->setText(QStringLiteral("tf"));
+        Lbl[labels[2]]->setText(QStringLiteral("r"));
+    }
+    for (QWidget *w : set1)
+        w->setVisible(page != 3);
+    for (QWidget *w : set2)
+        w->setVisible(page == 1 || page == 3);
+}
+
+void Frm_Vorlix::Arranger_DimSection()
+{
+    for (int k = 0; k < Tab_Dim->count(); ++k)
+        Tab_Dim->setTabText(k, QString());
+    Show_DimFields(0);
+    Tab_Dim->setCurrentIndex(0);
+}
+
+void Frm_Vorlix::Tab_Dim_Click(int previous)
+{
+    const int page = Tab_Dim->currentIndex();
+    if (page < 0)
+        return;
+    for (QVBoxLayout *slot : m_dimSlot)
+        slot->removeWidget(Img_DimSect);
+    m_dimSlot[page]->addWidget(Img_DimSect);
+    Img_DimSect->show();
+
+    // The properties computed are those of the shape left; zG stays with them.
+    for (NumericField *box : {Txt_Iz[2], Txt_It[2], Txt_Iw[2], Txt_Betaz[2]})
+        box->setText(QString());
+    Txt_zS[2]->setText(QString());
+    if (Opt_Dimensions->isChecked())
+        Img_Section->Cls();
+    Show_DimFields(page);
+
+    // The flange the new shape shows takes the values of the one the old shape showed,
+    // unless a project file is being read (its fields are as the file gives them).
+    if (!Reading_Project) {
+        auto copy = [](NumericField *const (&to)[3], NumericField *const (&from)[3]) {
+            for (int i = 0; i < 3; ++i)
+                to[i]->setText(from[i]->text());
+        };
+        NumericField *const set1[3] = {Txt_bf1, Txt_tf1, Txt_r1};
+        NumericField *const set2[3] = {Txt_bf2, Txt_tf2, Txt_r2};
+        if (previous == 3 && (page == 0 || page == 1 || page == 2))
+            copy(set1, set2);
+        else if ((page == 1 && previous == 2) || (page == 3 && (previous == 0 || previous == 2)))
+            copy(set2, set1);
+    }
+    Reading_Project = false;
+}
+
+// ---- OK command -------------------------------------------------------------------------
+
+std::vector<Frm_Vorlix::Plate_Check> Frm_Vorlix::Plate_Checks(int page) const
+{
+    const Plate_Check h{Txt_h, H_Min, H_Max}, tw{Txt_tw, Tw_Min, Tw_Max};
+    const Plate_Check bf1{Txt_bf1, Bf_Min, Bf_Max}, tf1{Txt_tf1, Tf_Min, Tf_Max}, r1{Txt_r1, R_Min, R_Max};
+    const Plate_Check bf2{Txt_bf2, Bf_Min, Bf_Max}, tf2{Txt_tf2, Tf_Min, Tf_Max}, r2{Txt_r2, R_Min, R_Max};
+    switch (page) {
+    case 1: return {h, bf1, bf2, tf1, tf2, tw, r1, r2};
+    case 3: return {h, tw, bf2, tf2, r2};
+    default: return {h, tw, bf1, tf1, r1};
+    }
+}
+
+Mod_Section::Type_PlateDims Frm_Vorlix::Plate_Dims(int page) const
+{
+    auto cm = [this](const NumericField *f) { return Held_Value(f, Coef_Dim); };
+    Mod_Section::Type_PlateDims d{cm(Txt_h),   cm(Txt_bf1), cm(Txt_bf2), cm(Txt_tf1),
+                                  cm(Txt_tf2), cm(Txt_tw),  cm(Txt_r1),  cm(Txt_r2)};
+    switch (page) {
+    case 0:
+        d.bf2 = d.bf1;
+        d.tf2 = d.tf1;
+        d.r2 = d.r1;
+        break;
+    case 2:
+        d.bf2 = d.tw;
+        d.tf2 = 0.0;
+        d.r2 = 0.0;
+        break;
+    case 3:
+        d.bf1 = d.tw;
+        d.tf1 = 0.0;
+        d.r1 = 0.0;
+        break;
+    default: break;
+    }
+    return d;
+}
+
+bool Frm_Vorlix::Cmd_Dimensions_Click()
+{
+    if (!Inhibit_Events)
+        InitProcessInfo();
+    const Inhibit_Guard inhibit;
+    Msg_Error.clear();
+
+    // Only the fields the page shows are checked: the others are completed from them
+    // below, whatever they held (a project file may have left anything there).
+    const int page = Tab_Dim->currentIndex();
+    const std::vector<Plate_Check> checks = Plate_Checks(page);
+    auto shown = [&checks](const NumericField *f) {
+        return std::any_of(checks.begin(), checks.end(), [f](const Plate_Check &c) { return c.Field == f; });
+    };
+    bool ok = true;
+    for (NumericField *f : {Txt_h, Txt_bf1, Txt_bf2, Txt_tf1, Txt_tf2, Txt_r1, Txt_r2, Txt_tw})
+        if (ok && shown(f) && !IsNumValid(f, PageBeam))
+            ok = false;
+    // No plate is negative (its magnitude would pass the range), then the ranges.
+    for (const Plate_Check &c : checks)
+        if (ok && (!IsNotNegative(c.Field, Coef_Dim, PageBeam)
+                   || !IsValueInLimits(c.Field, Coef_Dim, c.Lower, c.Upper, PageBeam)))
+            ok = false;
+    if (!ok) {
+        // Also from code with the fields off screen: the message says what is wrong.
+        ShowError(Msg_Error, 0);
+        Msg_Error.clear();
+        return false;
+    }
+
+    // The fields the shape does not show, as it implies them; texts copied as typed.
+    switch (page) {
+    case 0:
+        Txt_bf2->setText(Txt_bf1->text());
+        Txt_tf2->setText(Txt_tf1->text());
+        Txt_r2->setText(Txt_r1->text());
+        break;
+    case 2:
+        Txt_bf2->setText(Txt_tw->text());
+        Txt_tf2->setText(QStringLiteral("0"));
+        Txt_r2->setText(QStringLiteral("0"));
+        break;
+    case 3:
+        Txt_bf1->setText(Txt_tw->text());
+        Txt_tf1->setText(QStringLiteral("0"));
+        Txt_r1->setText(QStringLiteral("0"));
+        break;
+    default: break;
+    }
+
+    bool failed = false;
+    Calculer_SectionIMono(failed);
+    if (failed) {
+        Msg_Error = Msg_SectionInvalid;
+        ShowError(Msg_Error, 0);
+        return false;
+    }
+    Draw_Section();
+    return true;
+}
+
+void Frm_Vorlix::Calculer_SectionIMono(bool &failed)
+{
+    failed = false;
+    const int page = Tab_Dim->currentIndex();
+    const std::optional<Mod_Section::Type_SectionProps> s = Mod_Section::Compute_PlateSection(
+        Plate_Dims(page), Mod_Section::FilletChecksApply(Opt_Dimensions->isChecked(), page));
+    if (!s) {
+        failed = true;
+        return;
+    }
+    // The program's own writes: no change handling runs.
+    const Inhibit_Guard inhibit;
+    Show_Value(Txt_Iz[2], s->Sect_Iz);
+    Show_Value(Txt_It[2], s->Sect_It);
+    Show_Value(Txt_Iw[2], s->Sect_Iw);
+    Show_Value(Txt_Betaz[2], s->Sect_Betaz);
+    Show_Value(Txt_zS[2], s->Sect_zS);
+    m_zG = s->Sect_zG;
+    m_zGTag = Display_Text(m_zG, static_cast<int>(UnitList::Dim));
+    Mod_Section::Section_Record = *s;
+}
+
+std::optional<Mod_Section::Type_SectionProps> Frm_Vorlix::Plates_Section() const
+{
+    const int page = Tab_Dim->currentIndex();
+    for (const Plate_Check &c : Plate_Checks(page)) {
+        if (!IsNumText(StdStr(c.Field->text())))
+            return std::nullopt;
+        const double v = Held_Value(c.Field, Coef_Dim);
+        if (v < 0.0 || v < c.Lower * 0.9999 || v > c.Upper * 1.0001)
+            return std::nullopt;
+    }
+    return Mod_Section::Compute_PlateSection(
+        Plate_Dims(page), Mod_Section::FilletChecksApply(Opt_Dimensions->isChecked(), page));
+}
+
+void Frm_Vorlix::Set_zGTag(const QString &text)
+{
+    m_zGTag = text;
+    m_zG = SafeVal(StdStr(text)) * Coef_Dim;
+}
+
+// ---- section modes --------------------------------------------------------------------
+
+void Frm_Vorlix::Show_SectionPanel(int mode) { m_sectionPanels->setCurrentWidget(Img_TabSection[mode]); }
+
+void Frm_Vorlix::Opt_Catalogue_Click()
+{
+    // The panel follows the chosen mode also while Inhibit_Events is set (a project
+    // file chooses it), so that the panel shown is always the mode's.
+    if (!Inhibit_Events) {
+        Draw_Section();
+        InitProcessInfo();
+    }
+    Show_SectionPanel(1);
+}
+
+void Frm_Vorlix::Opt_Dimensions_Click()
+{
+    if (!Inhibit_Events)
+        Draw_Section();
+    InitProcessInfo();
+    Show_SectionPanel(2);
+}
+
+void Frm_Vorlix::Opt_Properties_Click()
+{
+    Draw_Section();
+    InitProcessInfo();
+    Show_SectionPanel(3);
+}
+
+// ---- other properties -------------------------------------------------------------------
+
+void Frm_Vorlix::Cmd_MoreProperties_Click()
+{
+    // Plates changed (or another shape chosen) since the last computation: computed now.
+    if (Txt_Iz[2]->text().trimmed().isEmpty())
+        Cmd_Dimensions_Click();
+    if (Txt_Iz[2]->text().trimmed().isEmpty())
+        return; // the command has shown its message
+    // The properties (2) on display may come from a project file, not from a computation
+    // of these plates: the window shows the section of the plates as they stand.
+    const std::optional<Mod_Section::Type_SectionProps> section = Plates_Section();
+    if (!section) {
+        // The command says what is wrong with them; no window.
+        Cmd_Dimensions_Click();
+        return;
+    }
+    Frm_Properties::Show_Properties(*section, this);
+}
