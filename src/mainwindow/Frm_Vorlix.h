@@ -191,6 +191,13 @@ public:
     void Img_Section_Click();
     // A double click on the loads picture redraws the loads and the diagrams.
     void Img_Loads_DblClick();
+    // The refresh button of the mode picture, and a double click on it: the mode plot
+    // drawn again.
+    void Cmd_RefreshEigen_Click();
+    void Img_Eigenmode_DblClick();
+    // A double click on the diagrams: after the data are validated, as the diagrams'
+    // refresh button; otherwise the validation's message, once.
+    void Img_Forces_DblClick();
     // What the catalogue's OK writes here (Catalogue_Client).
     QString Catalogue_ProfileName() const override;
     bool Catalogue_Busy() const override;
@@ -574,7 +581,23 @@ public:
 
     // Filled by the picture code.
     void Tracer_Loads();
+    // The moment and shear diagrams (EffortsDiagram): nothing while No_Forces is set;
+    // in the form-data workflow the forces recomputed first (Calculer_Efforts) and NB
+    // taken from Txt_NB, in the file-data workflow the forces of the last computation.
+    // Leaves Efforts_X0 and Efforts_dX, and with the M curve ticked replaces
+    // Results.Forces.Mmax by its magnitude.
     void Tracer_Efforts();
+    // The buckling-mode plot (ModePlot) of Results.Buckling with the ticked components;
+    // in the form-data workflow NB taken from Txt_NB and the restraint crosses drawn,
+    // in the file-data workflow the element count of the last computation and no
+    // crosses. Connected to Mode_Redraw.
+    void Tracer_VecteurPropre();
+    // Left by the diagrams for the value probe: the abscissa of a node one element
+    // left of the first node and the width of one element (0 when NB <= 0), in the
+    // picture's units; and NB of the pictures last drawn.
+    double Efforts_X0 = 0.0;
+    double Efforts_dX = 0.0;
+    int Nb_Elements = 0;
 
 private:
     // Each picture redraws itself when its size changes (declined while the window

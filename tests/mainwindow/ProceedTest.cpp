@@ -442,7 +442,9 @@ TEST_F(ProceedTest, FileDataWorkflowShowsTheEnginesMmaxWithItsSign)
         EXPECT_EQ(w->Txt_Mmax[k]->text(), QStringLiteral("-50")) << k;
         EXPECT_EQ(w->Lbl_xfMmax[k]->text(), QStringLiteral("0.000")) << k;
     }
-    EXPECT_EQ(w->Results.Forces.Mmax, -500000.0f);
+    // Mcr keeps the engine's signed Mmax; the diagrams, drawn since, hold its magnitude.
+    EXPECT_EQ(w->Results.Buckling.Mmax, -500000.0f);
+    EXPECT_EQ(w->Results.Forces.Mmax, 500000.0f);
     // Mcr has the sign of Mmax; for a doubly symmetric section its size is the classic one.
     const double exact = Pi / 600 * std::sqrt(2100000 * 603.8 * 807690 * 20.12)
         * std::sqrt(1 + Pi * Pi * 2100000 * 125900 / (600.0 * 600 * 807690 * 20.12));
