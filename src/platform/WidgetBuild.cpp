@@ -11,6 +11,8 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -156,6 +158,20 @@ RestraintCombo *RestraintList(QWidget *parent, const QString &name)
     auto *list = new RestraintCombo(parent);
     list->setObjectName(name);
     return list;
+}
+
+QMenu *NamedMenu(QMenuBar *bar, const char *name, const char *caption)
+{
+    QMenu *menu = bar->addMenu(QString::fromUtf8(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QAction *NamedAction(QMenu *menu, const char *name, const char *caption)
+{
+    QAction *action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
 }
 
 } // namespace WindowBuild

@@ -11,6 +11,9 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QAction;
+class QMenu;
+class QMenuBar;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -47,6 +50,10 @@ QCheckBox *Check(QWidget *parent, const QString &name, const char *caption, bool
 QRadioButton *Option(QWidget *parent, const QString &name, const char *caption);
 QPushButton *Button(QWidget *parent, const QString &name, const char *caption);
 RestraintCombo *RestraintList(QWidget *parent, const QString &name);
+// A menu of a menu bar, and an entry of a menu, each with its object name (the window
+// texts find them by it).
+QMenu *NamedMenu(QMenuBar *bar, const char *name, const char *caption);
+QAction *NamedAction(QMenu *menu, const char *name, const char *caption);
 // Object name of member `index` of a control array.
 QString Indexed(const char *name, int index);
 // A control shown now and then keeps its room while hidden, so that its neighbours

@@ -1,5 +1,7 @@
 #include "results/Frm_EigenVector3D.h"
 
+#include "platform/WidgetBuild.h"
+
 #include "app/Apply_Language.h"
 #include "core/Messages.h"
 #include "platform/HelpViewer.h"
@@ -176,15 +178,9 @@ Frm_EigenVector3D::Frm_EigenVector3D(const Type_View3DData &data, QWidget *paren
     Menu_Bar = new QMenuBar(this);
     Menu_Bar->setObjectName(QStringLiteral("Menu_Bar"));
     auto menu = [this](const char *name, const char *caption) {
-        QMenu *m = Menu_Bar->addMenu(QString::fromUtf8(caption));
-        m->setObjectName(QString::fromLatin1(name));
-        return m;
+        return WindowBuild::NamedMenu(Menu_Bar, name, caption);
     };
-    auto action = [](QMenu *m, const char *name, const char *caption) {
-        QAction *a = m->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
+    const auto action = WindowBuild::NamedAction;
     Menu_File = menu("Menu_File", "&File");
     Menu_File_Print = action(Menu_File, "Menu_File_Print", "&Print");
     Menu_File->addSeparator();
