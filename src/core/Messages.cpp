@@ -210,10 +210,12 @@ std::string Msg_StoppedNoValue;
 std::string Msg_ModeInaccurate;
 std::string Msg_NbElementsInvalid;
 std::string Msg_PictureNotPrinted;
+std::string Msg_ProjectNotWritten;
 
 std::string *const Own_Messages[Msg_OwnCount] = {
     &Msg_SolverFileNotWritten, &Msg_ResultFileNotWritten, &Msg_StoppedNoValue,
     &Msg_ModeInaccurate,       &Msg_NbElementsInvalid,    &Msg_PictureNotPrinted,
+    &Msg_ProjectNotWritten,
 };
 
 } // namespace Mod_Vorlix

@@ -118,8 +118,9 @@ extern std::string Msg_StoppedNoValue;       // own 2: after Msg_Stopped, no saf
 extern std::string Msg_ModeInaccurate;       // own 3: the buckling mode may not be accurate
 extern std::string Msg_NbElementsInvalid;    // own 4: the element count is none of its list's
 extern std::string Msg_PictureNotPrinted;    // own 5: the 3D picture could not be printed
+extern std::string Msg_ProjectNotWritten;    // own 6: a project data file cannot be written
 
-constexpr int Msg_OwnCount = 6;
+constexpr int Msg_OwnCount = 7;
 extern std::string *const Own_Messages[Msg_OwnCount];
 
 } // namespace Mod_Vorlix

@@ -14,6 +14,7 @@
 
 #include "model/FormData.h"
 #include "model/FormVrx.h"
+#include "model/ProjectFile.h"
 // The four pictures are drawn through their members everywhere the window is.
 #include "platform/PictureBox.h"
 #include "model/Results.h"
@@ -31,6 +32,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class NumericField;
@@ -232,6 +234,29 @@ public:
     void Initialisations();
     // Lets start-up show the splash screen and load the shared main window.
     static void Install_StartupHooks();
+
+    // ---- project files (Frm_Vorlix_ProjectFile.cpp) -------------------------------------
+    // Writes the whole description (options, fields, profile, results, mode) to `path`,
+    // replacing the file whole. False when it cannot be written: the old file is then
+    // as it was and a message naming the path has been shown. Writes what the fields
+    // hold; the caller validates first.
+    bool Save_FileDAT(const QString &path);
+    // Reads a project file into the options and the window, in the file's order with
+    // the handlers that setting each control raises, then the unit factors and labels,
+    // and Path_DataDir = the file's folder. The whole file is read and checked before
+    // anything changes: a missing, unreadable or malformed file changes nothing and
+    // shows Msg_ReadError and the path (exclamation). Neither redraws nor validates:
+    // the callers do. Inhibit_Events is set while it applies and Reading_Project is
+    // clear when it returns.
+    bool Read_FileDAT(const QString &path);
+    // Read_FileDAT without its message: false, with the fault in *why, on failure.
+    bool Load_FileDAT(const QString &path, QString *why = nullptr);
+    // The description as a project file keeps it, and the counts of the lists its
+    // reader checks the file against.
+    Mod_Project::Project_Data Project_Description();
+    Mod_Project::Project_Limits Project_ListLimits() const;
+    // Puts a description that Parse_Project accepted on the options and the window.
+    void Apply_Project(const Mod_Project::Project_Data &data, const QString &path);
 
     // ---- menus -----------------------------------------------------------------------
     QMenu *Menu_File = nullptr;
@@ -468,6 +493,11 @@ private:
     std::vector<Form_Field> m_fields;
     Mod_Form::Form_Data m_form;
     QWidget *m_writing = nullptr; // the field whose text the held value is written to
+
+    // The project file's N lines shown in plain text fields, with their line numbers,
+    // and its check-box lines.
+    std::vector<std::pair<int, QLineEdit *>> Project_Fields() const;
+    std::vector<std::pair<int, QCheckBox *>> Project_Boxes() const;
 
     QStackedWidget *m_sectionPanels = nullptr;
     QVBoxLayout *m_diagramSlot[4] = {}; // where Cdr_Trad[17] sits on pages 2 and 3

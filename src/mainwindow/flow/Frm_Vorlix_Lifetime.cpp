@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -72,6 +73,11 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
     // The shape pages as start-up lays them out, so that a window is whole as built.
     Arranger_DimSection();
     Read_Form();
+    // Labels that show texts of a project file or of the computation: plain text,
+    // never markup.
+    for (QLabel *label : {Lbl_SelectedProfile, Lbl_Iteration, Lbl_CurrentValue, Lbl_Comment,
+                          Lbl_xfMmax[0], Lbl_xfMmax[1], Lbl_Method, Lbl_Tolerance})
+        label->setTextFormat(Qt::PlainText);
     resize(1120, 720);
 }
 
