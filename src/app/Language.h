@@ -14,7 +14,7 @@ namespace Mod_Vorlix {
 
 // --- language tables ---------------------------------------------------------------
 constexpr int Lang_NbSections = 13; // language name, ten windows, messages, own messages
-constexpr int Lang_NbEntries = 251; // entries of a language file
+constexpr int Lang_NbEntries = 252; // entries of a language file
 constexpr int Lang_MsgSection = 11; // the messages section
 constexpr int Lang_OwnMsgSection = 12; // the program's own messages
 

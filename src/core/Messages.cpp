@@ -211,11 +211,12 @@ std::string Msg_ModeInaccurate;
 std::string Msg_NbElementsInvalid;
 std::string Msg_PictureNotPrinted;
 std::string Msg_ProjectNotWritten;
+std::string Msg_DefaultDataUnreadable;
 
 std::string *const Own_Messages[Msg_OwnCount] = {
     &Msg_SolverFileNotWritten, &Msg_ResultFileNotWritten, &Msg_StoppedNoValue,
     &Msg_ModeInaccurate,       &Msg_NbElementsInvalid,    &Msg_PictureNotPrinted,
-    &Msg_ProjectNotWritten,
+    &Msg_ProjectNotWritten,    &Msg_DefaultDataUnreadable,
 };
 
 } // namespace Mod_Vorlix

@@ -119,8 +119,9 @@ extern std::string Msg_ModeInaccurate;       // own 3: the buckling mode may not
 extern std::string Msg_NbElementsInvalid;    // own 4: the element count is none of its list's
 extern std::string Msg_PictureNotPrinted;    // own 5: the 3D picture could not be printed
 extern std::string Msg_ProjectNotWritten;    // own 6: a project data file cannot be written
+extern std::string Msg_DefaultDataUnreadable; // own 7: the default data file is unreadable, defaults used
 
-constexpr int Msg_OwnCount = 7;
+constexpr int Msg_OwnCount = 8;
 extern std::string *const Own_Messages[Msg_OwnCount];
 
 } // namespace Mod_Vorlix

@@ -37,6 +37,8 @@
 
 class NumericField;
 class QCloseEvent;
+class QEvent;
+class QResizeEvent;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -227,11 +229,34 @@ public:
     static Engine_Call &Engine();
 
     // ---- load of the window and start-up -------------------------------------------
-    // The window's load: texts, layout, defaults, shown, the splash screen closed and
-    // the disclaimer asked. Returns false when the program is to end (disclaimer refused
-    // or the window closed meanwhile).
+    // The window's load: texts, layout, the default data file or the built-in
+    // defaults, shown and drawn at its final size, the splash screen closed and the
+    // disclaimer asked. A message of the load (an unreadable default data file, a
+    // section the plates cannot make) is shown after the splash screen has gone.
+    // Returns false when the program is to end (disclaimer refused or the window
+    // closed meanwhile).
     bool Form_Load();
+    // The window's set-up at load: options, file-data entries hidden, shape pages, the
+    // default data file when there is one (an unreadable one is left as it is: the
+    // built-in defaults are used and a message is kept for Form_Load), caption, the
+    // section of the plates, the no-restraint notice.
     void Initialisations();
+    // The first drawings, in order: section, diagrams, loads, mode.
+    void First_Drawings();
+    // A resize or a change of window state: the Full Screen mark follows the window
+    // (ticked maximised, clear in the normal state) and the help pictures are hidden.
+    // Nothing while the window loads. The pictures redraw themselves on their own
+    // resize.
+    void Form_Resize();
+    // Closing the window, whatever asks it (the close box, File > Quit, the window
+    // manager). Form_QueryUnload asks the closing question when one is set: false keeps
+    // the window and the program. Form_Unload ends the program at once, whatever other
+    // window is open.
+    bool Form_QueryUnload();
+    void Form_Unload();
+    // The question asked before the window closes (unsaved changes); it returns false
+    // to keep the window open. None by default.
+    void Set_CloseQuestion(std::function<bool()> question) { m_closeQuestion = std::move(question); }
     // Lets start-up show the splash screen and load the shared main window.
     static void Install_StartupHooks();
 
@@ -449,8 +474,11 @@ public:
     QLabel *Unit_q[4] = {};
 
 protected:
-    // Closing the window ends the program; during a computation it first stops it.
+    // Closing the window ends the program; during a computation it first stops it and
+    // closes once the computation has returned.
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // ---- computation and load: private state ------------------------------------------
@@ -463,6 +491,12 @@ private:
     void Show_Buckling();
     bool m_computing = false;
     bool m_closeRequested = false;
+    // The load: the splash screen taken down before a message (its disclaimer kept),
+    // and the message of an unreadable default data file, shown once the window is.
+    void Splash_Out();
+    QString m_disclaimer;
+    QString m_loadMessage;
+    std::function<bool()> m_closeQuestion;
 
     void Build_Menus();
     QWidget *Build_PageBeam();

@@ -10,6 +10,8 @@ ScriptedUi::~ScriptedUi()
 MsgResult ScriptedUi::messageBox(const MsgBoxRequest &request)
 {
     messages.append(request);
+    if (onMessage)
+        onMessage(request);
     if (!msgAnswers.empty()) {
         MsgResult r = msgAnswers.front();
         msgAnswers.pop_front();
