@@ -90,6 +90,7 @@ protected:
     void TearDown() override
     {
         ui.onMessage = nullptr;
+        ui.onWait = nullptr;
         SplashScreen::Unload();
         Frm_Help::Hide_IfLoaded();
         MainForm_Loading = false;
@@ -279,6 +280,21 @@ TEST_F(WindowLifetimeTest, RefusedDisclaimerLeavesTheProgramFolderAsItWas)
     EXPECT_FALSE(w->Form_Load());
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(Listing(dir.path()), before);
+}
+
+TEST_F(WindowLifetimeTest, ClosedWhileTheLoadWaitsTheProgramEnds)
+{
+    int asked = 0;
+    w->Set_CloseQuestion([&asked] {
+        ++asked;
+        return true;
+    });
+    ui.onWait = [this](int) { w->close(); };
+    EXPECT_FALSE(w->Form_Load());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(shown.isEmpty()); // no disclaimer
+    EXPECT_FALSE(SplashScreen::Loaded());
+    EXPECT_FALSE(MainForm_Loading);
 }
 
 TEST_F(WindowLifetimeTest, TheFullScreenMarkFollowsTheWindowAndTheHelpPicturesGo)

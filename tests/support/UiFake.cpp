@@ -75,4 +75,6 @@ bool ScriptedUi::choosePrinter(const PrintDialogRequest &request, QPrinter &prin
 void ScriptedUi::wait(int seconds)
 {
     waits.append(seconds);
+    if (onWait)
+        onWait(seconds);
 }

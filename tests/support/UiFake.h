@@ -47,6 +47,8 @@ public:
     QList<int> waits;
     // Called with each message box as it is asked (to note what is on screen then).
     std::function<void(const MsgBoxRequest &)> onMessage;
+    // Called during each wait (what the user does meanwhile).
+    std::function<void(int)> onWait;
 
     MsgResult messageBox(const MsgBoxRequest &request) override;
     bool inputBox(const InputBoxRequest &request, QString &answer) override;
