@@ -210,6 +210,8 @@ std::string Msg_StoppedNoValue;
 std::string Msg_ModeInaccurate;
 std::string Msg_NbElementsInvalid;
 std::string Msg_PictureNotPrinted;
+std::string Msg_ProjectNotWritten;
+std::string Msg_DefaultDataUnreadable;
 std::string Msg_SupportAA;
 std::string Msg_SupportEA;
 std::string Msg_SupportEL;
@@ -372,6 +374,8 @@ std::string *const Own_Messages[Msg_OwnCount] = {
     &Msg_DD_SaveThem,
     &Msg_DD_SaveChoices,
     &Msg_DD_ReplaceFile,
+    &Msg_ProjectNotWritten,
+    &Msg_DefaultDataUnreadable,
 };
 
 } // namespace Mod_Vorlix

@@ -205,6 +205,8 @@ extern std::string Msg_DD_NotSaved; // own 81: direct data editor: %1 the file w
 extern std::string Msg_DD_SaveThem; // own 82: direct data editor: the question after Msg_DD_NotSaved
 extern std::string Msg_DD_SaveChoices; // own 83: direct data editor: what the buttons Yes, No and Cancel do
 extern std::string Msg_DD_ReplaceFile; // own 84: direct data editor: %1 an existing file about to be replaced
+extern std::string Msg_ProjectNotWritten;     // own 85: a project data file cannot be written
+extern std::string Msg_DefaultDataUnreadable; // own 86: the default data file is unreadable, defaults used
 
 constexpr int Msg_OwnCount = Lang_OwnMessagesCount;
 

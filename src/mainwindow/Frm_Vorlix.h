@@ -14,6 +14,7 @@
 
 #include "model/FormData.h"
 #include "model/FormVrx.h"
+#include "model/ProjectFile.h"
 // The four pictures are drawn through their members everywhere the window is.
 #include "platform/PictureBox.h"
 #include "model/Results.h"
@@ -31,10 +32,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class NumericField;
 class QCloseEvent;
+class QEvent;
+class QResizeEvent;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -235,13 +239,59 @@ public:
     static Engine_Call &Engine();
 
     // ---- load of the window and start-up -------------------------------------------
-    // The window's load: texts, layout, defaults, shown, the splash screen closed and
-    // the disclaimer asked. Returns false when the program is to end (disclaimer refused
-    // or the window closed meanwhile).
+    // The window's load: texts, layout, the default data file or the built-in
+    // defaults, shown and drawn at its final size, the splash screen closed and the
+    // disclaimer asked. A message of the load (an unreadable default data file, a
+    // section the plates cannot make) is shown after the splash screen has gone.
+    // Returns false when the program is to end (disclaimer refused or the window
+    // closed meanwhile).
     bool Form_Load();
+    // The window's set-up at load: options, file-data entries hidden, shape pages, the
+    // default data file when there is one (an unreadable one is left as it is: the
+    // built-in defaults are used and a message is kept for Form_Load), caption, the
+    // section of the plates, the no-restraint notice.
     void Initialisations();
+    // The first drawings, in order: section, diagrams, loads, mode.
+    void First_Drawings();
+    // A resize or a change of window state: the Full Screen mark follows the window
+    // (ticked maximised, clear in the normal state) and the help pictures are hidden.
+    // Nothing while the window loads. The pictures redraw themselves on their own
+    // resize.
+    void Form_Resize();
+    // Closing the window, whatever asks it (the close box, File > Quit, the window
+    // manager). Form_QueryUnload asks the closing question when one is set: false keeps
+    // the window and the program. Form_Unload ends the program at once, whatever other
+    // window is open.
+    bool Form_QueryUnload();
+    void Form_Unload();
+    // The question asked before the window closes (unsaved changes); it returns false
+    // to keep the window open. None by default.
+    void Set_CloseQuestion(std::function<bool()> question) { m_closeQuestion = std::move(question); }
     // Lets start-up show the splash screen and load the shared main window.
     static void Install_StartupHooks();
+
+    // ---- project files (Frm_Vorlix_ProjectFile.cpp) -------------------------------------
+    // Writes the whole description (options, fields, profile, results, mode) to `path`,
+    // replacing the file whole. False when it cannot be written: the old file is then
+    // as it was and a message naming the path has been shown. Writes what the fields
+    // hold; the caller validates first.
+    bool Save_FileDAT(const QString &path);
+    // Reads a project file into the options and the window, in the file's order with
+    // the handlers that setting each control raises, then the unit factors and labels,
+    // and Path_DataDir = the file's folder. The whole file is read and checked before
+    // anything changes: a missing, unreadable or malformed file changes nothing and
+    // shows Msg_ReadError and the path (exclamation). Neither redraws nor validates:
+    // the callers do. Inhibit_Events is set while it applies and Reading_Project is
+    // clear when it returns.
+    bool Read_FileDAT(const QString &path);
+    // Read_FileDAT without its message: false, with the fault in *why, on failure.
+    bool Load_FileDAT(const QString &path, QString *why = nullptr);
+    // The description as a project file keeps it, and the counts of the lists its
+    // reader checks the file against.
+    Mod_Project::Project_Data Project_Description();
+    Mod_Project::Project_Limits Project_ListLimits() const;
+    // Puts a description that Parse_Project accepted on the options and the window.
+    void Apply_Project(const Mod_Project::Project_Data &data, const QString &path);
 
     // ---- menus -----------------------------------------------------------------------
     QMenu *Menu_File = nullptr;
@@ -434,8 +484,11 @@ public:
     QLabel *Unit_q[4] = {};
 
 protected:
-    // Closing the window ends the program; during a computation it first stops it.
+    // Closing the window ends the program; during a computation it first stops it and
+    // closes once the computation has returned.
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // ---- computation and load: private state ------------------------------------------
@@ -448,6 +501,12 @@ private:
     void Show_Buckling();
     bool m_computing = false;
     bool m_closeRequested = false;
+    // The load: the splash screen taken down before a message (its disclaimer kept),
+    // and the message of an unreadable default data file, shown once the window is.
+    void Splash_Out();
+    QString m_disclaimer;
+    QString m_loadMessage;
+    std::function<bool()> m_closeQuestion;
 
     void Build_Menus();
     QWidget *Build_PageBeam();
@@ -478,6 +537,11 @@ private:
     std::vector<Form_Field> m_fields;
     Mod_Form::Form_Data m_form;
     QWidget *m_writing = nullptr; // the field whose text the held value is written to
+
+    // The project file's N lines shown in plain text fields, with their line numbers,
+    // and its check-box lines.
+    std::vector<std::pair<int, QLineEdit *>> Project_Fields() const;
+    std::vector<std::pair<int, QCheckBox *>> Project_Boxes() const;
 
     QStackedWidget *m_sectionPanels = nullptr;
     QWidget *m_diagramSlot[4] = {}; // where Cdr_Trad[17] sits on pages 2 and 3

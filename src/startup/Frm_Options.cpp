@@ -172,6 +172,7 @@ QWidget *Frm_Options::Build_PageGeneral()
     Lst_Dir = Lst_DirPicker->Lst_Dir;
     Lbl_Directory = new QLabel(Lst_DirPicker->path(), Cdr_Directory);
     Lbl_Directory->setObjectName(QStringLiteral("Lbl_Directory"));
+    Lbl_Directory->setTextFormat(Qt::PlainText); // a folder named in a project file
     Lbl_Directory->setFrameShape(QFrame::StyledPanel);
     Lbl_Directory->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A long path must not widen the dialog: the label shows what fits.

@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <functional>
@@ -400,6 +401,35 @@ TEST_F(ProceedTest, ClosingTheWindowDuringARunStopsItThenCloses)
     EXPECT_TRUE(ui.messages.isEmpty()) << MessageTexts().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(w->Computing());
     EXPECT_EQ(Err_Code, 0);
+}
+
+TEST_F(ProceedTest, ClosingDuringARunEndsTheProgramOnceTheRunHasStopped)
+{
+    TypeClassicBeam();
+    progress->onIteration = [&](int n) {
+        if (n == 6)
+            w->close();
+    };
+    // The run inside the program's event loop, which the close ends after the engine
+    // has returned; 7 when nobody ended it, 1 after 10 s.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
+    QTimer after; // nothing of it stays behind once the loop has ended
+    after.setSingleShot(true);
+    QObject::connect(&after, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    bool stopped = false, computing = true;
+    QTimer::singleShot(0, [&] {
+        Press(w->Cmd_Proceed);
+        stopped = StopProcess;
+        computing = w->Computing();
+        after.start(0);
+    });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(stopped);
+    EXPECT_FALSE(computing);
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(ProceedTest, ADisplayedMmaxOfZeroIsRefusedBeforeAnythingIsWritten)
