@@ -663,10 +663,33 @@ public:
     double Efforts_dX = 0.0;
     int Nb_Elements = 0;
 
+    // ---- value probes and result buttons (Frm_Vorlix_Probes.cpp) -----------------------
+    // The floating labels of the probes, children of their pictures, hidden until a
+    // probe shows them; hidden again when their picture is cleared.
+    QLabel *Lbl_Display_InfoEigen = nullptr;
+    QLabel *Lbl_Display_InfoMV = nullptr;
+    // The mode probe: the legend box (v, theta, v', theta') whose colour lies within
+    // two pixels of the pointer, its caption in its font right of and above the pixel.
+    // Nothing while there is no mode (the no-mode message is in theta's black).
+    void Img_Eigenmode_MouseMove(int button, int shift, double x, double y);
+    // The diagrams probe: the curve (M, then V) within two pixels of the pointer, as
+    // "caption = value" at the sample under the pixel found, in the display unit; on
+    // the other side of the pixel where the label would leave the picture. Nothing
+    // before any diagram was drawn.
+    void Img_Forces_MouseMove(int button, int shift, double x, double y);
+    // The 3D view (not in the file-data workflow) and the eigenvector table, opened
+    // modally; without a mode each writes the no-mode message on the mode picture.
+    void Cmd_Draw3D_Click();
+    void Cmd_EditEigen_Click();
+
 private:
     // Each picture redraws itself when its size changes (declined while the window
     // loads; the load draws them when it ends).
     void Wire_Pictures();
+    // The probes' labels made, the mouse moves and the two result buttons connected.
+    void Wire_Probes();
+    // The colour of a legend box's caption: the colour of its curve.
+    static BgrColour Legend_Colour(const QCheckBox *box);
     QString m_zGTag;
     double m_zG = 0.0; // cm
 

@@ -109,9 +109,15 @@ Frm_EigenVector *Frm_EigenVector::Create(const Type_EigenTableData &data, QWidge
     return table;
 }
 
+std::function<int(Frm_EigenVector &)> &Frm_EigenVector::Modal_Runner()
+{
+    static std::function<int(Frm_EigenVector &)> runner = [](Frm_EigenVector &t) { return t.exec(); };
+    return runner;
+}
+
 void Frm_EigenVector::Show_Table(const Type_EigenTableData &data, QWidget *parent)
 {
-    Create(data, parent)->exec();
+    Modal_Runner()(*Create(data, parent));
 }
 
 void Frm_EigenVector::Form_Load()

@@ -305,10 +305,16 @@ Frm_EigenVector3D *Frm_EigenVector3D::Create(const Type_View3DData &data, QWidge
     return view;
 }
 
+std::function<int(Frm_EigenVector3D &)> &Frm_EigenVector3D::Modal_Runner()
+{
+    static std::function<int(Frm_EigenVector3D &)> runner = [](Frm_EigenVector3D &v) { return v.exec(); };
+    return runner;
+}
+
 void Frm_EigenVector3D::Show_View(const Type_View3DData &data, QWidget *parent)
 {
     if (Frm_EigenVector3D *view = Create(data, parent))
-        view->exec();
+        Modal_Runner()(*view);
 }
 
 void Frm_EigenVector3D::Form_Load()

@@ -47,12 +47,10 @@ void Frm_Vorlix::Wire_Pictures()
     connect(Img_Forces, &PictureBox::DblClick, this, [this] { Img_Forces_DblClick(); });
     connect(Img_Eigenmode, &PictureBox::DblClick, this, [this] { Img_Eigenmode_DblClick(); });
     connect(Cmd_RefreshEigen, &QPushButton::clicked, this, [this] { Cmd_RefreshEigen_Click(); });
+    Wire_Probes();
 }
 
 namespace {
-
-// The colour of a legend box's caption: the colour of its curve.
-BgrColour LegendColour(const QCheckBox *box) { return BgrOf(box->palette().color(QPalette::WindowText)); }
 
 // The element count the list shows; 0 when it shows no count.
 int ListedElements(const QComboBox *list)
@@ -62,6 +60,11 @@ int ListedElements(const QComboBox *list)
 }
 
 } // namespace
+
+BgrColour Frm_Vorlix::Legend_Colour(const QCheckBox *box)
+{
+    return BgrOf(box->palette().color(QPalette::WindowText));
+}
 
 SectionDrawing::Inputs Frm_Vorlix::Section_DrawingInputs() const
 {
@@ -110,8 +113,8 @@ void Frm_Vorlix::Tracer_Efforts()
     in.V = &forces.V;
     in.Show_M = Chk_EffM->isChecked();
     in.Show_V = Chk_EffV->isChecked();
-    in.Colour_M = LegendColour(Chk_EffM);
-    in.Colour_V = LegendColour(Chk_EffV);
+    in.Colour_M = Legend_Colour(Chk_EffM);
+    in.Colour_V = Legend_Colour(Chk_EffV);
     const EffortsDiagram::Outputs out = EffortsDiagram::Tracer_Efforts(*Img_Forces, in);
     Efforts_X0 = out.Efforts_X0;
     Efforts_dX = out.Efforts_dX;
@@ -133,7 +136,7 @@ void Frm_Vorlix::Tracer_VecteurPropre()
         in.Node_z = &b.Node_z;
         const QCheckBox *boxes[ModePlot::Nb_Components] = {Chk_v, Chk_t, Chk_vp, Chk_tp};
         for (int k = 0; k < ModePlot::Nb_Components; ++k)
-            in.Curves[k] = {boxes[k]->isChecked(), LegendColour(boxes[k])};
+            in.Curves[k] = {boxes[k]->isChecked(), Legend_Colour(boxes[k])};
         if (!Mode_FileData)
             in.Restraints = &Form();
     }
