@@ -352,6 +352,9 @@ TEST_F(EditResults, TheReportEndsWithTheRuleAndIsReadOnly)
     ASSERT_EQ(rule.blockFormat().tabPositions().size(), 1);
     EXPECT_DOUBLE_EQ(rule.blockFormat().tabPositions()[0].position, 0.35 * f.Writer().BoxWidth());
     EXPECT_EQ(f.Writer().BoxWidth(), f.Box_Width());
+    // in the box's own font, black
+    EXPECT_EQ(FormatAt(rule, 1).foreground().color(), QColor(Qt::black));
+    EXPECT_NE(FormatAt(rule, 1).fontWeight(), QFont::Bold);
     EXPECT_TRUE(f.RichTextBox->isReadOnly());
     // the results block is written whatever the results hold
     EXPECT_TRUE(lines.contains(QStringLiteral("\tCritical load factor\t\u03BC\t=\t0.48328\t")));
