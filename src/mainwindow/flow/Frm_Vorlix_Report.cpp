@@ -39,9 +39,10 @@ std::uint32_t LegendColour(const QCheckBox *box) { return BgrOf(box->palette().c
 Frm_Vorlix::Report_Source Frm_Vorlix::Report_Gather()
 {
     // The pictures on pages not in front are laid out at the size of the page in front
-    // first: each redraws itself at its new size, so the report pastes what the page
-    // will show, and the texts below are read after those drawings.
-    for (int k = 0; k < Tab_Vorlix->count(); ++k)
+    // first (Qt lays out a page only when it is shown): each redraws itself at its new
+    // size, so the report pastes what the page will show, and the texts below are read
+    // after those drawings.
+    for (int k = 0; Tab_Vorlix->isVisible() && k < Tab_Vorlix->count(); ++k)
         if (k != Tab_Vorlix->currentIndex())
             Lay_OutHidden(Tab_Vorlix->widget(k), Tab_Vorlix->currentWidget()->geometry());
 
