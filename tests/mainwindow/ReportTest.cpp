@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -35,8 +36,9 @@ class ReportTest : public ::testing::Test {
 protected:
     // The main window loaded in `code`, shown, its computation's scratch file in a
     // folder of the test's own and its progress in its own labels.
-    void Open(const char *code, const char *separator = ".")
+    void Open(const char *code, const char *separator = ".", const QLocale &locale = QLocale())
     {
+        QLocale::setDefault(locale);
         language = std::make_unique<LanguageWindows::InLanguage>(code);
         separator_ = std::make_unique<TestSupport::SepGuard>(separator);
         w = LanguageWindows::OpenMainWindow();
@@ -51,6 +53,7 @@ protected:
         w.reset();
         separator_.reset();
         language.reset();
+        QLocale::setDefault(locale_);
     }
     // Brings `page` to the front without the page-change handling.
     void Front(int page)
@@ -104,6 +107,7 @@ protected:
     TestSupport::ValueGuard<QString> vrx{Path_FileVRX, dir.filePath(QStringLiteral("Vorlix.VRX"))};
     std::unique_ptr<LanguageWindows::InLanguage> language;
     std::unique_ptr<TestSupport::SepGuard> separator_;
+    const QLocale locale_;
     std::unique_ptr<Frm_Vorlix> w;
 };
 
@@ -218,7 +222,7 @@ TEST_F(ReportTest, DefaultBeamAfterAComputationInEnglish)
 
 TEST_F(ReportTest, FullerBeamInFrenchWithACommaAndOtherUnits)
 {
-    Open("FR", ",");
+    Open("FR", ",", QLocale(QLocale::French, QLocale::France));
     ReportBeam::Fuller_Beam(*w);
     // The loads page shows the moments, as a user sees them before the computation.
     w->Tab_Vorlix->setCurrentIndex(2);
