@@ -20,6 +20,7 @@
 #include "model/Results.h"
 #include "model/SectionProps.h"
 #include "engine/Solve_Mcr.h"
+#include "results/Frm_Edit.h"
 // The restraint lists are used as QComboBox and QWidget everywhere the window is.
 #include "platform/RestraintCombo.h"
 #include "section/Frm_Section.h"
@@ -207,6 +208,18 @@ public:
     bool Catalogue_Busy() const override;
     void Catalogue_SetField(Catalogue_Field field, const QString &text) override;
     void Catalogue_SetProfileName(const QString &name) override;
+
+    // ---- results report (Frm_Vorlix_Report.cpp) ----------------------------------------
+    // What the report window's Edit_Results takes: the window as it is displayed now
+    // (field and list texts, captions, unit labels, boxes and buttons, legend colours,
+    // result texts, the language code, the version and the clock) and the images of
+    // its pictures. The pictures of the pages not in front are first laid out at the
+    // size of the page in front, where each redraws itself.
+    struct Report_Source {
+        Mod_Report::Report_Data Data;
+        Frm_Edit::Report_Pictures Pictures;
+    };
+    Report_Source Report_Gather();
 
     // ---- window members ------------------------------------------------------------
     bool Data_Changed = false;       // the report is out of date
