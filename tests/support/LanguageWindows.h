@@ -50,6 +50,7 @@ inline std::unique_ptr<Frm_Vorlix> OpenMainWindow()
     Mod_Vorlix::Apply_Language(w.get());
     w->Arrange_Form();
     w->Initialisations();
+    w->First_Drawings(); // as the load does once the window shows
     return w;
 }
 
