@@ -2,7 +2,7 @@
 # the inputs earlier runs kept. A tree configured with clang and VORLIX_FUZZ runs its
 # own targets; any other tree, when clang and its fuzzer library are present, builds
 # them once in a tree of its own (fuzz-tree) as part of the build.
-set(VORLIX_FUZZ_ALL directdata solver language settings catalog gridclip numbers)
+set(VORLIX_FUZZ_ALL directdata solver language settings catalog gridclip numbers project)
 set(VORLIX_FUZZ_SECONDS 4 CACHE STRING "Seconds each fuzz target runs in the tests")
 set(fuzz_tree "")
 if(VORLIX_FUZZ)

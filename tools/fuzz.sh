@@ -62,7 +62,7 @@ fi
 seeds_of() {
   case "$1" in
     directdata|solver) echo "$here/examples" "$here/tests/data/vrx-golden" "$here/tests/data/vrx-editor" ;;
-    project) echo "$here/examples" "$here/tests/data" ;;
+    project) echo "$here/tests/data/project-golden"; ls "$dir"/bin/Vorlix.DFT 2>/dev/null ;;
     language) echo "$here/data/lang"; ls "$dir"/bin/VORLIX_*.MSG 2>/dev/null ;;
     settings) echo "$here/data/Vorlix.INI" ;;
     catalog) echo "$here/data/SECTION.DB" ;;

@@ -83,6 +83,30 @@ void Texts_Frm_Vorlix(QWidget *window)
                              "Lst_tp2", "Lst_vi_p1", "Lst_ti_p1", "Lst_vi_p2", "Lst_ti_p2", "Lst_vi_c",
                              "Lst_ti_c", "Lst_vpi_c"})
         Fill_RestraintList(window->findChild<QComboBox *>(QString::fromLatin1(name)));
+
+    // Controls the window texts leave out take the program's own messages.
+    const struct {
+        const char *control;
+        const std::string &text;
+    } own[] = {
+        {"Opt_AA", Msg_SupportAA},
+        {"Opt_EA", Msg_SupportEA},
+        {"Opt_EL", Msg_SupportEL},
+        {"Opt_EE", Msg_SupportEE},
+        {"Chk_M", Msg_EndMomentsApplied},
+        {"Chk_CC", Msg_PointMomentApplied},
+        {"Lbl_qHead[0]", Msg_Head_qStart},
+        {"Lbl_qHead[1]", Msg_Head_xStart},
+        {"Lbl_qHead[2]", Msg_Head_qEnd},
+        {"Lbl_qHead[3]", Msg_Head_xEnd},
+        {"Chk_Continuous", Msg_ContinuousRestraint},
+    };
+    for (const auto &o : own)
+        w.Set(QString::fromLatin1(o.control), QStr(o.text));
+    for (int k = 1; k <= 2; ++k) {
+        w.Set(QStringLiteral("Chk_Punctual%1").arg(k), QStr(Msg_PointRestraint) + QStringLiteral(" %1").arg(k));
+        w.Set(Control_Name("Cdr1", k - 1), QStr(Msg_Point) + QStringLiteral(" %1").arg(k));
+    }
 }
 
 void Texts_Frm_Options(QWidget *window)
@@ -194,6 +218,9 @@ void Texts_Frm_EigenVector3D(QWidget *window)
     w.Caption(QStringLiteral("Menu_Edit_Copy"));
     w.CopyMainMenu("Menu_Quid_Help");
     w.Caption(QStringLiteral("Cdr_Effects"));
+    // Controls the window texts leave out take the program's own messages.
+    w.Set(QStringLiteral("Opt_DrawAllSections"), QStr(Msg_View3D_AllSections));
+    w.Set(QStringLiteral("Opt_DrawLight"), QStr(Msg_View3D_FewerSections));
 }
 
 void Texts_SplashScreen(QWidget *window)

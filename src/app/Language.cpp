@@ -10,7 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QRegularExpression>
+#include <QTranslator>
 
 #include <string>
 #include <vector>
@@ -177,11 +181,49 @@ bool Change_Language(const QString &codeIn, QString *error)
     if (!Write_Language(code, error))
         return false;
 
+    // The name shown while there is no file follows the language.
+    std::string *const placeholders[] = {&Msg_Untitled, &Msg_DefaultData, &Msg_NewFile};
+    auto placeholderOf = [&placeholders](const QString &name) -> std::string * {
+        for (std::string *p : placeholders)
+            if (!p->empty() && name == QString::fromStdString(*p))
+                return p;
+        return nullptr;
+    };
+    std::string *const currentName = placeholderOf(CurrentFileName);
+    std::string *const directData = placeholderOf(Path_DirectData);
+
     CommitTables(entries);
     Language_Code = code;
     Path_FileMSG = path;
     Load_Messages();
+    Apply_QtTranslations();
+    if (currentName)
+        CurrentFileName = QString::fromStdString(*currentName);
+    if (directData)
+        Path_DirectData = QString::fromStdString(*directData);
     return true;
+}
+
+void Apply_QtTranslations()
+{
+    static QTranslator *translator = nullptr;
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+        translator = nullptr;
+    }
+    const QString locale = QString::fromStdString(Msg_QtLocale).trimmed();
+    // English is the toolkit's own language.
+    if (locale.isEmpty() || locale.startsWith(QLatin1String("en"), Qt::CaseInsensitive))
+        return;
+    auto *loaded = new QTranslator;
+    if (!loaded->load(QLocale(locale), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || !QCoreApplication::installTranslator(loaded)) {
+        delete loaded;
+        return;
+    }
+    translator = loaded;
 }
 
 bool Load_LanguageList(QList<LanguageItem> *items)

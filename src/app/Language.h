@@ -7,6 +7,8 @@
 // The caller shows it (fatal at start-up, a plain error after start-up).
 #pragma once
 
+#include "core/Messages.h"
+
 #include <QList>
 #include <QString>
 
@@ -14,7 +16,7 @@ namespace Mod_Vorlix {
 
 // --- language tables ---------------------------------------------------------------
 constexpr int Lang_NbSections = 13; // language name, ten windows, messages, own messages
-constexpr int Lang_NbEntries = 250; // entries of a language file
+constexpr int Lang_NbEntries = 244 + Msg_OwnCount; // entries of a language file
 constexpr int Lang_MsgSection = 11; // the messages section
 constexpr int Lang_OwnMsgSection = 12; // the program's own messages
 
@@ -36,6 +38,10 @@ bool Read_FileMSG();
 // Copies the messages section into the 99 slots Lang_Messages and the own messages
 // section into Own_Messages. Never fails.
 void Load_Messages();
+// The toolkit's own texts (the buttons of message boxes and dialogs, the edit menu of
+// a text box) in the language Msg_QtLocale names, from the toolkit's translations; its
+// own English when the locale is English, empty or not installed.
+void Apply_QtTranslations();
 
 // --- language change -----------------------------------------------------------------
 // Rewrites the settings file atomically: every line holding "LANGUAGE=" becomes
@@ -46,7 +52,9 @@ bool Write_Language(const QString &code, QString *error = nullptr);
 
 // A whole language change: reads and checks Path_App + "VORLIX_<code>.MSG", rewrites
 // the settings file, then sets the tables, Language_Code and Path_FileMSG and loads
-// the messages. On failure nothing changes (old language, old settings file).
+// the messages and the toolkit's texts; a name standing for "no file" (CurrentFileName
+// or Path_DirectData holding Msg_Untitled, Msg_DefaultData or Msg_NewFile) becomes the
+// new language's. On failure nothing changes (old language, old settings file).
 // The caller then chooses the help file and re-applies the window texts.
 bool Change_Language(const QString &code, QString *error = nullptr);
 

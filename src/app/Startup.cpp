@@ -26,6 +26,7 @@ bool languagePipeline()
     if (!Read_FileMSG())
         return false;
     Load_Messages();
+    Apply_QtTranslations();
     return true;
 }
 

@@ -2,6 +2,8 @@
 // Standard C++ only, so that the engine can report with the same texts.
 #pragma once
 
+#include "core/LangFormat.h"
+
 #include <string>
 
 namespace Mod_Vorlix {
@@ -119,7 +121,101 @@ extern std::string Msg_ModeInaccurate;       // own 3: the buckling mode may not
 extern std::string Msg_NbElementsInvalid;    // own 4: the element count is none of its list's
 extern std::string Msg_PictureNotPrinted;    // own 5: the 3D picture could not be printed
 
-constexpr int Msg_OwnCount = 6;
+// Texts of the program's own making, in the language files too: controls and windows
+// the window texts leave out, the limits of a value, the toolkit's own texts, and the
+// messages of the report window, the section catalogue, the solvers, the 3D view and the
+// direct data editor. A "%1" in a
+// text stands for what its caller puts there.
+extern std::string Msg_SupportAA; // own 6: the support button of both ends pinned
+extern std::string Msg_SupportEA; // own 7: the support button of the left end fixed, the right end pinned
+extern std::string Msg_SupportEL; // own 8: the support button of the left end fixed, the right end free
+extern std::string Msg_SupportEE; // own 9: the support button of both ends fixed
+extern std::string Msg_EndMomentsApplied; // own 10: the box that applies the end moments
+extern std::string Msg_PointMomentApplied; // own 11: the box that applies the point moment
+extern std::string Msg_Head_qStart; // own 12: distributed loads: heading of the start value
+extern std::string Msg_Head_xStart; // own 13: distributed loads: heading of the start position
+extern std::string Msg_Head_qEnd; // own 14: distributed loads: heading of the end value
+extern std::string Msg_Head_xEnd; // own 15: distributed loads: heading of the end position
+extern std::string Msg_ContinuousRestraint; // own 16: the box of the continuous restraint
+extern std::string Msg_PointRestraint; // own 17: the boxes of the point restraints, followed by their number
+extern std::string Msg_Point; // own 18: the frames of the point restraints, followed by their number
+extern std::string Msg_LimitsRange; // own 19: the limits a value lies outside: %1 lower, %2 upper
+extern std::string Msg_LimitsAtLeast; // own 20: the limit a value lies below: %1
+extern std::string Msg_QtLocale; // own 21: the locale name of the toolkit's own texts (buttons of message boxes)
+extern std::string Msg_HelpCaption; // own 22: caption of the help viewer
+extern std::string Msg_HelpBack; // own 23: help viewer: back
+extern std::string Msg_HelpForward; // own 24: help viewer: forward
+extern std::string Msg_HelpContents; // own 25: help viewer: contents
+extern std::string Msg_HelpUnavailable; // own 26: help viewer: heading when the help file is missing
+extern std::string Msg_HelpFileMissing; // own 27: help viewer: %1 the help file that was not found
+extern std::string Msg_SysInfoCaption; // own 28: caption of the system information window
+extern std::string Msg_Close; // own 29: button closing a window
+extern std::string Msg_SysInfo_System; // own 30: system information: heading of the system
+extern std::string Msg_SysInfo_OS; // own 31: system information: operating system
+extern std::string Msg_SysInfo_Product; // own 32: system information: product
+extern std::string Msg_SysInfo_Kernel; // own 33: system information: kernel
+extern std::string Msg_SysInfo_Processor; // own 34: system information: processor
+extern std::string Msg_SysInfo_BuiltFor; // own 35: system information: what the program was built for
+extern std::string Msg_SysInfo_QtVersion; // own 36: system information: toolkit version
+extern std::string Msg_SysInfo_BuiltWith; // own 37: system information: %1 version in use, %2 version built with
+extern std::string Msg_SysInfo_Platform; // own 38: system information: display platform
+extern std::string Msg_SysInfo_Locale; // own 39: system information: locale
+extern std::string Msg_SysInfo_DecimalSep; // own 40: system information: decimal separator
+extern std::string Msg_SysInfo_Screens; // own 41: system information: heading of the screens, %1 their number
+extern std::string Msg_SysInfo_Primary; // own 42: system information: the primary screen
+extern std::string Msg_SysInfo_Size; // own 43: system information: screen size
+extern std::string Msg_SysInfo_SizeAt; // own 44: system information: %1 x %2 pixels at %3, %4
+extern std::string Msg_SysInfo_Available; // own 45: system information: available area
+extern std::string Msg_SysInfo_Dpi; // own 46: system information: dots per inch
+extern std::string Msg_SysInfo_DpiValues; // own 47: system information: %1 logical, %2 physical dots per inch
+extern std::string Msg_SysInfo_PixelRatio; // own 48: system information: device pixel ratio
+extern std::string Msg_SysInfo_Depth; // own 49: system information: colour depth
+extern std::string Msg_SysInfo_Bits; // own 50: system information: %1 bits
+extern std::string Msg_SysInfo_Refresh; // own 51: system information: refresh rate
+extern std::string Msg_SysInfo_Files; // own 52: system information: heading of the program's files
+extern std::string Msg_SysInfo_Folder; // own 53: system information: program folder
+extern std::string Msg_SysInfo_Settings; // own 54: system information: settings file
+extern std::string Msg_SysInfo_Language; // own 55: system information: language file
+extern std::string Msg_SysInfo_Help; // own 56: system information: help file
+extern std::string Msg_ReportSaveFailed; // own 57: report: %1 the file, %2 the reason
+extern std::string Msg_ReportReplace; // own 58: report: %1 the file that exists
+extern std::string Msg_ReportPrintFailed; // own 59: report: %1 the printer
+extern std::string Msg_CatLine; // own 60: catalogue: the word before one line number
+extern std::string Msg_CatLines; // own 61: catalogue: the word before several line numbers
+extern std::string Msg_CatUnreadable; // own 62: catalogue: %1 the file, missing or unreadable
+extern std::string Msg_CatNoSeries; // own 63: catalogue: %1 the file, without series
+extern std::string Msg_CatBroken; // own 64: catalogue: %1 the file, %2 the lines, %3 the fault
+extern std::string Msg_CatTruncated; // own 65: catalogue fault: the file ends early
+extern std::string Msg_CatBadCount; // own 66: catalogue fault: a count of profiles, %1 the largest
+extern std::string Msg_CatBadField; // own 67: catalogue fault: a dimension that is not a number
+extern std::string Msg_CatLeftOut; // own 68: catalogue: %1 the file, %2 the lines of profiles left out
+extern std::string Msg_MethodUnknown; // own 69: solver: an unknown solution method
+extern std::string Msg_NotLowest; // own 70: solver: the vector iteration missed the lowest factor
+extern std::string Msg_ReleaseFailed; // own 71: solver: an element-end spring cannot be taken into account
+extern std::string Msg_BadSettings; // own 72: solver: tolerance or iteration limit invalid
+extern std::string Msg_NonFinite; // own 73: solver: a value that is not a finite number
+extern std::string Msg_NoPositiveMu; // own 74: solver: no critical load factor above 0
+extern std::string Msg_View3D_AllSections; // own 75: 3D view: the option drawing every cross-section
+extern std::string Msg_View3D_FewerSections; // own 76: 3D view: the option drawing a light selection of cross-sections
+extern std::string Msg_DD_CellNotNumber; // own 77: direct data editor: %1 the page, %2 the row, %3 the column of a value that is not a number
+extern std::string Msg_DD_BoxNotNumber; // own 78: direct data editor: %1 the box (E or G) whose value is not a number
+extern std::string Msg_DD_WriteFailed; // own 79: direct data editor: a file not saved, followed by its path and the reason
+extern std::string Msg_DD_PreviousKept; // own 80: direct data editor: after a failed save
+extern std::string Msg_DD_NotSaved; // own 81: direct data editor: %1 the file whose data are not saved
+extern std::string Msg_DD_SaveThem; // own 82: direct data editor: the question after Msg_DD_NotSaved
+extern std::string Msg_DD_SaveChoices; // own 83: direct data editor: what the buttons Yes, No and Cancel do
+extern std::string Msg_DD_ReplaceFile; // own 84: direct data editor: %1 an existing file about to be replaced
+extern std::string Msg_ProjectNotWritten;     // own 85: a project data file cannot be written
+extern std::string Msg_DefaultDataUnreadable; // own 86: the default data file is unreadable, defaults used
+
+constexpr int Msg_OwnCount = Lang_OwnMessagesCount;
+
+// A message of the language in use, or the built-in English text while the language
+// gives none (no language loaded): a failure is never reported with an empty text.
+inline std::string Msg_Text(const std::string &message, const char *builtIn)
+{
+    return message.empty() ? std::string(builtIn) : message;
+}
 extern std::string *const Own_Messages[Msg_OwnCount];
 
 } // namespace Mod_Vorlix

@@ -300,37 +300,28 @@ std::string FormatSig(double value)
     return t;
 }
 
-std::string GeneralNumber(double value, int significant)
+namespace {
+
+// The digits and decimal exponent of |v|'s shortest scientific text (to_chars).
+template <class T>
+void shortestDigits(T v, std::string &digits, int &exponent)
 {
-    if (!std::isfinite(value))
-        return nonFinite(value);
-    if (value == 0)
-        return "0";
-    std::string digits;
-    int exponent = 0;
-    if (significant <= 0) {
-        // the shortest digits that read back as the same double
-        char buf[64];
-        const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
-        const std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
-        const size_t ePos = s.find('e');
-        for (size_t i = 0; i < ePos; ++i)
-            if (s[i] != '.')
-                digits += s[i];
-        std::from_chars(s.data() + ePos + 1 + (s[ePos + 1] == '+' ? 1 : 0), s.data() + s.size(), exponent);
-    } else {
-        const Digits dg = decimalDigits(value);
-        digits = roundFinite(dg, std::min(significant, 15));
-        exponent = dg.e;
-        if (static_cast<int>(digits.size()) > std::min(significant, 15)) { // carry: 9.9999999 -> 10
-            digits.pop_back();
-            ++exponent;
-        }
-    }
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v < 0 ? -v : v, std::chars_format::scientific);
+    const std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
+    const size_t ePos = s.find('e');
+    for (size_t i = 0; i < ePos; ++i)
+        if (s[i] != '.')
+            digits += s[i];
+    std::from_chars(s.data() + ePos + 1 + (s[ePos + 1] == '+' ? 1 : 0), s.data() + s.size(), exponent);
+}
+
+// A number from its significant digits and the decimal exponent of the first one:
+// plain decimals from 1E-05 up to 10^plainBelow, the exponent form outside.
+std::string numberLayout(std::string digits, int exponent, bool negative, int plainBelow)
+{
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
-
-    const int plainBelow = significant > 0 ? significant : 15;
     std::string text;
     if (exponent >= -5 && exponent < plainBelow) {
         if (exponent >= 0) {
@@ -352,7 +343,58 @@ std::string GeneralNumber(double value, int significant)
             text += '0';
         text += std::to_string(a);
     }
-    return value < 0 ? "-" + text : text;
+    return negative ? "-" + text : text;
+}
+
+} // namespace
+
+std::string GeneralNumber(double value, int significant)
+{
+    if (!std::isfinite(value))
+        return nonFinite(value);
+    if (value == 0)
+        return "0";
+    std::string digits;
+    int exponent = 0;
+    if (significant <= 0) {
+        // the shortest digits that read back as the same double
+        shortestDigits(value, digits, exponent);
+    } else {
+        const Digits dg = decimalDigits(value);
+        digits = roundFinite(dg, std::min(significant, 15));
+        exponent = dg.e;
+        if (static_cast<int>(digits.size()) > std::min(significant, 15)) { // carry: 9.9999999 -> 10
+            digits.pop_back();
+            ++exponent;
+        }
+    }
+    return numberLayout(digits, exponent, value < 0, significant > 0 ? significant : 15);
+}
+
+std::string SingleNumber(float value)
+{
+    if (!std::isfinite(value))
+        return nonFinite(value);
+    if (value == 0)
+        return "0";
+    std::string digits;
+    int exponent = 0;
+    shortestDigits(value, digits, exponent);
+    return numberLayout(digits, exponent, value < 0, 15);
+}
+
+std::string PrintNumber(long n)
+{
+    return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n) + " ";
+}
+
+void AppendInZone(std::string &line, const std::string &item)
+{
+    if (!line.empty()) {
+        const std::size_t start = (line.size() + 13) / 14 * 14;
+        line.append(start - line.size(), ' ');
+    }
+    line += item;
 }
 
 std::string FormatDecimals(double value, int decimals)

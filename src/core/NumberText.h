@@ -43,6 +43,18 @@ std::string FormatSig(double value);
 // form "2.5E+16", "1E-06" outside; "NaN", "Inf", "-Inf" for values that are not finite.
 std::string GeneralNumber(double value, int significant = 0);
 
+// The shortest text that reads back as the same single-precision value, in the layout
+// of GeneralNumber: "." as decimal mark, plain decimals from 1E-05 up to 1E+15.
+std::string SingleNumber(float value);
+
+// A whole number as a print item of a data line: its sign place (blank or "-"), its
+// digits, one blank (" 3 ", "-1 ").
+std::string PrintNumber(long n);
+
+// Appends an item at the first print zone (columns 1, 15, 29, ...) after the end of
+// the line so far (at column 1 on an empty line).
+void AppendInZone(std::string &line, const std::string &item);
+
 // Text of `value` with exactly `decimals` decimals and Decimal_Sep (no padding).
 std::string FormatDecimals(double value, int decimals);
 

@@ -45,15 +45,9 @@ Frm_DirectData::Frm_DirectData(DirectData_Client *client, QWidget *parent) : QDi
     Menu_Bar = new QMenuBar(this);
     Menu_Bar->setObjectName(QStringLiteral("Menu_Bar"));
     auto menu = [this](const char *name, const char *caption) {
-        QMenu *m = Menu_Bar->addMenu(QString::fromUtf8(caption));
-        m->setObjectName(QString::fromLatin1(name));
-        return m;
+        return WindowBuild::NamedMenu(Menu_Bar, name, caption);
     };
-    auto action = [](QMenu *m, const char *name, const char *caption) {
-        QAction *a = m->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
+    const auto action = WindowBuild::NamedAction;
     Menu_File = menu("Menu_File", "&File");
     Menu_File_Open = action(Menu_File, "Menu_File_Open", "&Open");
     Menu_File_Save = action(Menu_File, "Menu_File_Save", "&Save");

@@ -4,7 +4,6 @@
 #include "app/Globals.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
-#include "directdata/DirectData_Texts.h"
 #include "engine/DirectDataFile.h"
 #include "engine/ErrCodes.h"
 #include "platform/FlexGrid.h"
@@ -101,15 +100,14 @@ bool Frm_DirectData::Save_FileVRX(const QString &path)
     DirectData d;
     int grid = -1, row = 0, col = 0;
     if (!Collect_Data(d, &grid, &row, &col)) {
-        using DirectData_Texts::Text;
         if (grid < 0) {
-            MsgBox(DirectData_Texts::Get(Text::BoxNotNumber).arg(row == 1 ? QStringLiteral("E") : QStringLiteral("G")),
+            MsgBox(QStr(Msg_DD_BoxNotNumber).arg(row == 1 ? QStringLiteral("E") : QStringLiteral("G")),
                    MsgButtons::Ok, MsgIcon::Exclamation, 0, this);
             Select_Box(row == 1 ? Txt_E : Txt_G);
         } else {
             QString page = Tab_Data->tabText(PageOf(grid));
             page.remove(QLatin1Char('&'));
-            MsgBox(DirectData_Texts::Get(Text::CellNotNumber)
+            MsgBox(QStr(Msg_DD_CellNotNumber)
                        .arg(page)
                        .arg(row - 1)
                        .arg(m_grids[grid]->TextMatrix(0, col)),
@@ -127,7 +125,9 @@ bool Frm_DirectData::Save_FileVRX(const QString &path)
 
     QString reason;
     if (!Write_WholeFile(path, QByteArray::fromStdString(text), &reason)) {
-        MsgBox(DirectData_Texts::Get(DirectData_Texts::Text::WriteFailed).arg(path, reason), MsgButtons::Ok,
+        MsgBox(QStr(Msg_DD_WriteFailed) + QLatin1Char('\n') + path + QLatin1Char('\n') + reason + QLatin1Char('\n')
+                   + QStr(Msg_DD_PreviousKept),
+               MsgButtons::Ok,
                MsgIcon::Exclamation, 0, this);
         return false;
     }

@@ -4,12 +4,13 @@
 
 #include "app/DirectDataPath.h"
 #include "app/Globals.h"
-#include "directdata/DirectData_Texts.h"
 #include "platform/FileDialog.h"
 #include "platform/FlexGrid.h"
 #include "platform/GridEditBox.h"
 #include "platform/HelpViewer.h"
+#include "platform/TextHelpers.h"
 #include "platform/Ui.h"
+#include "core/Messages.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -63,8 +64,9 @@ bool Frm_DirectData::Ask_Unsaved()
 {
     if (Data_Saved && DirectData_State != DirectDataState::New)
         return true;
-    const MsgResult answer = MsgBox(DirectData_Texts::Get(DirectData_Texts::Text::AskSave).arg(Path_DirectData),
-                                    MsgButtons::YesNoCancel, MsgIcon::Question, 0, this);
+    const QString question = QStr(Msg_DD_NotSaved).arg(Path_DirectData) + QLatin1Char('\n') + QStr(Msg_DD_SaveThem)
+        + QStringLiteral("\n\n") + QStr(Msg_DD_SaveChoices);
+    const MsgResult answer = MsgBox(question, MsgButtons::YesNoCancel, MsgIcon::Question, 0, this);
     if (answer == MsgResult::Yes)
         return Menu_File_Save_Click();
     return answer == MsgResult::No;
@@ -120,7 +122,7 @@ bool Frm_DirectData::Menu_File_SaveAs_Click()
     // The dialog asked before replacing the file it returned, not one named by the
     // extension added to it.
     if (extensionAdded && QFileInfo::exists(chosen)
-        && MsgBox(DirectData_Texts::Get(DirectData_Texts::Text::ReplaceFile).arg(chosen), MsgButtons::YesNo,
+        && MsgBox(QStr(Msg_DD_ReplaceFile).arg(chosen), MsgButtons::YesNo,
                   MsgIcon::Question, 0, this)
                != MsgResult::Yes)
         return false;

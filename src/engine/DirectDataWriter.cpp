@@ -59,76 +59,6 @@ std::string indexField(int i)
     return s;
 }
 
-// A count as a print item: its sign place (blank or "-"), its digits, one blank.
-std::string printNumber(long n)
-{
-    return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n) + " ";
-}
-
-// Appends an item at the first print zone (columns 1, 15, 29, ...) after the end of
-// the line so far.
-void appendInZone(std::string &line, const std::string &item)
-{
-    if (!line.empty()) {
-        const std::size_t start = (line.size() + 13) / 14 * 14;
-        line.append(start - line.size(), ' ');
-    }
-    line += item;
-}
-
-// A number from its shortest scientific text ("-1.25e+02"): plain decimals from 1E-05
-// up to 1E+15, the exponent form ("2.5E+16") outside that range.
-std::string numberLayout(const std::string &s)
-{
-    const std::size_t ePos = s.find('e');
-    std::string digits;
-    std::size_t i = 0;
-    const bool negative = s[0] == '-';
-    if (negative)
-        i = 1;
-    for (; i < ePos; ++i)
-        if (s[i] != '.')
-            digits += s[i];
-    const int exponent = std::stoi(s.substr(ePos + 1));
-    std::string text;
-    if (exponent >= -5 && exponent < 15) {
-        if (exponent >= 0) {
-            const std::size_t intLen = static_cast<std::size_t>(exponent) + 1;
-            if (digits.size() <= intLen) {
-                text = digits + std::string(intLen - digits.size(), '0');
-            } else {
-                text = digits.substr(0, intLen) + "." + digits.substr(intLen);
-            }
-        } else {
-            text = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-        }
-    } else {
-        text = digits.substr(0, 1);
-        if (digits.size() > 1)
-            text += "." + digits.substr(1);
-        const int a = exponent < 0 ? -exponent : exponent;
-        text += exponent < 0 ? "E-" : "E+";
-        if (a < 10)
-            text += '0';
-        text += std::to_string(a);
-    }
-    return negative ? "-" + text : text;
-}
-
-// The shortest text that reads back as the single-precision value of v (the reader
-// keeps section properties, lengths, heights, moments and loads in single precision).
-std::string singleNumber(double v)
-{
-    const float f = static_cast<float>(v);
-    if (!std::isfinite(f))
-        return GeneralNumber(v);
-    if (f == 0)
-        return "0";
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::scientific);
-    return numberLayout(std::string(buf, r.ptr));
-}
-
 // The value a field's text reads back as; false when it does not read as a number.
 bool readBack(const std::string &text, double &value)
 {
@@ -175,7 +105,8 @@ std::string dataField(double value, int width, int decimals, Held held = Held::S
     double read = 0;
     if (readBack(fixed, read) && keeps(read, value, held))
         return fixed;
-    std::string text = singleNumber(value);
+    const float single = static_cast<float>(value);
+    std::string text = std::isfinite(single) ? SingleNumber(single) : GeneralNumber(value);
     if (!readBack(text, read) || !keeps(read, value, held))
         text = GeneralNumber(value);
     return padded(text, width);
@@ -225,9 +156,9 @@ std::string DirectDataText(const DirectData &d, const VrxHeader &header)
     line("Units : daN cm");
     line(h.counts);
     std::string counts;
-    appendInZone(counts, printNumber(d.NB()));
-    appendInZone(counts, DotDecimal(GeneralNumber(d.E), 15));
-    appendInZone(counts, DotDecimal(GeneralNumber(d.G), 15));
+    AppendInZone(counts, PrintNumber(d.NB()));
+    AppendInZone(counts, DotDecimal(GeneralNumber(d.E), 15));
+    AppendInZone(counts, DotDecimal(GeneralNumber(d.G), 15));
     line(counts);
 
     line(h.elements);
@@ -257,8 +188,8 @@ std::string DirectDataText(const DirectData &d, const VrxHeader &header)
     line("Member Loads");
     line("NF NQ");
     std::string loads;
-    appendInZone(loads, printNumber(d.NF()));
-    appendInZone(loads, printNumber(d.NQ()));
+    AppendInZone(loads, PrintNumber(d.NF()));
+    AppendInZone(loads, PrintNumber(d.NQ()));
     line(loads);
 
     if (d.NF() > 0) {

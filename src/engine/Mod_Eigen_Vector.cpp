@@ -16,6 +16,7 @@ const char *const Text_ModeInaccurate = "The eigenmode may be not accurate";
 
 using Mod_Vorlix::AllFinite;
 using Mod_Vorlix::Fail_Solver;
+using Mod_Vorlix::Msg_Text;
 using Mod_Vorlix::PackedMatrix;
 
 namespace {
@@ -98,8 +99,10 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
     r.Mode.assign(static_cast<std::size_t>(n > 0 ? n : 0) + 1, 0.0);
     r.Tolerance = tol;
     if (!(tol > 0.0) || !std::isfinite(tol) || maxit < 1 || n < 1 || K.Order() != n || G.Order() != n)
-        return Fail_Solver(std::move(r), Status_Failure, Text_BadSettings);
-    if (!AllFinite(K) || !AllFinite(G)) return Fail_Solver(std::move(r), Status_Failure, Text_NonFinite);
+        return Fail_Solver(std::move(r), Status_Failure,
+                Msg_Text(Mod_Vorlix::Msg_BadSettings, Text_BadSettings));
+    if (!AllFinite(K) || !AllFinite(G)) return Fail_Solver(std::move(r), Status_Failure,
+            Msg_Text(Mod_Vorlix::Msg_NonFinite, Text_NonFinite));
     const long capacity = icmax > 0 ? icmax : 5L * n;
 
     // Term list of -G, in increasing order of position, with each term's row and
@@ -157,7 +160,8 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
                 for (int i = 1; i <= n; ++i) y[i] -= sigma * x[i];
             const double nx = Norm_Vector(x, n), ny = Norm_Vector(y, n);
             const double ratio = nx != 0.0 && ny != 0.0 ? ny / nx : 1.0;
-            if (!std::isfinite(ratio)) return Fail_Solver(std::move(r), Status_Failure, Text_NonFinite);
+            if (!std::isfinite(ratio)) return Fail_Solver(std::move(r), Status_Failure,
+                    Msg_Text(Mod_Vorlix::Msg_NonFinite, Text_NonFinite));
             mu = ratio;
             for (int i = 1; i <= n; ++i) y[i] /= ratio;
             const double previous = lambda;

@@ -14,6 +14,7 @@ const char *const Text_NoPositiveMu =
     "No critical load factor above 0 was found: the computation ended before the first positive trial.";
 
 using Mod_Vorlix::Fail_Solver;
+using Mod_Vorlix::Msg_Text;
 using Mod_Vorlix::Finish_Solver;
 
 DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::PackedMatrix &G, int n,
@@ -22,7 +23,8 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
     DichotomyResult r;
     r.Mode.assign(static_cast<std::size_t>(n > 0 ? n : 0) + 1, 0.0);
     if (!(tol > 0.0) || maxit < 1 || n < 1 || K.Order() != n || G.Order() != n)
-        return Fail_Solver(std::move(r), Status_Failure, Text_BadSettings);
+        return Fail_Solver(std::move(r), Status_Failure,
+                Msg_Text(Mod_Vorlix::Msg_BadSettings, Text_BadSettings));
 
     ProfileMatrix P;
     long counter = -1;
@@ -36,7 +38,8 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
     };
 
     if (trial(0.0) != PivotState::Positive) {
-        if (last.State == PivotState::NonFinite) return Fail_Solver(std::move(r), Status_Failure, Text_NonFinite);
+        if (last.State == PivotState::NonFinite) return Fail_Solver(std::move(r), Status_Failure,
+                Msg_Text(Mod_Vorlix::Msg_NonFinite, Text_NonFinite));
         return Fail_Solver(std::move(r), Status_UnstableAtZero, Mod_Vorlix::Msg_UnstableAtZero);
     }
 
@@ -45,7 +48,8 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
     for (;;) { // bracketing: 1, 10, 100, 1000
         mu = up;
         const PivotState s = trial(mu);
-        if (s == PivotState::NonFinite) return Fail_Solver(std::move(r), Status_Failure, Text_NonFinite);
+        if (s == PivotState::NonFinite) return Fail_Solver(std::move(r), Status_Failure,
+                Msg_Text(Mod_Vorlix::Msg_NonFinite, Text_NonFinite));
         if (s == PivotState::NotPositive) break;
         if (up > 999.0) {
             r.Iterations = counter;
@@ -64,7 +68,8 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
         const PivotState s = trial(mu);
         if (s == PivotState::NonFinite) {
             r.Iterations = counter;
-            return Fail_Solver(std::move(r), Status_Failure, Text_NonFinite);
+            return Fail_Solver(std::move(r), Status_Failure,
+                    Msg_Text(Mod_Vorlix::Msg_NonFinite, Text_NonFinite));
         }
         if (s == PivotState::Positive) low = mu;
         else up = mu;
@@ -81,7 +86,8 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
     if (last.State != PivotState::Positive) mu = low;
     r.Iterations = counter;
     observer.ShowIteration(counter, mu);
-    if (!(mu > 0.0)) return Fail_Solver(std::move(r), Status_Failure, Text_NoPositiveMu);
+    if (!(mu > 0.0)) return Fail_Solver(std::move(r), Status_Failure,
+            Msg_Text(Mod_Vorlix::Msg_NoPositiveMu, Text_NoPositiveMu));
 
     r.MuCr = mu;
     r.Up = up;

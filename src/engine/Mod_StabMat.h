@@ -17,7 +17,8 @@ constexpr int Status_UnstableAtZero = 2;  // K alone is not positive definite
 constexpr int Status_NoBuckling = 3;      // still positive definite at mu = 1000
 constexpr int Status_Failure = 11;        // bad settings, non-finite data, or no mu > 0 found
 
-// Fixed texts of the failures that have no message slot.
+// Fixed English texts of the failures that have no message slot; the language files
+// hold them as own messages.
 extern const char *const Text_BadSettings;
 extern const char *const Text_NonFinite;
 extern const char *const Text_NoPositiveMu;

@@ -167,14 +167,14 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
     PackedMatrix &K = K_Glob, &G = G_Glob;
     switch (Assemble_Model(beam, loads, K, G)) {
     case Assembly_Status::Done: break;
-    case Assembly_Status::ReleaseFailed: return Fail(Err_Solving, Txt_ReleaseFailed, result);
+    case Assembly_Status::ReleaseFailed: return Fail(Err_Solving, Msg_Text(Msg_ReleaseFailed, Txt_ReleaseFailed), result);
     case Assembly_Status::NonFinite: return Fail(Err_Solving, Txt_SolvingFailed, result);
     }
 
     observer.ShowComment(Msg_Solving);
     const int method = options.Method;
     if (method != Method_VectorIteration && method != Method_Bisection)
-        return Fail(Err_Solving, Txt_MethodUnknown, result);
+        return Fail(Err_Solving, Msg_Text(Msg_MethodUnknown, Txt_MethodUnknown), result);
     // A beam that can move without straining has no load factor. The solvers see
     // only whether pivots are positive, and the last pivot of a mechanism is the
     // round-off of a zero, of either sign: the restraints decide instead.
@@ -237,7 +237,7 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
         // converged run must have found the lowest one, which is then brought to a
         // lower bound within the tolerance.
         if (!Confirm_LowestCritical(K, G, s.Mu, options.Tolerance, &s.Up))
-            return Fail(Err_Solving, Txt_NotLowest, result);
+            return Fail(Err_Solving, Msg_Text(Msg_NotLowest, Txt_NotLowest), result);
     }
     if (!s.Stopped && !checked) {
         // The bracket of the result, checked on certain verdicts: where the rounding of

@@ -45,9 +45,9 @@ struct Type_SolverResult {
     std::string MuWarning;
 };
 
-// Shared state of the last computation, written by Solve_Mcr and read by the windows
-// (and written back by the project-file reader). The three always agree: Nb_Nodes
-// nodes, Node_z and EigenVector sized for them.
+// Shared state of the last computation, written by Solve_Mcr and copied by the windows
+// into their results object (which the project-file reader fills too). The three
+// always agree: Nb_Nodes nodes, Node_z and EigenVector sized for them.
 //  - Nb_Nodes: number of nodes, NB + 1 (0 before the first computation);
 //  - Node_z: height of each node's restraints (cm from the shear centre, positive
 //    upwards), positions 1..Nb_Nodes (0 unused);

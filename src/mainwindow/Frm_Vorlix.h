@@ -14,11 +14,13 @@
 
 #include "model/FormData.h"
 #include "model/FormVrx.h"
+#include "model/ProjectFile.h"
 // The four pictures are drawn through their members everywhere the window is.
 #include "platform/PictureBox.h"
 #include "model/Results.h"
 #include "model/SectionProps.h"
 #include "engine/Solve_Mcr.h"
+#include "results/Frm_Edit.h"
 // The restraint lists are used as QComboBox and QWidget everywhere the window is.
 #include "platform/RestraintCombo.h"
 #include "section/Frm_Section.h"
@@ -31,10 +33,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class NumericField;
 class QCloseEvent;
+class QEvent;
+class QResizeEvent;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -176,6 +181,9 @@ public:
     // The values shown in the units of `lists` are shown again from their held
     // numbers, in the units now in force.
     void Options_UnitsChanged(const std::vector<Mod_Vorlix::UnitList> &lists) override;
+    void Options_LanguageChanged() override;
+    // The caption: the application title, " - " and CurrentFileName.
+    void Show_Caption();
 
     // ---- section catalogue (Frm_Vorlix_Catalogue.cpp) --------------------------------
     // Opens the catalogue window, or brings it to the front when it is open.
@@ -188,11 +196,30 @@ public:
     void Img_Section_Click();
     // A double click on the loads picture redraws the loads and the diagrams.
     void Img_Loads_DblClick();
+    // The refresh button of the mode picture, and a double click on it: the mode plot
+    // drawn again.
+    void Cmd_RefreshEigen_Click();
+    void Img_Eigenmode_DblClick();
+    // A double click on the diagrams: after the data are validated, as the diagrams'
+    // refresh button; otherwise the validation's message, once.
+    void Img_Forces_DblClick();
     // What the catalogue's OK writes here (Catalogue_Client).
     QString Catalogue_ProfileName() const override;
     bool Catalogue_Busy() const override;
     void Catalogue_SetField(Catalogue_Field field, const QString &text) override;
     void Catalogue_SetProfileName(const QString &name) override;
+
+    // ---- results report (Frm_Vorlix_Report.cpp) ----------------------------------------
+    // What the report window's Edit_Results takes: the window as it is displayed now
+    // (field and list texts, captions, unit labels, boxes and buttons, legend colours,
+    // result texts, the language code, the version and the clock) and the images of
+    // its pictures. The pictures of the pages not in front are first laid out at the
+    // size of the page in front, where each redraws itself.
+    struct Report_Source {
+        Mod_Report::Report_Data Data;
+        Frm_Edit::Report_Pictures Pictures;
+    };
+    Report_Source Report_Gather();
 
     // ---- window members ------------------------------------------------------------
     bool Data_Changed = false;       // the report is out of date
@@ -225,13 +252,59 @@ public:
     static Engine_Call &Engine();
 
     // ---- load of the window and start-up -------------------------------------------
-    // The window's load: texts, layout, defaults, shown, the splash screen closed and
-    // the disclaimer asked. Returns false when the program is to end (disclaimer refused
-    // or the window closed meanwhile).
+    // The window's load: texts, layout, the default data file or the built-in
+    // defaults, shown and drawn at its final size, the splash screen closed and the
+    // disclaimer asked. A message of the load (an unreadable default data file, a
+    // section the plates cannot make) is shown after the splash screen has gone.
+    // Returns false when the program is to end (disclaimer refused or the window
+    // closed meanwhile).
     bool Form_Load();
+    // The window's set-up at load: options, file-data entries hidden, shape pages, the
+    // default data file when there is one (an unreadable one is left as it is: the
+    // built-in defaults are used and a message is kept for Form_Load), caption, the
+    // section of the plates, the no-restraint notice.
     void Initialisations();
+    // The first drawings, in order: section, diagrams, loads, mode.
+    void First_Drawings();
+    // A resize or a change of window state: the Full Screen mark follows the window
+    // (ticked maximised, clear in the normal state) and the help pictures are hidden.
+    // Nothing while the window loads. The pictures redraw themselves on their own
+    // resize.
+    void Form_Resize();
+    // Closing the window, whatever asks it (the close box, File > Quit, the window
+    // manager). Form_QueryUnload asks the closing question when one is set: false keeps
+    // the window and the program. Form_Unload ends the program at once, whatever other
+    // window is open.
+    bool Form_QueryUnload();
+    void Form_Unload();
+    // The question asked before the window closes (unsaved changes); it returns false
+    // to keep the window open. None by default.
+    void Set_CloseQuestion(std::function<bool()> question) { m_closeQuestion = std::move(question); }
     // Lets start-up show the splash screen and load the shared main window.
     static void Install_StartupHooks();
+
+    // ---- project files (Frm_Vorlix_ProjectFile.cpp) -------------------------------------
+    // Writes the whole description (options, fields, profile, results, mode) to `path`,
+    // replacing the file whole. False when it cannot be written: the old file is then
+    // as it was and a message naming the path has been shown. Writes what the fields
+    // hold; the caller validates first.
+    bool Save_FileDAT(const QString &path);
+    // Reads a project file into the options and the window, in the file's order with
+    // the handlers that setting each control raises, then the unit factors and labels,
+    // and Path_DataDir = the file's folder. The whole file is read and checked before
+    // anything changes: a missing, unreadable or malformed file changes nothing and
+    // shows Msg_ReadError and the path (exclamation). Neither redraws nor validates:
+    // the callers do. Inhibit_Events is set while it applies and Reading_Project is
+    // clear when it returns.
+    bool Read_FileDAT(const QString &path);
+    // Read_FileDAT without its message: false, with the fault in *why, on failure.
+    bool Load_FileDAT(const QString &path, QString *why = nullptr);
+    // The description as a project file keeps it, and the counts of the lists its
+    // reader checks the file against.
+    Mod_Project::Project_Data Project_Description();
+    Mod_Project::Project_Limits Project_ListLimits() const;
+    // Puts a description that Parse_Project accepted on the options and the window.
+    void Apply_Project(const Mod_Project::Project_Data &data, const QString &path);
 
     // ---- menus -----------------------------------------------------------------------
     QMenu *Menu_File = nullptr;
@@ -424,8 +497,11 @@ public:
     QLabel *Unit_q[4] = {};
 
 protected:
-    // Closing the window ends the program; during a computation it first stops it.
+    // Closing the window ends the program; during a computation it first stops it and
+    // closes once the computation has returned.
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // ---- computation and load: private state ------------------------------------------
@@ -438,6 +514,12 @@ private:
     void Show_Buckling();
     bool m_computing = false;
     bool m_closeRequested = false;
+    // The load: the splash screen taken down before a message (its disclaimer kept),
+    // and the message of an unreadable default data file, shown once the window is.
+    void Splash_Out();
+    QString m_disclaimer;
+    QString m_loadMessage;
+    std::function<bool()> m_closeQuestion;
 
     void Build_Menus();
     QWidget *Build_PageBeam();
@@ -469,8 +551,14 @@ private:
     Mod_Form::Form_Data m_form;
     QWidget *m_writing = nullptr; // the field whose text the held value is written to
 
+    // The project file's N lines shown in plain text fields, with their line numbers,
+    // and its check-box lines.
+    std::vector<std::pair<int, QLineEdit *>> Project_Fields() const;
+    std::vector<std::pair<int, QCheckBox *>> Project_Boxes() const;
+
     QStackedWidget *m_sectionPanels = nullptr;
-    QVBoxLayout *m_diagramSlot[4] = {}; // where Cdr_Trad[17] sits on pages 2 and 3
+    QWidget *m_diagramSlot[4] = {}; // where Cdr_Trad[17] sits on pages 2 and 3
+    QWidget *DiagramSlot(QWidget *parent, int page);
     bool m_psiUndoing = false;
 
     // ---- validation, page changes, redraws and defaults ------------------------------
@@ -489,12 +577,19 @@ public:
     bool IsNumValid(QWidget *control, int page);
     // True when the magnitude of the value the control stands for (Held_Value, internal
     // units) lies within 0.9999 lower .. 1.0001 upper; otherwise Msg_Error =
-    // Msg_OutOfLimits and Select_Text(control, page).
+    // Msg_OutOfLimits followed by the limits in the unit shown, and
+    // Select_Text(control, page).
     bool IsValueInLimits(QWidget *control, double factor, double lower, double upper,
                          int page);
     // True unless the value the control stands for (internal units) is below 0;
-    // otherwise Msg_Error = Msg_OutOfLimits and Select_Text(control, page).
-    bool IsNotNegative(QWidget *control, double factor, int page);
+    // otherwise Msg_Error = Msg_OutOfLimits followed by the limits lower to upper of the
+    // field (when upper < 0: at least lower), and Select_Text(control, page).
+    bool IsNotNegative(QWidget *control, double factor, int page, double lower = 0.0,
+                       double upper = -1.0);
+    // The limits named after Msg_OutOfLimits: " (1 to 300 cm)" in the language in use,
+    // bounds in internal units shown in the field's unit; a field that takes a sign and
+    // is bounded in magnitude from 0 shows -upper to upper; upper < 0: " (at least 0 ...)".
+    std::string Limits_Text(const QWidget *control, double factor, double lower, double upper) const;
     // Shows Msg_Error, when not empty, with the code in the box's title, then empties it.
     void Show_DataError(int code = 0);
 
@@ -563,12 +658,51 @@ public:
 
     // Filled by the picture code.
     void Tracer_Loads();
+    // The moment and shear diagrams (EffortsDiagram): nothing while No_Forces is set;
+    // in the form-data workflow the forces recomputed first (Calculer_Efforts) and NB
+    // taken from Txt_NB, in the file-data workflow the forces of the last computation.
+    // Leaves Efforts_X0 and Efforts_dX, and with the M curve ticked replaces
+    // Results.Forces.Mmax by its magnitude.
     void Tracer_Efforts();
+    // The buckling-mode plot (ModePlot) of Results.Buckling with the ticked components;
+    // in the form-data workflow NB taken from Txt_NB and the restraint crosses drawn,
+    // in the file-data workflow the element count of the last computation and no
+    // crosses. Connected to Mode_Redraw.
+    void Tracer_VecteurPropre();
+    // Left by the diagrams for the value probe: the abscissa of a node one element
+    // left of the first node and the width of one element (0 when NB <= 0), in the
+    // picture's units; and NB of the pictures last drawn.
+    double Efforts_X0 = 0.0;
+    double Efforts_dX = 0.0;
+    int Nb_Elements = 0;
+
+    // ---- value probes and result buttons (Frm_Vorlix_Probes.cpp) -----------------------
+    // The floating labels of the probes, children of their pictures, hidden until a
+    // probe shows them; hidden again when their picture is cleared.
+    QLabel *Lbl_Display_InfoEigen = nullptr;
+    QLabel *Lbl_Display_InfoMV = nullptr;
+    // The mode probe: the legend box (v, theta, v', theta') whose colour lies within
+    // two pixels of the pointer, its caption in its font right of and above the pixel.
+    // Nothing while there is no mode (the no-mode message is in theta's black).
+    void Img_Eigenmode_MouseMove(int button, int shift, double x, double y);
+    // The diagrams probe: the curve (M, then V) within two pixels of the pointer, as
+    // "caption = value" at the sample under the pixel found, in the display unit; on
+    // the other side of the pixel where the label would leave the picture. Nothing
+    // before any diagram was drawn.
+    void Img_Forces_MouseMove(int button, int shift, double x, double y);
+    // The 3D view (not in the file-data workflow) and the eigenvector table, opened
+    // modally; without a mode each writes the no-mode message on the mode picture.
+    void Cmd_Draw3D_Click();
+    void Cmd_EditEigen_Click();
 
 private:
     // Each picture redraws itself when its size changes (declined while the window
     // loads; the load draws them when it ends).
     void Wire_Pictures();
+    // The probes' labels made, the mouse moves and the two result buttons connected.
+    void Wire_Probes();
+    // The colour of a legend box's caption: the colour of its curve.
+    static BgrColour Legend_Colour(const QCheckBox *box);
     QString m_zGTag;
     double m_zG = 0.0; // cm
 

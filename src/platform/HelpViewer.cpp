@@ -1,5 +1,7 @@
 #include "platform/HelpViewer.h"
 
+#include "core/Messages.h"
+
 
 #include <QApplication>
 #include <QFileInfo>
@@ -17,6 +19,12 @@
 #include <QVariant>
 
 namespace {
+
+// A text of the language in use, or its English while no language gives one.
+QString Text(const std::string &message, const char *english)
+{
+    return QString::fromStdString(Mod_Vorlix::Msg_Text(message, english));
+}
 
 const char *const ContextProperty = "vorlixHelpContext";
 
@@ -168,11 +176,20 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
             Txt_Help->setSource(QUrl::fromLocalFile(m_file), QTextDocument::HtmlResource);
     });
 
+    Apply_Texts();
     resize(640, 560);
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
+}
+
+void HelpViewer::Apply_Texts()
+{
+    setWindowTitle(Text(Mod_Vorlix::Msg_HelpCaption, "Vorlix Help"));
+    Cmd_Back->setText(Text(Mod_Vorlix::Msg_HelpBack, "Back"));
+    Cmd_Forward->setText(Text(Mod_Vorlix::Msg_HelpForward, "Forward"));
+    Cmd_Contents->setText(Text(Mod_Vorlix::Msg_HelpContents, "Contents"));
 }
 
 HelpViewer &HelpViewer::instance()
@@ -186,15 +203,20 @@ bool HelpViewer::Loaded() { return !s_instance.isNull(); }
 
 void HelpViewer::Show_Help(const QString &file, int context)
 {
+    Apply_Texts();
     m_file = file;
     m_context = context;
     m_missing = file.isEmpty() || !QFileInfo(file).isFile();
     if (m_missing) {
         Txt_Help->clearHistory();
+        const QString name = QStringLiteral("<b>%1</b>")
+                                 .arg((file.isEmpty() ? QStringLiteral("VRX_UK.HLP") : file).toHtmlEscaped());
         Txt_Help->setHtml(
-            QStringLiteral("<h3>Help is not available</h3><p>The help file <b>%1</b> was not "
-                           "found.</p>")
-                .arg((file.isEmpty() ? QStringLiteral("VRX_UK.HLP") : file).toHtmlEscaped()));
+            QStringLiteral("<h3>%1</h3><p>%2</p>")
+                .arg(Text(Mod_Vorlix::Msg_HelpUnavailable, "Help is not available").toHtmlEscaped(),
+                     Text(Mod_Vorlix::Msg_HelpFileMissing, "The help file %1 was not found.")
+                         .toHtmlEscaped()
+                         .arg(name)));
         return;
     }
     QUrl url = QUrl::fromLocalFile(file);

@@ -47,7 +47,9 @@ public:
     static bool Loaded();
 
     // Shows `file` at `context` (0: its top). A missing file is said in the window itself.
+    // The window's own texts are those of the language in use.
     void Show_Help(const QString &file, int context);
+    void Apply_Texts();
 
     QString Current_File() const { return m_file; }
     int Current_Context() const { return m_context; }

@@ -100,6 +100,7 @@ void PictureBox::Cls()
     CurrentX = 0.0;
     CurrentY = 0.0;
     update(contentsRect());
+    emit Cleared();
 }
 
 long PictureBox::Point(double x, double y) const
@@ -126,6 +127,31 @@ void PictureBox::Copy_ToClipboard() const
 {
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         clipboard->setImage(image());
+}
+
+double PictureBox::DevicePixelWidth() const
+{
+    const double w = DeviceSize().width();
+    return w > 0 ? ScaleWidth() / w : DeviceTwipsX();
+}
+
+double PictureBox::DevicePixelHeight() const
+{
+    const double h = DeviceSize().height();
+    return h > 0 ? ScaleHeight() / h : DeviceTwipsY();
+}
+
+QPointF PictureBox::WidgetPoint(double x, double y) const
+{
+    const qreal ratio = devicePixelRatio();
+    return QPointF(contentsRect().topLeft()) + QPointF(DeviceX(x), DeviceY(y)) / ratio;
+}
+
+QSizeF PictureBox::ScaleSize(const QSizeF &pixels) const
+{
+    const qreal ratio = devicePixelRatio();
+    return QSizeF(pixels.width() * ratio * DevicePixelWidth(),
+                  pixels.height() * ratio * DevicePixelHeight());
 }
 
 // ---- size and owner -----------------------------------------------------------------------

@@ -35,6 +35,16 @@ public:
     // Puts the drawing on the clipboard as a bitmap.
     void Copy_ToClipboard() const;
 
+    // One device pixel across and down, in the units of the scale: the step of a search
+    // pixel by pixel around a point.
+    double DevicePixelWidth() const;
+    double DevicePixelHeight() const;
+    // Where a point of the scale lies in the widget's own coordinates, and the size in
+    // units of the scale of a size in widget pixels: for placing a child widget inside
+    // the picture in the picture's units.
+    QPointF WidgetPoint(double x, double y) const;
+    QSizeF ScaleSize(const QSizeF &pixels) const;
+
     // The owner's drawing operation, run after each change of size; it returns false
     // when it declines to draw now.
     void Set_OwnerDrawing(std::function<bool()> draw);
@@ -42,6 +52,8 @@ public:
     void Redraw_IfDeclined();
 
 signals:
+    // Cls has cleared the drawing: what was shown over it no longer describes it.
+    void Cleared();
     void MouseDown(int button, int shift, double x, double y);
     void MouseMove(int button, int shift, double x, double y);
     void MouseUp(int button, int shift, double x, double y);

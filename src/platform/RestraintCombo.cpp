@@ -1,5 +1,6 @@
 #include "platform/RestraintCombo.h"
 
+#include "platform/ListKeys.h"
 #include "platform/TextHelpers.h"
 #include "core/NumberText.h"
 
@@ -135,7 +136,12 @@ void RestraintCombo::keyPressEvent(QKeyEvent *event)
 {
     const int index = ListIndex();
     if (index == Free || index == Fixed) {
-        event->accept(); // no key acts on a free or fixed restraint
+        // Nothing can be typed into a free or fixed restraint; the keys that choose an
+        // item (arrows, Alt+Down for the drop-down) choose one, as a click does.
+        if (Mod_Vorlix::Is_ListChoiceKey(event))
+            QComboBox::keyPressEvent(event);
+        else
+            event->accept();
         return;
     }
     const QString text = event->text();

@@ -20,9 +20,10 @@
 //   changed()  the text changed, typed or written by code (nested inside the write).
 // Neither looks at Inhibit_Events: the handlers connected to them do.
 //
-// Keys: on a free or fixed list no key acts (the text is read-only, Tab still moves
-// on); on a spring, characters pass Mod_Vorlix::IsKeyNumValid with sign mode 1
-// (no minus; "," and "." become the locale's separator, "e" becomes "E"). The whole
+// Keys: on a free or fixed list nothing can be typed (the text is read-only), but the
+// arrows, Page Up and Down and Alt+Down (the drop-down) choose items as a click does;
+// on a spring, characters pass Mod_Vorlix::IsKeyNumValid with sign mode 1 (no minus;
+// "," and "." become the locale's separator, "e" becomes "E"). The whole
 // text is selected when the list gets the focus. The mouse wheel acts only on a
 // focused list, so that scrolling the page never changes a restraint.
 //

@@ -11,10 +11,14 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace Mod_Vorlix {
 
@@ -28,16 +32,33 @@ QString Control_Name(const char *name, int index)
 namespace WindowBuild {
 
 namespace {
-// Boxes hold about ten characters; they do not stretch across wide pages.
+// Boxes show the widest number the program writes ("-1.2345E+06") whole, whatever the
+// page's room; they do not stretch across wide pages.
 void SizeBox(QLineEdit *box)
 {
-    const int digit = box->fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    box->setMinimumWidth(digit * 8 + 12);
-    box->setMaximumWidth(digit * 13 + 12);
+    const QFontMetrics metrics = box->fontMetrics();
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QMargins margins = box->textMargins();
+    // 4: the line edit's own margin beside its text
+    const QSize text(metrics.horizontalAdvance(QStringLiteral("-0.0000E+00")) + margins.left() + margins.right() + 4,
+                     metrics.height());
+    const int width = box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, box).width();
+    const int digit = metrics.horizontalAdvance(QLatin1Char('0'));
+    box->setMinimumWidth(width);
+    box->setMaximumWidth(qMax(width, digit * 13 + 12));
 }
 } // namespace
 
 QString Indexed(const char *name, int index) { return Mod_Vorlix::Control_Name(name, index); }
+
+void KeepPlaceWhenHidden(QWidget *control)
+{
+    QSizePolicy policy = control->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(policy);
+}
 
 QComboBox *PickList(QWidget *parent, const QString &name)
 {
@@ -88,9 +109,14 @@ QLineEdit *ResultBox(QWidget *parent, const QString &name)
 {
     auto *box = new QLineEdit(QStringLiteral("0"), parent);
     box->setObjectName(name);
-    box->setReadOnly(true);
     box->setAlignment(Qt::AlignHCenter);
     SizeBox(box);
+    // Read-only, and looking it: no border, light grey, as the computed properties.
+    box->setReadOnly(true);
+    box->setFrame(false);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, QColor(224, 224, 224));
+    box->setPalette(p);
     return box;
 }
 
@@ -132,6 +158,20 @@ RestraintCombo *RestraintList(QWidget *parent, const QString &name)
     auto *list = new RestraintCombo(parent);
     list->setObjectName(name);
     return list;
+}
+
+QMenu *NamedMenu(QMenuBar *bar, const char *name, const char *caption)
+{
+    QMenu *menu = bar->addMenu(QString::fromUtf8(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QAction *NamedAction(QMenu *menu, const char *name, const char *caption)
+{
+    QAction *action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
 }
 
 } // namespace WindowBuild

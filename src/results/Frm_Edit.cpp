@@ -2,12 +2,13 @@
 
 #include "app/Apply_Language.h"
 #include "app/Globals.h"
-#include "app/ReportMessages.h"
 #include "platform/FileDialog.h"
 #include "platform/HelpViewer.h"
 #include "platform/ReportBox.h"
 #include "platform/RtfWriter.h"
+#include "platform/TextHelpers.h"
 #include "platform/Ui.h"
+#include "core/Messages.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -115,6 +116,7 @@ bool Frm_Edit::Loaded() { return !s_instance.isNull(); }
 void Frm_Edit::Form_Load()
 {
     Apply_Language(this);
+    Pnl_WaitEdit->setText(QStr(Msg_WaitEdit));
     // centred on the screen
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
@@ -197,13 +199,13 @@ void Frm_Edit::Menu_File_SaveAs_Click()
     // The dialog asked before replacing the file it returned; a file named by the
     // added extension is asked about here.
     if (extensionAdded && QFileInfo::exists(path)
-        && MsgBox(Report_Message(ReportMessage::ReplaceFile).arg(path), MsgButtons::YesNo,
+        && MsgBox(QStr(Msg_ReportReplace).arg(path), MsgButtons::YesNo,
                   MsgIcon::Question, 0, this)
                != MsgResult::Yes)
         return;
     QString error;
     if (!RtfWriter::save(*RichTextBox->document(), path, &error))
-        MsgBox(Report_Message(ReportMessage::SaveFailed).arg(path, error), MsgButtons::Ok,
+        MsgBox(QStr(Msg_ReportSaveFailed).arg(path, error), MsgButtons::Ok,
                MsgIcon::Exclamation, 0, this);
 }
 
@@ -220,7 +222,7 @@ void Frm_Edit::Menu_File_Print_Click()
     if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
         const QString name = printer.outputFileName().isEmpty() ? printer.printerName()
                                                                 : printer.outputFileName();
-        MsgBox(Report_Message(ReportMessage::PrintFailed).arg(name), MsgButtons::Ok,
+        MsgBox(QStr(Msg_ReportPrintFailed).arg(name), MsgButtons::Ok,
                MsgIcon::Exclamation, 0, this);
     }
 }

@@ -4,10 +4,13 @@
 // so that the report stays between openings. It never keeps the program running.
 #pragma once
 
+#include "model/ReportContent.h"
 #include "platform/ReportWriter.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -22,6 +25,14 @@ public:
     // The shared instance, created and loaded (not shown) on first use.
     static Frm_Edit &instance();
     static bool Loaded();
+
+    // ---- the results report ----
+    // The image of each picture the report pastes, read when the build comes to it.
+    using Report_Pictures = std::function<QImage(Mod_Report::Picture)>;
+    // Writes the report of `data` afresh: the box cleared, the whole sequence written
+    // with the pictures' images as they stand, the report left read-only. Every value
+    // is the text `data` holds; nothing is computed or formatted here.
+    void Edit_Results(const Mod_Report::Report_Data &data, const Report_Pictures &pictures);
 
     // ---- writer operations, each writing at the end of the report ----
     void NewParagraph() { m_writer->NewParagraph(); }

@@ -1,5 +1,7 @@
 #include "results/Frm_EigenVector.h"
 
+#include "platform/WidgetBuild.h"
+
 #include "app/Apply_Language.h"
 #include "core/NumberText.h"
 #include "platform/FlexGrid.h"
@@ -57,15 +59,9 @@ Frm_EigenVector::Frm_EigenVector(const Type_EigenTableData &data, QWidget *paren
     Menu_Bar = new QMenuBar(this);
     Menu_Bar->setObjectName(QStringLiteral("Menu_Bar"));
     auto menu = [this](const char *name, const char *caption) {
-        QMenu *m = Menu_Bar->addMenu(QString::fromUtf8(caption));
-        m->setObjectName(QString::fromLatin1(name));
-        return m;
+        return WindowBuild::NamedMenu(Menu_Bar, name, caption);
     };
-    auto action = [](QMenu *m, const char *name, const char *caption) {
-        QAction *a = m->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
+    const auto action = WindowBuild::NamedAction;
     Menu_File = menu("Menu_File", "&File");
     Menu_File_Quit = action(Menu_File, "Menu_File_Quit", "&Quit");
     Menu_Edit = menu("Menu_Edit", "&Edit");
@@ -113,9 +109,15 @@ Frm_EigenVector *Frm_EigenVector::Create(const Type_EigenTableData &data, QWidge
     return table;
 }
 
+std::function<int(Frm_EigenVector &)> &Frm_EigenVector::Modal_Runner()
+{
+    static std::function<int(Frm_EigenVector &)> runner = [](Frm_EigenVector &t) { return t.exec(); };
+    return runner;
+}
+
 void Frm_EigenVector::Show_Table(const Type_EigenTableData &data, QWidget *parent)
 {
-    Create(data, parent)->exec();
+    Modal_Runner()(*Create(data, parent));
 }
 
 void Frm_EigenVector::Form_Load()

@@ -8,6 +8,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class FlexGrid;
 class QAction;
 class QGroupBox;
@@ -35,8 +37,11 @@ public:
 
     // Creates and loads a new table (destroyed when it closes); nothing is shown.
     static Frm_EigenVector *Create(const Type_EigenTableData &data, QWidget *parent = nullptr);
-    // Creates, loads and shows a new table modally; returns when it is closed.
+    // Creates, loads and shows a new table modally through Modal_Runner; returns when
+    // it is closed.
     static void Show_Table(const Type_EigenTableData &data, QWidget *parent = nullptr);
+    // How the table is shown modally (exec); tests put a script in its place.
+    static std::function<int(Frm_EigenVector &)> &Modal_Runner();
 
     // Texts of the language, centred on the screen, the grid filled, Copy disabled
     // until the grid has the focus. The clipboard is left as it was.

@@ -1,5 +1,7 @@
 #include "results/Frm_EigenVector3D.h"
 
+#include "platform/WidgetBuild.h"
+
 #include "app/Apply_Language.h"
 #include "core/Messages.h"
 #include "platform/HelpViewer.h"
@@ -176,15 +178,9 @@ Frm_EigenVector3D::Frm_EigenVector3D(const Type_View3DData &data, QWidget *paren
     Menu_Bar = new QMenuBar(this);
     Menu_Bar->setObjectName(QStringLiteral("Menu_Bar"));
     auto menu = [this](const char *name, const char *caption) {
-        QMenu *m = Menu_Bar->addMenu(QString::fromUtf8(caption));
-        m->setObjectName(QString::fromLatin1(name));
-        return m;
+        return WindowBuild::NamedMenu(Menu_Bar, name, caption);
     };
-    auto action = [](QMenu *m, const char *name, const char *caption) {
-        QAction *a = m->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
+    const auto action = WindowBuild::NamedAction;
     Menu_File = menu("Menu_File", "&File");
     Menu_File_Print = action(Menu_File, "Menu_File_Print", "&Print");
     Menu_File->addSeparator();
@@ -309,10 +305,16 @@ Frm_EigenVector3D *Frm_EigenVector3D::Create(const Type_View3DData &data, QWidge
     return view;
 }
 
+std::function<int(Frm_EigenVector3D &)> &Frm_EigenVector3D::Modal_Runner()
+{
+    static std::function<int(Frm_EigenVector3D &)> runner = [](Frm_EigenVector3D &v) { return v.exec(); };
+    return runner;
+}
+
 void Frm_EigenVector3D::Show_View(const Type_View3DData &data, QWidget *parent)
 {
     if (Frm_EigenVector3D *view = Create(data, parent))
-        view->exec();
+        Modal_Runner()(*view);
 }
 
 void Frm_EigenVector3D::Form_Load()

@@ -15,6 +15,8 @@
 #include <QCursor>
 #include <QDialog>
 
+#include <functional>
+
 class PictureBox;
 class PictureTarget;
 class QAction;
@@ -43,9 +45,11 @@ public:
     // Creates and loads a new view (destroyed when it closes); nothing is shown. None in
     // the file-data workflow.
     static Frm_EigenVector3D *Create(const Type_View3DData &data, QWidget *parent = nullptr);
-    // Creates, loads and shows a new view modally; returns when it is closed. Does
-    // nothing in the file-data workflow.
+    // Creates, loads and shows a new view modally through Modal_Runner; returns when it
+    // is closed. Does nothing in the file-data workflow.
     static void Show_View(const Type_View3DData &data, QWidget *parent = nullptr);
+    // How the view is shown modally (exec); tests put a script in its place.
+    static std::function<int(Frm_EigenVector3D &)> &Modal_Runner();
 
     // Texts of the language, size and place, the model built and shown in the default
     // view, every scroll bar and its remembered value at 0.

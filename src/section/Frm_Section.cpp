@@ -3,12 +3,13 @@
 #include "app/Apply_Language.h"
 #include "app/Globals.h"
 #include "app/Language.h"
+#include "core/Messages.h"
 #include "core/NumberText.h"
 #include "core/Profile.h"
 #include "model/Units.h"
+#include "platform/ListKeys.h"
 #include "platform/TextHelpers.h"
 #include "platform/Ui.h"
-#include "section/Catalogue_Messages.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -29,6 +30,35 @@
 namespace Mod_Section {
 std::vector<Type_ProfileDim> Tab_Profiles{1};
 Type_ProfileProp Current_Profile;
+
+QString Catalogue_Message(Catalog_Fault fault, const QString &file, const std::vector<long> &lines)
+{
+    using Mod_Vorlix::QStr;
+    QStringList numbers;
+    for (long n : lines)
+        numbers << QString::number(n);
+    const QString where = QStr(lines.size() > 1 ? Mod_Vorlix::Msg_CatLines : Mod_Vorlix::Msg_CatLine)
+        + QLatin1Char(' ') + numbers.join(QStringLiteral(", "));
+    switch (fault) {
+    case Catalog_Fault::None:
+        return QString();
+    case Catalog_Fault::Unreadable:
+        return QStr(Mod_Vorlix::Msg_CatUnreadable).arg(file);
+    case Catalog_Fault::NoSeries:
+        return QStr(Mod_Vorlix::Msg_CatNoSeries).arg(file);
+    case Catalog_Fault::Truncated:
+        return QStr(Mod_Vorlix::Msg_CatBroken).arg(file, where, QStr(Mod_Vorlix::Msg_CatTruncated));
+    case Catalog_Fault::BadCount:
+        return QStr(Mod_Vorlix::Msg_CatBroken)
+            .arg(file, where, QStr(Mod_Vorlix::Msg_CatBadCount).arg(Catalog_MaxProfiles));
+    case Catalog_Fault::BadField:
+        return QStr(Mod_Vorlix::Msg_CatBroken).arg(file, where, QStr(Mod_Vorlix::Msg_CatBadField));
+    case Catalog_Fault::BadRow:
+        return QStr(Mod_Vorlix::Msg_CatLeftOut).arg(file, where);
+    }
+    return QString();
+}
+
 } // namespace Mod_Section
 
 using namespace Mod_Section;
@@ -320,7 +350,7 @@ void Frm_Section::Catalogue_Broken(Catalog_Fault fault, long line)
 
 void Frm_Section::Show_Message(Catalog_Fault fault, const std::vector<long> &lines)
 {
-    Mod_Vorlix::ShowError(Catalogue_Message(Mod_Vorlix::Language_Code, fault,
+    Mod_Vorlix::ShowError(Catalogue_Message(fault,
                                             Mod_Vorlix::Path_SectionDB, lines));
 }
 
@@ -336,9 +366,9 @@ bool Frm_Section::eventFilter(QObject *watched, QEvent *event)
         for (QComboBox *l : {Lst_SectionSerie, Lst_SectionNumber})
             if (l && (watched == l || watched == l->view()))
                 list = true;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        // Tab still moves the focus on; Escape still closes an open list.
-        if (list && key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Escape)
+        // Typing chooses nothing (it would jump to an item); the keys that choose an item
+        // (arrows, Alt+Down for the drop-down, Enter in it) and Tab and Escape act.
+        if (list && !Mod_Vorlix::Is_ListChoiceKey(static_cast<QKeyEvent *>(event)))
             return true;
     }
     return QDialog::eventFilter(watched, event);

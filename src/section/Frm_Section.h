@@ -26,6 +26,11 @@ extern std::vector<Type_ProfileDim> Tab_Profiles;
 // while none is shown.
 extern Type_ProfileProp Current_Profile;
 
+// The message for a fault of the catalogue `file`, in the current language. `lines`
+// are the lines concerned (none for a missing file or a file without series; the
+// profiles left out for BadRow).
+QString Catalogue_Message(Catalog_Fault fault, const QString &file, const std::vector<long> &lines);
+
 } // namespace Mod_Section
 
 // Box (1) of the catalogue's properties in the main window.

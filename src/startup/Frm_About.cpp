@@ -6,6 +6,7 @@
 #include "startup/SplashScreen.h"
 #include "app/Startup.h"
 #include "platform/TextHelpers.h"
+#include "core/Messages.h"
 #include "core/NumberText.h"
 
 #include <QFontDatabase>
@@ -23,6 +24,14 @@
 #include <QtGlobal>
 
 using namespace Mod_Vorlix;
+
+namespace {
+// A text of the language in use, or its English while no language gives one.
+QString Text(const std::string &message, const char *english)
+{
+    return QString::fromStdString(Msg_Text(message, english));
+}
+} // namespace
 
 Frm_About::Frm_About(QWidget *parent) : QDialog(parent)
 {
@@ -142,14 +151,14 @@ void Frm_About::StartSysInfo()
     auto *w = new QDialog(this);
     w->setObjectName(QStringLiteral("Frm_SysInfo"));
     w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowTitle(QStringLiteral("System Information"));
+    w->setWindowTitle(Text(Msg_SysInfoCaption, "System Information"));
     auto *text = new QPlainTextEdit(SysInfo_Report(), w);
     text->setObjectName(QStringLiteral("Txt_SysInfo"));
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     text->setFont(mono);
-    auto *close = new QPushButton(QStringLiteral("Close"), w);
+    auto *close = new QPushButton(Text(Msg_Close, "Close"), w);
     close->setObjectName(QStringLiteral("Cmd_Close"));
     connect(close, &QPushButton::clicked, w, &QDialog::close);
     auto *layout = new QVBoxLayout(w);
@@ -165,60 +174,78 @@ void Frm_About::StartSysInfo()
 
 QString Frm_About::SysInfo_Report()
 {
+    // The labels in the language in use, each padded to one column width.
     QStringList out;
-    auto line = [&out](const QString &name, const QString &value) {
-        out << QStringLiteral("%1 %2").arg(name + QLatin1Char(':'), -22).arg(value);
+    QList<QPair<QString, QString>> block;
+    auto flush = [&out, &block] {
+        int width = 0;
+        for (const auto &l : block)
+            width = qMax(width, int(l.first.size()) + 1);
+        for (const auto &l : block)
+            out << QStringLiteral("%1 %2").arg(l.first + QLatin1Char(':'), -width).arg(l.second);
+        block.clear();
+    };
+    auto line = [&block](const std::string &label, const char *english, const QString &value) {
+        block.append({Text(label, english), value});
+    };
+    auto heading = [&out, &flush](const QString &text) {
+        flush();
+        out << QString() << text;
     };
     out << QStringLiteral("%1 %2.%3.%4")
                .arg(QString::fromLatin1(App_Title))
                .arg(App_Major)
                .arg(App_Minor)
                .arg(App_Revision);
-    out << QString();
-    out << QStringLiteral("System");
-    line(QStringLiteral("Operating system"), QSysInfo::prettyProductName());
-    line(QStringLiteral("Product"),
-         QSysInfo::productType() + QLatin1Char(' ') + QSysInfo::productVersion());
-    line(QStringLiteral("Kernel"), QSysInfo::kernelType() + QLatin1Char(' ') + QSysInfo::kernelVersion());
-    line(QStringLiteral("Processor"), QSysInfo::currentCpuArchitecture());
-    line(QStringLiteral("Program built for"), QSysInfo::buildAbi());
-    line(QStringLiteral("Qt version"),
-         QStringLiteral("%1 (built with %2)").arg(QString::fromLatin1(qVersion()),
-                                                 QStringLiteral(QT_VERSION_STR)));
-    line(QStringLiteral("Display platform"), QGuiApplication::platformName());
-    const QLocale locale = QLocale::system();
-    line(QStringLiteral("Locale"), locale.name());
-    line(QStringLiteral("Decimal separator"), QStr(Decimal_Sep));
+    heading(Text(Msg_SysInfo_System, "System"));
+    line(Msg_SysInfo_OS, "Operating system", QSysInfo::prettyProductName());
+    line(Msg_SysInfo_Product, "Product", QSysInfo::productType() + QLatin1Char(' ') + QSysInfo::productVersion());
+    line(Msg_SysInfo_Kernel, "Kernel", QSysInfo::kernelType() + QLatin1Char(' ') + QSysInfo::kernelVersion());
+    line(Msg_SysInfo_Processor, "Processor", QSysInfo::currentCpuArchitecture());
+    line(Msg_SysInfo_BuiltFor, "Program built for", QSysInfo::buildAbi());
+    line(Msg_SysInfo_QtVersion, "Qt version",
+         Text(Msg_SysInfo_BuiltWith, "%1 (built with %2)")
+             .arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR)));
+    line(Msg_SysInfo_Platform, "Display platform", QGuiApplication::platformName());
+    line(Msg_SysInfo_Locale, "Locale", QLocale::system().name());
+    line(Msg_SysInfo_DecimalSep, "Decimal separator", QStr(Decimal_Sep));
 
     const QList<QScreen *> screens = QGuiApplication::screens();
-    out << QString();
-    out << QStringLiteral("Screens (%1)").arg(screens.size());
+    heading(Text(Msg_SysInfo_Screens, "Screens (%1)").arg(screens.size()));
     for (int i = 0; i < screens.size(); ++i) {
         const QScreen *s = screens[i];
         const QRect g = s->geometry();
         const QRect a = s->availableGeometry();
-        const QString primary = s == QGuiApplication::primaryScreen() ? QStringLiteral(", primary")
-                                                                       : QString();
+        const QString primary = s == QGuiApplication::primaryScreen()
+            ? QStringLiteral(", ") + Text(Msg_SysInfo_Primary, "primary")
+            : QString();
+        flush();
         out << QStringLiteral("  %1. %2%3").arg(i + 1).arg(s->name(), primary);
-        line(QStringLiteral("    Size"), QStringLiteral("%1 x %2 at (%3, %4)")
-                                             .arg(g.width())
-                                             .arg(g.height())
-                                             .arg(g.x())
-                                             .arg(g.y()));
-        line(QStringLiteral("    Available"), QStringLiteral("%1 x %2").arg(a.width()).arg(a.height()));
-        line(QStringLiteral("    Dots per inch"), QStringLiteral("%1 logical, %2 physical")
-                                                      .arg(s->logicalDotsPerInch(), 0, 'f', 1)
-                                                      .arg(s->physicalDotsPerInch(), 0, 'f', 1));
-        line(QStringLiteral("    Pixel ratio"), QString::number(s->devicePixelRatio()));
-        line(QStringLiteral("    Colour depth"), QStringLiteral("%1 bits").arg(s->depth()));
-        line(QStringLiteral("    Refresh rate"), QStringLiteral("%1 Hz").arg(s->refreshRate(), 0, 'f', 1));
+        const QString indent = QStringLiteral("    ");
+        block.append({indent + Text(Msg_SysInfo_Size, "Size"),
+                      Text(Msg_SysInfo_SizeAt, "%1 x %2 at (%3, %4)")
+                          .arg(g.width())
+                          .arg(g.height())
+                          .arg(g.x())
+                          .arg(g.y())});
+        block.append({indent + Text(Msg_SysInfo_Available, "Available"),
+                      QStringLiteral("%1 x %2").arg(a.width()).arg(a.height())});
+        block.append({indent + Text(Msg_SysInfo_Dpi, "Dots per inch"),
+                      Text(Msg_SysInfo_DpiValues, "%1 logical, %2 physical")
+                          .arg(s->logicalDotsPerInch(), 0, 'f', 1)
+                          .arg(s->physicalDotsPerInch(), 0, 'f', 1)});
+        block.append({indent + Text(Msg_SysInfo_PixelRatio, "Pixel ratio"), QString::number(s->devicePixelRatio())});
+        block.append({indent + Text(Msg_SysInfo_Depth, "Colour depth"),
+                      Text(Msg_SysInfo_Bits, "%1 bits").arg(s->depth())});
+        block.append({indent + Text(Msg_SysInfo_Refresh, "Refresh rate"),
+                      QStringLiteral("%1 Hz").arg(s->refreshRate(), 0, 'f', 1)});
     }
 
-    out << QString();
-    out << QStringLiteral("Program files");
-    line(QStringLiteral("Program folder"), Path_App);
-    line(QStringLiteral("Settings file"), Path_FileINI);
-    line(QStringLiteral("Language file"), Path_FileMSG);
-    line(QStringLiteral("Help file"), App_HelpFile);
+    heading(Text(Msg_SysInfo_Files, "Program files"));
+    line(Msg_SysInfo_Folder, "Program folder", Path_App);
+    line(Msg_SysInfo_Settings, "Settings file", Path_FileINI);
+    line(Msg_SysInfo_Language, "Language file", Path_FileMSG);
+    line(Msg_SysInfo_Help, "Help file", App_HelpFile);
+    flush();
     return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -3,6 +3,7 @@
 #include "startup/Frm_Options.h"
 
 #include "platform/FolderPicker.h"
+#include "platform/ListKeys.h"
 #include "platform/WidgetBuild.h"
 #include "platform/Ui.h"
 #include "app/Apply_Language.h"
@@ -131,7 +132,7 @@ Frm_Options::Frm_Options(QWidget *parent) : QDialog(parent)
     layout->addWidget(Tab_Options, 1);
     layout->addLayout(buttons);
 
-    // These lists change with the mouse only.
+    // These lists change by the mouse and the keys that choose, never by typing.
     for (QComboBox *list : {Lst_Tolerance, Lst_NbIter, Lst_Duration, Lst_Language}) {
         list->installEventFilter(this);
         list->view()->installEventFilter(this);
@@ -171,6 +172,7 @@ QWidget *Frm_Options::Build_PageGeneral()
     Lst_Dir = Lst_DirPicker->Lst_Dir;
     Lbl_Directory = new QLabel(Lst_DirPicker->path(), Cdr_Directory);
     Lbl_Directory->setObjectName(QStringLiteral("Lbl_Directory"));
+    Lbl_Directory->setTextFormat(Qt::PlainText); // a folder named in a project file
     Lbl_Directory->setFrameShape(QFrame::StyledPanel);
     Lbl_Directory->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A long path must not widen the dialog: the label shows what fits.
@@ -426,13 +428,10 @@ void Frm_Options::showEvent(QShowEvent *event)
 
 bool Frm_Options::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        // Moving the focus, leaving the dialog and closing an open list still work.
-        const bool passes = key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape ||
-                            key == Qt::Key_Return || key == Qt::Key_Enter;
-        if (!passes)
-            return true;
-    }
+    // Typing chooses nothing in these lists (a typed character would jump to an item);
+    // the keys that choose an item (arrows, Alt+Down for the drop-down, Enter in it)
+    // and those that move the focus or leave the dialog act as usual.
+    if (event->type() == QEvent::KeyPress && !Mod_Vorlix::Is_ListChoiceKey(static_cast<QKeyEvent *>(event)))
+        return true;
     return QDialog::eventFilter(watched, event);
 }

@@ -48,6 +48,9 @@ public:
     // values shown in them are to be shown in the new units, standing for the same
     // internal values as before.
     virtual void Options_UnitsChanged(const std::vector<Mod_Vorlix::UnitList> &lists) = 0;
+    // The language changed and the windows have their new texts: the captions that name
+    // the data in use are to be written again in the new language.
+    virtual void Options_LanguageChanged() = 0;
 };
 
 // The option state as saved when the dialog opens.

@@ -173,6 +173,8 @@ void Frm_Options::Change_Language()
 
     Translate_Windows();
     Show_MethodLabel();
+    if (Options_Client *w = MainWindow())
+        w->Options_LanguageChanged();
 }
 
 void Frm_Options::Translate_Windows()

@@ -400,7 +400,14 @@ void MiniCalculette::Cmd_Operation_Click(int index)
     Operation = index;
     if (!Cmd_Operation[index]->isChecked())
         Cmd_Operation[index]->setChecked(true);
-    focusBox(Txt_X->text().trimmed().isEmpty() ? Txt_X : Txt_Y);
+    if (Txt_X->text().trimmed().isEmpty()) {
+        focusBox(Txt_X);
+        return;
+    }
+    // The typing moves on to Y with its old text selected: the digits typed next replace
+    // it, rather than run on from the last calculation's Y.
+    focusBox(Txt_Y);
+    Txt_Y->selectAll();
 }
 
 void MiniCalculette::Cmd_Touche_Click(int index)

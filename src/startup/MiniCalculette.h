@@ -36,6 +36,8 @@ public:
     static void Show_Calculator(QWidget *parent);
 
     void Form_Load();
+    // An operation chosen (button or operator key): the typing goes on in Y, its old text
+    // selected so that what is typed next replaces it; in X while X is empty.
     void Cmd_Operation_Click(int index);
     void Cmd_Touche_Click(int index);
     void Cmd_Egal_Click();

@@ -117,7 +117,7 @@ TEST_F(LanguageTest, ShippedLanguagesReadBackEveryEntry)
     ASSERT_TRUE(Read_FileMSG());
     EXPECT_TRUE(Lang_Entry(9, 4).startsWith(QStringLiteral("This")));
     EXPECT_EQ(Lang_Entry(1, 17), QStringLiteral("Help"));
-    EXPECT_EQ(Lang_Entry(6, 2), QStringLiteral("Serie "));
+    EXPECT_EQ(Lang_Entry(6, 2), QStringLiteral("Series "));
 }
 
 TEST_F(LanguageTest, ProgramFolderListsBothLanguages)

@@ -4,7 +4,10 @@
 // for a person to look at.
 #include "results/Frm_Edit.h"
 #include "app/Globals.h"
+#include "app/Progress.h"
 #include "platform/ReportBox.h"
+#include "support/LanguageWindows.h"
+#include "support/ReportBeam.h"
 #include "support/SampleReport.h"
 #include "support/UiFake.h"
 
@@ -16,6 +19,10 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 #include <QTextCursor>
 #include <gtest/gtest.h>
 
@@ -186,4 +193,93 @@ TEST(ReportClient, PrintedPdfHoldsTheWholeReportOrTheSelection)
     const QString printed = QString::fromUtf8(run(QStringLiteral("pdftotext"), {part, QStringLiteral("-")})).simplified();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Poisson ratio( 1)?$")).match(printed).hasMatch())
         << printed.toStdString();
+}
+
+// The report of the main window in French, saved by Save As and read by the word
+// processor: every Greek letter, the values of the results, the legend colours and the
+// four pictures. Its pages are left for a person to look at (report-fr-page-*.png).
+TEST(ReportClient, WriterReadsTheFrenchReportOfTheMainWindow)
+{
+    using namespace Mod_Vorlix;
+    QTemporaryDir dir;
+    QTemporaryDir profile;
+    QDir().mkpath(kOut);
+    LanguageWindows::InLanguage french("FR");
+    TestSupport::SepGuard comma(",");
+    TestSupport::ValueGuard<QString> vrx(Path_FileVRX, dir.filePath(QStringLiteral("Vorlix.VRX")));
+    ScriptedUi ui;
+    std::unique_ptr<Frm_Vorlix> w = LanguageWindows::OpenMainWindow();
+    Set_ProgressLabels(ProgressTarget::Main, w->Lbl_Comment, w->Lbl_Iteration, w->Lbl_CurrentValue);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ReportBeam::Fuller_Beam(*w);
+    w->Tab_Vorlix->setCurrentIndex(2);
+    w->Cmd_Proceed->click();
+    const QString mucr = w->Txt_mucr->text(), Mcr = w->Txt_Mcr->text();
+    ASSERT_TRUE(mucr.contains(QLatin1Char(','))) << mucr.toStdString();
+
+    Frm_Edit &f = Frm_Edit::instance();
+    const Frm_Vorlix::Report_Source source = w->Report_Gather();
+    f.Edit_Results(source.Data, source.Pictures);
+    Set_ProgressLabels(ProgressTarget::Main, nullptr, nullptr, nullptr);
+    const QString rtf = dir.filePath(QStringLiteral("rapport.RTF"));
+    ui.fileAnswers.push_back(rtf);
+    f.Menu_File_SaveAs->trigger();
+    ASSERT_TRUE(QFile::exists(rtf));
+    QFile::remove(kOut + QStringLiteral("/rapport.RTF"));
+    QFile::copy(rtf, kOut + QStringLiteral("/rapport.RTF"));
+
+    run(QStringLiteral("soffice"),
+        {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+         QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.path(), rtf});
+    const QString pdf = dir.filePath(QStringLiteral("rapport.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+    expectInOrder(text, {QStringLiteral("Version 1.0"), QStringLiteral("Coefficient de Poisson"), QStringLiteral("\u03BD"),
+                         QStringLiteral("Coefficient de monosym\u00E9trie"), QStringLiteral("\u03B2z"),
+                         QStringLiteral("Maintien en torsion"), QStringLiteral("\u03B8"),
+                         QStringLiteral("Maintien du gauchissement"), QStringLiteral("\u03B8"), QStringLiteral("\u2032"),
+                         QStringLiteral("Maintien interm\u00E9diaire 2"), QStringLiteral("2,5"), QStringLiteral("daN.m/rd"),
+                         QStringLiteral("(-M2/M1)"), QStringLiteral("\u03C8"), QStringLiteral("Tol\u00E9rance de convergence"),
+                         QStringLiteral("\u03B5"), QStringLiteral("Facteur de charge critique"), QStringLiteral("\u03BC"), mucr,
+                         QStringLiteral("Moment critique \u00E9lastique"), Mcr, QStringLiteral("\u2014"),
+                         QStringLiteral("\u03B8"), QStringLiteral("v'"), QStringLiteral("\u2014"), QStringLiteral("\u03B8"),
+                         QStringLiteral("\u2032"), QStringLiteral("___________________")});
+
+    // The report lines keep their stops: "=" 4140 twips right of the label's start.
+    const QList<Word> all = words(pdf);
+    const QList<Word> E = lineOf(all, QStringLiteral("Module"));
+    ASSERT_GE(E.size(), 5);
+    const QList<Word> mu = lineOf(all, QStringLiteral("Facteur"));
+    ASSERT_GE(mu.size(), 6);
+    auto equals = [](const QList<Word> &line) {
+        for (const Word &word : line)
+            if (word.text == QStringLiteral("="))
+                return word.x;
+        return -1.0;
+    };
+    EXPECT_NEAR(equals(E), equals(mu), 1.0);
+    EXPECT_NEAR(equals(E) - E[0].x, 0.46 * f.Box_Width() * 0.75, 1.5);
+
+    // Four pictures: the sketch of the shape, the loads, the diagrams, the mode.
+    const QStringList images = QString::fromUtf8(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}))
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(images.size(), 2 + 4) << images.join(QLatin1Char('\n')).toStdString();
+
+    // The pages as pictures: the legend lines and curves in their colours.
+    for (const QString &old : QDir(kOut).entryList({QStringLiteral("report-fr-page*")}))
+        QFile::remove(kOut + QLatin1Char('/') + old);
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), pdf,
+                                     kOut + QStringLiteral("/report-fr-page")});
+    int red = 0, blue = 0, pages = 0;
+    for (const QString &name : QDir(kOut).entryList({QStringLiteral("report-fr-page*.png")})) {
+        const QImage page(kOut + QLatin1Char('/') + name);
+        ASSERT_FALSE(page.isNull());
+        ++pages;
+        red += pixelsNear(page, qRgb(0xC0, 0, 0));
+        blue += pixelsNear(page, qRgb(0, 0, 0xFF));
+    }
+    EXPECT_GE(pages, 2);
+    EXPECT_GT(red, 100);
+    EXPECT_GT(blue, 100);
 }

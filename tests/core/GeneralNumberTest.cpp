@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <limits>
 
 using namespace Mod_Vorlix;
@@ -48,4 +49,26 @@ TEST(GeneralNumber, ShortestTextReadsBackAsTheSameDouble)
     const double values[] = {1.0 / 3, 2.0 / 3 * 1E-7, 123456.789e10, 5E+08, -7.000000000000001, 1E-300};
     for (double v : values)
         EXPECT_EQ(std::strtod(GeneralNumber(v).c_str(), nullptr), v) << GeneralNumber(v);
+}
+
+TEST(SingleNumber, ShortestTextOfASinglePrecisionValueAndPrintItems)
+{
+    const struct {
+        float v;
+        const char *expected;
+    } cases[] = {
+        {0.0f, "0"},          {30.0f, "30"},        {1.07f, "1.07"},   {-1234000.0f, "-1234000"},
+        {0.9999999f, "0.9999999"}, {1E+30f, "1E+30"}, {3.4E+38f, "3.4E+38"}, {1E-06f, "1E-06"},
+        {1.0f / 3, "0.33333334"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(SingleNumber(c.v), c.expected) << c.v;
+        EXPECT_EQ(std::strtof(SingleNumber(c.v).c_str(), nullptr), c.v);
+    }
+    EXPECT_EQ(PrintNumber(3), " 3 ");
+    EXPECT_EQ(PrintNumber(-1), "-1 ");
+    std::string line;
+    AppendInZone(line, PrintNumber(201));
+    AppendInZone(line, "x");
+    EXPECT_EQ(line, " 201 " + std::string(9, ' ') + "x"); // the second print zone starts at column 15
 }

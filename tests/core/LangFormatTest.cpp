@@ -39,7 +39,7 @@ TEST(LangParse, CompleteTextFillsEverySectionInOrder)
     std::vector<std::string> e;
     std::string why;
     ASSERT_TRUE(Lang_ParseText(LangFixture::Plain(), e, &why)) << why;
-    ASSERT_EQ(e.size(), 251u);
+    ASSERT_EQ(e.size(), static_cast<std::size_t>(Lang_EntryTotal) + 1);
     EXPECT_EQ(e[0], "");
     EXPECT_EQ(e[1], "S0E1");
     EXPECT_EQ(e[2], "S1E1");
@@ -52,6 +52,7 @@ TEST(LangParse, CompleteTextFillsEverySectionInOrder)
     EXPECT_EQ(e[245], "O0");
     EXPECT_EQ(e[249], "O4");
     EXPECT_EQ(e[250], "O5");
+    EXPECT_EQ(e[Lang_EntryTotal], "O" + std::to_string(Lang_OwnMessagesCount - 1));
 }
 
 TEST(LangParse, LineRules)

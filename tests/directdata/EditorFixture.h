@@ -10,6 +10,7 @@
 #include "platform/GridEditBox.h"
 #include "platform/NumericField.h"
 #include "platform/TextHelpers.h"
+#include "support/ShippedLanguage.h"
 #include "support/UiFake.h"
 #include "support/ValueGuard.h"
 
@@ -26,6 +27,10 @@ inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdS
 
 class EditorTest : public ::testing::Test {
 protected:
+    // The shipped English texts (the editor's own messages among them), with a few
+    // slots named here; all put back afterwards.
+    TestSupport::ShippedLanguage english{"UK"};
+
     EditorTest()
     {
         Mod_Vorlix::Msg_NewFile = "New file";

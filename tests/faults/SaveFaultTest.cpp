@@ -1,10 +1,11 @@
-// Saves under faults. Every file the program writes is saved three ways that fail: the
-// commit refused at the seam of the save, a full disk (a file-size limit), and the
-// process killed between writing and renaming. Each save runs in a child process
-// (this test program once more, running one of the SaveFaultChild tests below), since
-// a limit or a kill must not reach the tests around it. Whatever the fault, the
-// previous file stays byte for byte, nothing is left beside it, and, where the
-// program lives on, the user is told (the child's own checks).
+// Saves under faults. Every file the program writes (project file, default data file,
+// solver file, batch result file, settings file, direct data editor file, report RTF)
+// is saved three ways that fail: the commit refused at the seam of the save, a full
+// disk (a file-size limit), and the process killed between writing and renaming. Each
+// save runs in a child process (this test program once more, running one of the
+// SaveFaultChild tests below), since a limit or a kill must not reach the tests around
+// it. Whatever the fault, the previous file stays byte for byte, nothing is left beside
+// it, and, where the program lives on, the user is told (the child's own checks).
 #include "app/Frm_DirectSolve.h"
 #include "app/Globals.h"
 #include "app/Language.h"
@@ -187,6 +188,8 @@ TEST(SaveFaultChild, DISABLED_EditorFile)
     SKIP_UNLESS_CHILD();
     ScriptedUi ui;
     const QString path = ChildFolder() + QStringLiteral("/beam.vrx");
+    Msg_DD_WriteFailed = "The file could not be saved:";
+    Msg_DD_PreviousKept = "The previous file is kept.";
     NbElements_New = 50;
     Set_DirectData_New();
     QPointer<Frm_DirectData> e = Frm_DirectData::Create();
@@ -202,6 +205,7 @@ TEST(SaveFaultChild, DISABLED_EditorFile)
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("The file could not be saved:\n") + path + "\n"))
         << ui.messages[0].text.toStdString();
+    EXPECT_TRUE(ui.messages[0].text.endsWith(QStringLiteral("\nThe previous file is kept.")));
     delete e.data();
 }
 
@@ -210,6 +214,7 @@ TEST(SaveFaultChild, DISABLED_ReportRtf)
     SKIP_UNLESS_CHILD();
     ScriptedUi ui;
     const QString path = ChildFolder() + QStringLiteral("/report.RTF");
+    Msg_ReportSaveFailed = "The report could not be saved as %1: %2";
     Path_DataDir = ChildFolder();
     Frm_Edit &f = Frm_Edit::instance();
     f.Begin_Report(600);
@@ -222,9 +227,43 @@ TEST(SaveFaultChild, DISABLED_ReportRtf)
         f.Menu_File_SaveAs->trigger();
     }
     ASSERT_FALSE(ui.messages.isEmpty());
-    EXPECT_TRUE(ui.messages.last().text.contains(path)) << ui.messages.last().text.toStdString();
+    EXPECT_TRUE(ui.messages.last().text.startsWith(QStringLiteral("The report could not be saved as ") + path + ": "))
+        << ui.messages.last().text.toStdString();
     EXPECT_EQ(ui.messages.last().icon, MsgIcon::Exclamation);
     f.hide();
+}
+
+// The project file and the default data file: the main window's description saved
+// (the save the File menu's commands call).
+void SaveDescription(const QString &path)
+{
+    ScriptedUi ui;
+    Msg_ProjectNotWritten = "Cannot write";
+    Frm_Vorlix w;
+    w.Init_Default();
+    bool saved = true;
+    {
+        const Fault fault;
+        saved = w.Save_FileDAT(path);
+    }
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Cannot write ") + path + QLatin1Char('\n')))
+        << ui.messages[0].text.toStdString();
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Exclamation);
+}
+
+TEST(SaveFaultChild, DISABLED_ProjectFile)
+{
+    SKIP_UNLESS_CHILD();
+    SaveDescription(ChildFolder() + QStringLiteral("/beam.DAT"));
+}
+
+TEST(SaveFaultChild, DISABLED_DefaultDataFile)
+{
+    SKIP_UNLESS_CHILD();
+    Path_FileDFT = ChildFolder() + QStringLiteral("/Vorlix.DFT");
+    SaveDescription(Path_FileDFT);
 }
 
 // --- the parent's side -----------------------------------------------------------
@@ -240,7 +279,10 @@ TEST(SaveFaults, EveryWriterKeepsThePreviousFileAndTellsTheUser)
     const auto previous = [](const char *name, QByteArray bytes) {
         return [name, bytes](const QDir &dir) { WriteBytes(dir.filePath(QLatin1String(name)), bytes); };
     };
+    const QByteArray golden = ReadBytes(QStringLiteral(VORLIX_TEST_DATA_DIR "/project-golden/Golden.DAT"));
     const Writer writers[] = {
+        {"ProjectFile", "beam.DAT", previous("beam.DAT", golden)},
+        {"DefaultDataFile", "Vorlix.DFT", previous("Vorlix.DFT", golden)},
         {"SolverFile", "Vorlix.VRX", previous("Vorlix.VRX", "the previous solver file\r\n")},
         {"ResultFile", "Vorlix.TMP", previous("Vorlix.TMP", "   1.000000\r\n")},
         {"SettingsFile", "Vorlix.INI",

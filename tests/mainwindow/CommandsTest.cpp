@@ -101,7 +101,7 @@ TEST_F(CommandsTest, EveryButtonActsWhenClicked)
     ui.messages.clear();
     Click(w->Cmd_Dimensions, 0);
     ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(ui.messages[0].text, QStringLiteral("out of limits"));
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("out of limits (0.1 to 20 cm)"));
     EXPECT_EQ(w->Txt_tf1->selectedText(), QStringLiteral("25"));
     w->Txt_tf1->setText(QStringLiteral("1.07"));
     ui.messages.clear();

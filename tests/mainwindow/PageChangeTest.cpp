@@ -103,7 +103,7 @@ TEST_F(DefaultWindowTest, APageChangeByTheProgramOnlyHidesTheHelpWindow)
     help.show();
     ClickTab(*w, 1);
     EXPECT_FALSE(help.isVisible());
-    EXPECT_EQ(Shown(), "M49");
+    EXPECT_EQ(Shown(), "M49 (100 to 1E+06 MPa)");
 }
 
 TEST_F(DefaultWindowTest, TheSupportCaseDecidesTheLargestMomentOfAUniformLoad)
@@ -152,6 +152,8 @@ TEST_F(DefaultWindowTest, AZeroLargestMomentIsSaidOnceWhenThePageChanges)
     Mod_Vorlix::Inhibit_Events = true;
     w->Chk_M->setChecked(false); // no load at all
     Mod_Vorlix::Inhibit_Events = false;
+    // As a procedure that changes the loads leaves them: the forces shown are stale.
+    w->InitEffortsInfo();
     w->Txt_F1->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->Txt_F1->hasFocus(); }, 2000));
     ClickTab(*w, 3);

@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <functional>
@@ -402,6 +403,35 @@ TEST_F(ProceedTest, ClosingTheWindowDuringARunStopsItThenCloses)
     EXPECT_EQ(Err_Code, 0);
 }
 
+TEST_F(ProceedTest, ClosingDuringARunEndsTheProgramOnceTheRunHasStopped)
+{
+    TypeClassicBeam();
+    progress->onIteration = [&](int n) {
+        if (n == 6)
+            w->close();
+    };
+    // The run inside the program's event loop, which the close ends after the engine
+    // has returned; 7 when nobody ended it, 1 after 10 s.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
+    QTimer after; // nothing of it stays behind once the loop has ended
+    after.setSingleShot(true);
+    QObject::connect(&after, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    bool stopped = false, computing = true;
+    QTimer::singleShot(0, [&] {
+        Press(w->Cmd_Proceed);
+        stopped = StopProcess;
+        computing = w->Computing();
+        after.start(0);
+    });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(stopped);
+    EXPECT_FALSE(computing);
+    EXPECT_FALSE(w->isVisible());
+}
+
 TEST_F(ProceedTest, ADisplayedMmaxOfZeroIsRefusedBeforeAnythingIsWritten)
 {
     w->Chk_M->setChecked(false); // the loads redrawn: Mmax shows 0
@@ -442,7 +472,9 @@ TEST_F(ProceedTest, FileDataWorkflowShowsTheEnginesMmaxWithItsSign)
         EXPECT_EQ(w->Txt_Mmax[k]->text(), QStringLiteral("-50")) << k;
         EXPECT_EQ(w->Lbl_xfMmax[k]->text(), QStringLiteral("0.000")) << k;
     }
-    EXPECT_EQ(w->Results.Forces.Mmax, -500000.0f);
+    // Mcr keeps the engine's signed Mmax; the diagrams, drawn since, hold its magnitude.
+    EXPECT_EQ(w->Results.Buckling.Mmax, -500000.0f);
+    EXPECT_EQ(w->Results.Forces.Mmax, 500000.0f);
     // Mcr has the sign of Mmax; for a doubly symmetric section its size is the classic one.
     const double exact = Pi / 600 * std::sqrt(2100000 * 603.8 * 807690 * 20.12)
         * std::sqrt(1 + Pi * Pi * 2100000 * 125900 / (600.0 * 600 * 807690 * 20.12));

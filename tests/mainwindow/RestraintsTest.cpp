@@ -302,3 +302,29 @@ TEST_F(RestraintsTest, LegendBoxesShowTheirCurveColours)
         EXPECT_EQ(box->palette().color(QPalette::WindowText), colour)
             << box->objectName().toStdString();
 }
+
+TEST_F(RestraintsTest, ARestraintIsChosenByArrowsAloneAndTypedLettersAreRefused)
+{
+    w->Tab_Vorlix->setCurrentIndex(1);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->Lst_vp1->SetListIndex(RestraintCombo::Free);
+    w->Lst_vp1->setFocus();
+    ShowResults();
+    QTest::keyClicks(w->Lst_vp1, QStringLiteral("a5"));
+    EXPECT_EQ(w->Lst_vp1->ListIndex(), RestraintCombo::Free);
+    EXPECT_EQ(Buckling(), Stale::Untouched);
+
+    const int chosen[] = {RestraintCombo::Fixed, RestraintCombo::Spring, RestraintCombo::Fixed, RestraintCombo::Free};
+    const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        ShowResults();
+        QTest::keyClick(w->Lst_vp1, keys[k]);
+        EXPECT_EQ(w->Lst_vp1->ListIndex(), chosen[k]);
+        EXPECT_EQ(w->Unit_vp1->isVisible(), chosen[k] == RestraintCombo::Spring);
+        EXPECT_EQ(Buckling(), Stale::Cleared); // a choice, as a click is
+    }
+    QTest::keyClick(w->Lst_vp1, Qt::Key_X);
+    EXPECT_EQ(w->Lst_vp1->Text(), w->Lst_vp1->itemText(RestraintCombo::Free));
+}

@@ -251,12 +251,12 @@ TEST_F(SectionShapesTest, OkChecksTheFieldsOfItsPageThenComputes)
     };
     const Row rows[] = {
         {"h 2.9997 cm", 0, with(small, "Txt_h", "2.9997"), nullptr, ""},
-        {"h 2.9996 cm", 0, with(small, "Txt_h", "2.9996"), "M49", ""},
+        {"h 2.9996 cm", 0, with(small, "Txt_h", "2.9996"), "M49 (3 to 300 cm)", ""},
         {"h 300.03 cm", 0, {{"Txt_h", "300.03"}}, nullptr, ""},
-        {"h 300.04 cm", 0, {{"Txt_h", "300.04"}}, "M49", ""},
+        {"h 300.04 cm", 0, {{"Txt_h", "300.04"}}, "M49 (3 to 300 cm)", ""},
         {"r 0", 0, {{"Txt_r1", "0"}}, nullptr, ""},
-        {"tf 0 on the I", 0, {{"Txt_tf1", "0"}}, "M49", ""},
-        {"tf -15", 1, {{"Txt_tf2", "-15"}}, "M49", ""},
+        {"tf 0 on the I", 0, {{"Txt_tf1", "0"}}, "M49 (0.1 to 20 cm)", ""},
+        {"tf -15", 1, {{"Txt_tf2", "-15"}}, "M49 (at least 0 cm)", ""},
         {"not a number", 1, {{"Txt_r2", "1,5,"}}, "M42", ""},
         {"the hidden flange is no number", 0, {{"Txt_r2", "x"}, {"Txt_tf2", ""}}, nullptr, ""},
         {"h below 4 (tf1 + tf2)", 0, {{"Txt_h", "8.5"}}, "M94", "M94"},
@@ -532,7 +532,7 @@ TEST_F(SectionShapesTest, FromCodeOffScreenTheRefusalIsStillShown)
     w->Txt_tf1->setText(QStringLiteral("0"));
     ui.messages.clear();
     w->Options_Accepted();
-    EXPECT_EQ(Shown(), "M49");
+    EXPECT_EQ(Shown(), "M49 (0.1 to 20 cm)");
     EXPECT_TRUE(Msg_Error.empty());
     EXPECT_FALSE(Inhibit_Events);
     w->Txt_tf1->setText(QStringLiteral("1.07"));

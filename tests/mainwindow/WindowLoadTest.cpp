@@ -61,6 +61,8 @@ TEST_F(WindowLoadTest, AcceptedDisclaimerLeavesTheWindowReadyWithItsDefaults)
     EXPECT_FALSE(w->Menu_Edit_FileData->isVisible());
     EXPECT_FALSE(w->Menu_File_New->isVisible());
     const Frm_Options &options = Frm_Options::Instance();
+    // loaded on this first use, so that the method label is in the language in use
+    EXPECT_TRUE(options.Loaded());
     EXPECT_TRUE(options.Opt_Dichotomie->isChecked());
     EXPECT_EQ(w->Lbl_Method->text(), options.Opt_Dichotomie->text());
     EXPECT_EQ(w->Lbl_Tolerance->text(), options.Lst_Tolerance->currentText());

@@ -291,6 +291,33 @@ TEST(PictureBox, TwipsFollowTheScreenResolutionAndTheMouseSpeaksInPictureUnits)
     EXPECT_EQ(doubled.size(), 1);
 }
 
+TEST(PictureBox, ChildWidgetsArePlacedInPictureUnitsAndClsIsAnnounced)
+{
+    // Also run at a device-pixel ratio of 2: the steps are device pixels, the widget
+    // positions logical ones.
+    PictureBox p;
+    p.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    p.setLineWidth(2);
+    p.resize(PW + 4, PH + 4);
+    ASSERT_EQ(p.contentsRect().topLeft(), QPoint(2, 2));
+    const double r = p.devicePixelRatio();
+    EXPECT_EQ(p.DevicePixelWidth(), 15.0 / r);
+    EXPECT_EQ(p.DevicePixelHeight(), 15.0 / r);
+    EXPECT_EQ(p.WidgetPoint(150, 75), QPointF(12, 7));
+    EXPECT_EQ(p.ScaleSize(QSizeF(10, 4)), QSizeF(150, 60));
+    p.Scale(-10, 5, 10, -10); // 20 x -15 units on 400 x 300 pixels
+    EXPECT_EQ(p.DevicePixelWidth(), 0.05 / r);
+    EXPECT_EQ(p.DevicePixelHeight(), -0.05 / r);
+    EXPECT_EQ(p.WidgetPoint(0, 0), QPointF(202, 102));
+    EXPECT_EQ(p.ScaleSize(QSizeF(40, 20)), QSizeF(2, -1));
+
+    QSignalSpy cleared(&p, &PictureBox::Cleared);
+    p.Line(-10, 5, 10, -10, 0x0000FF);
+    EXPECT_EQ(cleared.size(), 0);
+    p.Cls();
+    EXPECT_EQ(cleared.size(), 1);
+}
+
 TEST(PictureBox, UnusableScaleValuesAreRefused)
 {
     PictureBox p;

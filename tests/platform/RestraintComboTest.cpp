@@ -240,28 +240,46 @@ TEST_F(RestraintComboTest, KeysOnASpringPassTheNumericFilterWithoutSign)
     EXPECT_EQ(list->Text(), QStringLiteral("2"));
 }
 
-TEST_F(RestraintComboTest, NoKeyActsOnAFreeOrFixedRestraint)
+TEST_F(RestraintComboTest, KeysChooseItemsButTypeNothingIntoAFreeOrFixedRestraint)
 {
     for (int index : {RestraintCombo::Free, RestraintCombo::Fixed}) {
         list->SetListIndex(index);
         list->setFocus();
         QSignalSpy clicks(list, &RestraintCombo::clicked);
-        QTest::keyClicks(list, QStringLiteral("12"));
-        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_Backspace,
-                            Qt::Key_Delete, Qt::Key_F4})
+        QTest::keyClicks(list, QStringLiteral("12e"));
+        for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Space})
             QTest::keyClick(list, key);
-        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+        QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(list->ListIndex(), index);
         EXPECT_EQ(list->Text(), list->itemText(index));
         EXPECT_EQ(clicks.count(), 0);
-        EXPECT_FALSE(list->view()->isVisible());
         EXPECT_TRUE(list->lineEdit()->isReadOnly()); // nor can anything be pasted
     }
-    // On a spring the arrow keys choose items, as a click does.
-    list->SetListIndex(RestraintCombo::Spring);
+
+    // Free to fixed to spring and back by the arrows alone, each a choice as a click is.
+    list->SetListIndex(RestraintCombo::Free);
+    QSignalSpy clicks(list, &RestraintCombo::clicked);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->ListIndex(), RestraintCombo::Fixed);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->ListIndex(), RestraintCombo::Spring);
+    EXPECT_EQ(list->Text(), QStringLiteral("0"));
+    EXPECT_TRUE(unit->isVisible());
     QTest::keyClick(list, Qt::Key_Up);
     EXPECT_EQ(list->ListIndex(), RestraintCombo::Fixed);
     EXPECT_FALSE(unit->isVisible());
+    QTest::keyClick(list, Qt::Key_PageUp);
+    EXPECT_EQ(list->ListIndex(), RestraintCombo::Free);
+    EXPECT_EQ(clicks.count(), 4);
+
+    // Alt+Down opens the drop-down; the arrows and Enter choose in it.
+    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return list->view()->isVisible(); }));
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !list->view()->isVisible(); }));
+    EXPECT_EQ(list->ListIndex(), RestraintCombo::Fixed);
+    EXPECT_EQ(clicks.count(), 5);
 }
 
 TEST_F(RestraintComboTest, FocusSelectsTheWholeText)

@@ -2,11 +2,13 @@
 // its real menu entries and buttons, with the dialogs scripted.
 #include "results/Frm_Edit.h"
 #include "app/Globals.h"
-#include "app/ReportMessages.h"
+#include "core/Messages.h"
+#include "platform/TextHelpers.h"
 #include "platform/HelpViewer.h"
 #include "platform/ReportBox.h"
 #include "platform/RtfWriter.h"
 #include "support/SampleReport.h"
+#include "support/ShippedLanguage.h"
 #include "support/UiFake.h"
 #include "support/ValueGuard.h"
 
@@ -36,6 +38,7 @@ using TestSupport::ValueGuard;
 namespace {
 
 struct ReportWindow : ::testing::Test {
+    TestSupport::ShippedLanguage english{"UK"};
     Frm_Edit &f = Frm_Edit::instance();
     QTemporaryDir dir;
 
@@ -92,7 +95,8 @@ TEST_F(ReportWindow, ControlsMenusAndPlace)
     EXPECT_EQ(f.Menu_Edit_Copy->shortcut(), QKeySequence(QKeySequence::Copy));
     EXPECT_EQ(f.Menu_Quid_Help->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(f.menuBar()->findChildren<QMenu *>().size(), 3);
-    EXPECT_EQ(f.Pnl_WaitEdit->text(), QStringLiteral("Edition in progress..."));
+    EXPECT_EQ(f.Pnl_WaitEdit->text(), QStr(Msg_WaitEdit));
+    EXPECT_FALSE(f.Pnl_WaitEdit->text().isEmpty());
     EXPECT_TRUE(f.Pnl_WaitEdit->isHidden());
     EXPECT_EQ(f.RichTextBox->font().family(), QStringLiteral("Arial"));
     EXPECT_DOUBLE_EQ(f.RichTextBox->font().pointSizeF(), 8.25);
@@ -268,13 +272,25 @@ TEST_F(ReportWindow, FailedSaveSaysSoNamingThePath)
 
 TEST(ReportMessages, EnglishAndFrench)
 {
-    for (ReportMessage m : {ReportMessage::SaveFailed, ReportMessage::ReplaceFile, ReportMessage::PrintFailed}) {
-        const QString en = Report_Message(m, QStringLiteral("UK"));
-        const QString fr = Report_Message(m, QStringLiteral("FR"));
-        EXPECT_TRUE(en.contains(QStringLiteral("%1")));
-        EXPECT_TRUE(fr.contains(QStringLiteral("%1")));
-        EXPECT_NE(en, fr);
+    std::string *const messages[] = {&Msg_ReportSaveFailed, &Msg_ReportReplace, &Msg_ReportPrintFailed};
+    QStringList en, fr;
+    {
+        TestSupport::ShippedLanguage english("UK");
+        for (std::string *m : messages)
+            en << QStr(*m);
     }
+    {
+        TestSupport::ShippedLanguage french("FR");
+        for (std::string *m : messages)
+            fr << QStr(*m);
+    }
+    for (int i = 0; i < en.size(); ++i) {
+        EXPECT_TRUE(en[i].contains(QStringLiteral("%1")));
+        EXPECT_TRUE(fr[i].contains(QStringLiteral("%1")));
+        EXPECT_NE(en[i], fr[i]);
+    }
+    EXPECT_TRUE(en[0].contains(QStringLiteral("%2")));
+    EXPECT_TRUE(fr[0].contains(QStringLiteral("%2")));
 }
 
 TEST_F(ReportWindow, PrintWholeReportOrSelectionAndNothingWhenCancelled)

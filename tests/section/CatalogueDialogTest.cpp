@@ -1,5 +1,5 @@
 // The catalogue window against small catalogues: which series and number it opens on,
-// how the lists react, the keyboard ignored, OK and Cancel, and every broken file with
+// how the lists react, chosen by keys but not by typing, OK and Cancel, and every broken file with
 // its message and nothing transferred. The main window is a recording fake here; the
 // transfer into the real one is tested with the main window.
 #include "section/Frm_Section.h"
@@ -9,10 +9,11 @@
 #include "core/NumberText.h"
 #include "core/Profile.h"
 #include "model/Units.h"
-#include "section/Catalogue_Messages.h"
+#include "support/ShippedLanguage.h"
 #include "support/UiFake.h"
 #include "support/ValueGuard.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -109,7 +110,7 @@ protected:
     ScriptedUi ui;
     FakeMain main;
     ValueGuard<QString> path{Mod_Vorlix::Path_SectionDB, dir.filePath(QStringLiteral("SECTION.DB"))};
-    ValueGuard<QString> language{Mod_Vorlix::Language_Code, QStringLiteral("UK")};
+    TestSupport::ShippedLanguage language{"UK"};
     TestSupport::SepGuard sep{"."};
 };
 
@@ -196,7 +197,7 @@ TEST_F(CatalogueDialogTest, OneSeriesOpensOnItWhateverIsWanted)
     EXPECT_TRUE(w.Cmd_Transfert->isEnabled());
 }
 
-TEST_F(CatalogueDialogTest, TheListsIgnoreTheKeyboard)
+TEST_F(CatalogueDialogTest, TheListsAreChosenByKeysButNotByTyping)
 {
     Frm_Section &w = Open();
     w.show();
@@ -204,13 +205,21 @@ TEST_F(CatalogueDialogTest, TheListsIgnoreTheKeyboard)
     for (QComboBox *list : {w.Lst_SectionSerie, w.Lst_SectionNumber}) {
         list->setFocus();
         const int before = list->currentIndex();
-        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_H})
-            QTest::keyClick(list, key);
         QTest::keyClicks(list, QStringLiteral("HEB 6"));
-        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier); // no list opened by key
+        QTest::keyClick(list, Qt::Key_H);
         EXPECT_EQ(list->currentIndex(), before) << list->objectName().toStdString();
     }
     EXPECT_EQ(Shown(w), QStringLiteral("IPE/300"));
+    // The arrows choose, in the list and in its drop-down (Alt+Down), as a click does.
+    QTest::keyClick(w.Lst_SectionNumber, Qt::Key_Down);
+    EXPECT_EQ(Shown(w), QStringLiteral("IPE/600"));
+    QTest::keyClick(w.Lst_SectionSerie, Qt::Key_Down);
+    EXPECT_EQ(w.Lst_SectionSerie->currentText(), QStringLiteral("HEA"));
+    QTest::keyClick(w.Lst_SectionSerie, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.Lst_SectionSerie->view()->isVisible(); }));
+    QTest::keyClick(w.Lst_SectionSerie->view(), Qt::Key_Up);
+    QTest::keyClick(w.Lst_SectionSerie->view(), Qt::Key_Return);
+    EXPECT_EQ(w.Lst_SectionSerie->currentText(), QStringLiteral("IPE"));
 }
 
 TEST_F(CatalogueDialogTest, OkTransfersInOrderAndCloses)
@@ -375,28 +384,35 @@ TEST_F(CatalogueDialogTest, ImpossibleProfilesAreLeftOutWithAMessage)
 TEST_F(CatalogueDialogTest, MessagesInEnglishAndFrench)
 {
     const QString file = QStringLiteral("/opt/vorlix/SECTION.DB");
-    EXPECT_EQ(Catalogue_Message(QStringLiteral("UK"), Catalog_Fault::BadField, file, {12}),
-              QStringLiteral("Error in the section catalogue /opt/vorlix/SECTION.DB, line 12: a dimension "
-                             "is not a number (the decimal mark is \".\"). No profile can be chosen."));
-    EXPECT_EQ(Catalogue_Message(QStringLiteral("FR"), Catalog_Fault::BadField, file, {12}),
-              QStringLiteral("Erreur dans le catalogue des sections /opt/vorlix/SECTION.DB, ligne 12 : une "
-                             "dimension n'est pas un nombre (le séparateur décimal est « . »). Aucun "
-                             "profilé ne peut être choisi."));
-    for (const QString &code : {QStringLiteral("UK"), QStringLiteral("FR"), QStringLiteral("XX")})
-        for (Catalog_Fault f : {Catalog_Fault::Unreadable, Catalog_Fault::NoSeries, Catalog_Fault::Truncated,
-                                Catalog_Fault::BadCount, Catalog_Fault::BadField, Catalog_Fault::BadRow}) {
-            const QString m = Catalogue_Message(code, f, file, {7, 9});
+    const Catalog_Fault faults[] = {Catalog_Fault::Unreadable, Catalog_Fault::NoSeries, Catalog_Fault::Truncated,
+                                    Catalog_Fault::BadCount, Catalog_Fault::BadField, Catalog_Fault::BadRow};
+    auto expectWhole = [&] {
+        for (Catalog_Fault f : faults) {
+            const QString m = Catalogue_Message(f, file, {7, 9});
             EXPECT_TRUE(m.contains(file)) << m.toStdString();
+            EXPECT_FALSE(m.contains(QLatin1Char('%'))) << m.toStdString();
             if (f != Catalog_Fault::Unreadable && f != Catalog_Fault::NoSeries) {
                 EXPECT_TRUE(m.contains(QStringLiteral(" 7, 9"))) << m.toStdString();
             }
         }
-    // The window speaks the program's language.
-    ValueGuard<QString> french(Mod_Vorlix::Language_Code, QStringLiteral("FR"));
-    QFile::remove(Path());
-    Open();
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Le catalogue des sections ")));
+    };
+    EXPECT_EQ(Catalogue_Message(Catalog_Fault::BadField, file, {12}),
+              QStringLiteral("Error in the section catalogue /opt/vorlix/SECTION.DB, line 12: a dimension "
+                             "is not a number (the decimal mark is \".\"). No profile can be chosen."));
+    expectWhole();
+    {
+        TestSupport::ShippedLanguage french("FR");
+        EXPECT_EQ(Catalogue_Message(Catalog_Fault::BadField, file, {12}),
+                  QStringLiteral("Erreur dans le catalogue des sections /opt/vorlix/SECTION.DB, ligne 12 : une "
+                                 "dimension n'est pas un nombre (le séparateur décimal est « . »). Aucun "
+                                 "profilé ne peut être choisi."));
+        expectWhole();
+        // The window speaks the program's language.
+        QFile::remove(Path());
+        Open();
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Le catalogue des sections ")));
+    }
 }
 
 } // namespace

@@ -35,6 +35,7 @@ void closeCalculator()
 //   k:TEXT  typed on the keyboard into the focused box      K:Return  the Enter key
 //   p:N     keypad key N (10 decimal key, 11 C)            o:N       operation button N
 //   =       the "=" button                                  t         the transfer button
+//   x       X's whole text selected by the user, to be typed over
 MiniCalculette &run(const QString &script)
 {
     closeCalculator();
@@ -55,6 +56,10 @@ MiniCalculette &run(const QString &script)
             QTest::mouseClick(c.Cmd_Egal, Qt::LeftButton);
         else if (step == QLatin1String("t"))
             QTest::mouseClick(c.Cmd_Transfer, Qt::LeftButton);
+        else if (step == QLatin1String("x")) {
+            QTest::mouseClick(c.Txt_X, Qt::LeftButton);
+            c.Txt_X->selectAll();
+        }
         else
             ADD_FAILURE() << "bad step " << step.toStdString();
     }
@@ -167,6 +172,11 @@ TEST(Calculator, KeySequences)
         {"k:123456789012345", "1234567890123", "", "", 0, "Txt_X"}, // 13 characters typed
         {"o:1", "", "", "", 1, "Txt_X"},
         {"k:5 o:1", "5", "", "", 1, "Txt_Y"},
+        // A new X after a result: the operator key moves on to Y with Y's text selected,
+        // so that the digits typed replace the old Y (2 ^ 10, not 2 ^ 510).
+        {"k:12+5 K:Return x k:2^10 K:Return", "2", "10", "1024", 4, "Txt_Y"},
+        {"k:12+5 K:Return x k:2 o:4 k:10 K:Return", "2", "10", "1024", 4, "Txt_Y"},
+        {"k:12+5 K:Return x k:9^0.5 K:Return", "9", "0.5", "3", 4, "Txt_Y"},
     };
     for (const Case &c : cases) {
         MiniCalculette &calc = run(QString::fromLatin1(c.script));

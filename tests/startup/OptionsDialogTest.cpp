@@ -358,21 +358,35 @@ TEST_F(OptionsDialogTest, HiddenMethodIsRevealedByACtrlPressThenADoubleClick)
     }
 }
 
-TEST_F(OptionsDialogTest, SolverListsIgnoreTheKeyboardUnitListsDoNot)
+TEST_F(OptionsDialogTest, SolverListsAreChosenByKeysButNotByTyping)
 {
     o->show();
     for (QComboBox *list : {o->Lst_Tolerance, o->Lst_NbIter, o->Lst_Duration, o->Lst_Language}) {
         SCOPED_TRACE(list->objectName().toStdString());
+        ASSERT_GE(list->count(), 2);
         list->setCurrentIndex(1);
-        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_2})
+        // typing, which would jump to the item it begins, chooses nothing
+        for (Qt::Key key : {Qt::Key_2, Qt::Key_0, Qt::Key_F, Qt::Key_U, Qt::Key_Space})
             QTest::keyClick(list, key);
         EXPECT_EQ(list->currentIndex(), 1);
-
-        list->showPopup();
-        QTest::keyClick(list->view(), Qt::Key_Down);
-        QTest::keyClick(list->view(), Qt::Key_Return);
-        list->hidePopup();
+        // the arrows, Home and End choose
+        QTest::keyClick(list, Qt::Key_Up);
+        EXPECT_EQ(list->currentIndex(), 0);
+        QTest::keyClick(list, Qt::Key_End);
+        EXPECT_EQ(list->currentIndex(), list->count() - 1);
+        QTest::keyClick(list, Qt::Key_Home);
+        EXPECT_EQ(list->currentIndex(), 0);
+        QTest::keyClick(list, Qt::Key_Down);
         EXPECT_EQ(list->currentIndex(), 1);
+
+        // Alt+Down opens the drop-down, where the arrows and Enter choose and typing does not.
+        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([list] { return list->view()->isVisible(); }));
+        QTest::keyClick(list->view(), Qt::Key_2);
+        QTest::keyClick(list->view(), Qt::Key_Up);
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([list] { return !list->view()->isVisible(); }));
+        EXPECT_EQ(list->currentIndex(), 0);
     }
     o->Lst_Unit_M->setCurrentIndex(1);
     QTest::keyClick(o->Lst_Unit_M, Qt::Key_Down);

@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -51,7 +52,7 @@ void ExpectEnglish(const Texts &t)
 {
     EXPECT_EQ(t.optionsUnits, QStringLiteral("Units"));
     EXPECT_EQ(t.cancel, QStringLiteral("Cancel"));
-    EXPECT_EQ(t.method, QStringLiteral("Dichotomic process on Determinant"));
+    EXPECT_EQ(t.method, QStringLiteral("Bisection on the determinant"));
     EXPECT_EQ(t.mainTab, QStringLiteral("Lateral Restraints"));
     EXPECT_EQ(t.freeItem, QStringLiteral("Free"));
 }
@@ -67,6 +68,8 @@ protected:
         savedHlp = Path_FileHLP;
         savedHelp = App_HelpFile;
         savedDataDir = Path_DataDir;
+        savedFileName = CurrentFileName;
+        savedDirectData = Path_DirectData;
         savedOthers = {Path_FileTMP, Path_SectionDB, Path_FileVRX, Path_FileDFT};
         savedSep = Decimal_Sep;
 
@@ -81,9 +84,9 @@ protected:
         Load_Messages();
 
         w = std::make_unique<Frm_Vorlix>();
-        w->setWindowTitle(QStringLiteral("Vorlix - beam.VRX"));
         Apply_Language(w.get());
-        w->setWindowTitle(QStringLiteral("Vorlix - beam.VRX"));
+        CurrentFileName = QStringLiteral("beam.VRX");
+        w->Show_Caption();
         o = std::make_unique<Frm_Options>();
         o->Set_MainWindow(w.get());
         o->Form_Load();
@@ -96,6 +99,8 @@ protected:
         Path_FileHLP = savedHlp;
         App_HelpFile = savedHelp;
         Path_DataDir = savedDataDir;
+        CurrentFileName = savedFileName;
+        Path_DirectData = savedDirectData;
         Path_FileTMP = savedOthers[0];
         Path_SectionDB = savedOthers[1];
         Path_FileVRX = savedOthers[2];
@@ -133,7 +138,7 @@ protected:
     ScriptedUi ui;
 
 private:
-    QString savedHlp, savedHelp, savedDataDir;
+    QString savedHlp, savedHelp, savedDataDir, savedFileName, savedDirectData;
     std::string savedSep;
     QStringList savedOthers;
 };
@@ -189,12 +194,39 @@ TEST_F(OptionsLanguageTest, FrenchAndBackTranslatesBothWindows)
     EXPECT_EQ(w->Lst_t1->ListIndex(), RestraintCombo::Typed);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Vorlix - beam.VRX"));
     EXPECT_EQ(App_HelpFile, File("VRX_FR.HLP"));
+    // the toolkit's own texts follow: the buttons of a message box
+    QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Annuler"));
 
     ChooseLanguage("UK");
     EXPECT_EQ(Language_Code, QStringLiteral("UK"));
     EXPECT_EQ(ReadAll(Path_FileINI), QByteArray("; Vorlix settings\r\nLANGUAGE=UK\r\n"));
     ExpectEnglish(Shown());
     EXPECT_EQ(App_HelpFile, File("VRX_UK.HLP"));
+    QMessageBox english(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(english.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Cancel"));
+}
+
+TEST_F(OptionsLanguageTest, CaptionWithoutAFileFollowsTheLanguage)
+{
+    CurrentFileName = QStr(Msg_Untitled);
+    Path_DirectData = QStr(Msg_NewFile);
+    w->Show_Caption();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Vorlix - Untitled"));
+    ChooseLanguage("FR");
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Vorlix - Sans titre"));
+    EXPECT_EQ(Path_DirectData, QStringLiteral("Nouveau fichier"));
+    ChooseLanguage("UK");
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Vorlix - Untitled"));
+    EXPECT_EQ(Path_DirectData, QStringLiteral("New file"));
+
+    // the default data keep their name's role too
+    CurrentFileName = QStr(Msg_DefaultData);
+    ChooseLanguage("FR");
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Vorlix - Données par défaut"));
+    ChooseLanguage("UK");
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Vorlix - Default data"));
+    EXPECT_TRUE(ui.messages.isEmpty());
 }
 
 TEST_F(OptionsLanguageTest, HelpFileFallsBackToEnglish)

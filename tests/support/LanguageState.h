@@ -51,7 +51,7 @@ inline std::vector<std::string> SlotSnapshot()
 
 // The language state (the program folder, the settings and language file paths, the
 // language code, the text table, the message slots and the own messages), saved when
-// made and put back, with Msg_Error cleared, when destroyed.
+// made and put back when destroyed, the toolkit's texts following it and Msg_Error cleared.
 class SavedLanguage {
 public:
     SavedLanguage()
@@ -74,6 +74,7 @@ public:
             *Lang_Messages[s] = slots_[static_cast<std::size_t>(s)];
         for (int s = 0; s < Msg_OwnCount; ++s)
             *Own_Messages[s] = own_[static_cast<std::size_t>(s)];
+        Apply_QtTranslations(); // the toolkit's texts follow the language put back
         Msg_Error.clear();
     }
     SavedLanguage(const SavedLanguage &) = delete;

@@ -10,6 +10,8 @@ ScriptedUi::~ScriptedUi()
 MsgResult ScriptedUi::messageBox(const MsgBoxRequest &request)
 {
     messages.append(request);
+    if (onMessage)
+        onMessage(request);
     if (!msgAnswers.empty()) {
         MsgResult r = msgAnswers.front();
         msgAnswers.pop_front();
@@ -73,4 +75,6 @@ bool ScriptedUi::choosePrinter(const PrintDialogRequest &request, QPrinter &prin
 void ScriptedUi::wait(int seconds)
 {
     waits.append(seconds);
+    if (onWait)
+        onWait(seconds);
 }

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 
 class ScriptedUi final : public UiServices {
@@ -44,6 +45,10 @@ public:
     QList<PrintDialogRequest> printerDialogs;
     QList<QPrinter::PrintRange> printerPresets; // the range each printer dialog opened with
     QList<int> waits;
+    // Called with each message box as it is asked (to note what is on screen then).
+    std::function<void(const MsgBoxRequest &)> onMessage;
+    // Called during each wait (what the user does meanwhile).
+    std::function<void(int)> onWait;
 
     MsgResult messageBox(const MsgBoxRequest &request) override;
     bool inputBox(const InputBoxRequest &request, QString &answer) override;

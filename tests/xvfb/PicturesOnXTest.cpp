@@ -1,6 +1,7 @@
 // The pictures on a real X display: the clipboard bitmap as another program reads it,
-// and the section drawing in the main window as the screen shows it. The screenshots
-// are kept in the build folder (tests/pictures) for a person to look at.
+// and the main window's pictures (section, loads, diagrams and mode) as the screen
+// shows them. The screenshots are kept in the build folder (tests/pictures) for a
+// person to look at.
 #include "mainwindow/Frm_Vorlix.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
@@ -9,6 +10,9 @@
 #include "platform/NumericField.h"
 #include "platform/PictureBox.h"
 #include "platform/RestraintCombo.h"
+#include "platform/Ui.h"
+#include "app/Globals.h"
+#include "engine/EngineState.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -20,6 +24,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -291,4 +296,167 @@ TEST_F(LoadsOnScreen, ScreenshotsOfThreeBeams)
     for (RestraintCombo *list : {w->Lst_v2, w->Lst_t2, w->Lst_vp2, w->Lst_tp2})
         list->SetListIndex(RestraintCombo::Free);
     Shot(QStringLiteral("cantilever"));
+}
+
+namespace {
+
+// Message boxes recorded, never shown: a computation's failure must not wait on a person.
+class RecordedUi final : public UiServices {
+public:
+    RecordedUi() : m_previous(Set_Ui(this)) {}
+    ~RecordedUi() override { Set_Ui(m_previous); }
+    MsgResult messageBox(const MsgBoxRequest &request) override
+    {
+        texts.append(request.text);
+        return MsgResult::Ok;
+    }
+    bool inputBox(const InputBoxRequest &, QString &) override { return false; }
+    QString chooseFile(const FileDialogRequest &) override { return QString(); }
+    bool choosePrinter(const PrintDialogRequest &, QPrinter &) override { return false; }
+    void wait(int) override {}
+    QStringList texts;
+
+private:
+    UiServices *m_previous;
+};
+
+// The results page as the screen shows it: the moment and shear diagrams and the
+// buckling mode of a real computation, for five beams. Each screenshot is kept for a
+// person to look at, and both pictures are checked pixel for pixel against their
+// drawings.
+class ResultsOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_sep = Decimal_Sep;
+        m_message = Msg_NoEigenmode;
+        m_vrx = Path_FileVRX;
+        Decimal_Sep = ".";
+        Msg_NoEigenmode = "No buckling mode to show";
+        ASSERT_TRUE(dir.isValid());
+        Path_FileVRX = dir.filePath(QStringLiteral("Vorlix.VRX"));
+        w = std::make_unique<Frm_Vorlix>();
+        w->Init_Default();
+        w->resize(1200, 900);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        w->Tab_Vorlix->setCurrentIndex(3); // the diagrams come along to the results page
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        Decimal_Sep = m_sep;
+        Msg_NoEigenmode = m_message;
+        Path_FileVRX = m_vrx;
+    }
+
+    void Set(QLineEdit *field, const char *text) { field->setText(QString::fromLatin1(text)); }
+
+    // The loads as they stand redrawn, the beam solved and the results drawn.
+    void Solve()
+    {
+        w->Cmd_RefreshMV_Click();
+        w->Proceed();
+        ASSERT_TRUE(ui.texts.isEmpty()) << ui.texts.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(Err_Code, 0) << Msg_Error;
+        ASSERT_GT(w->Results.Buckling.mu_cr, 0.0);
+    }
+
+    void Shot(const char *name)
+    {
+        w->repaint();
+        QCoreApplication::processEvents();
+        QTest::qWait(50); // the X server has the frame once the repaint has been flushed
+        const QImage screen = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_TRUE(QDir().mkpath(OutputDir));
+        screen.save(OutputDir + QStringLiteral("/results-") + QString::fromLatin1(name) + QStringLiteral(".png"));
+        for (PictureBox *p : {w->Img_Forces, w->Img_Eigenmode}) {
+            ASSERT_TRUE(p->isVisible()) << name;
+            // Each picture alone, enlarged twice, pixel for pixel.
+            const QImage drawn = p->image().convertToFormat(QImage::Format_RGB32);
+            drawn.scaled(drawn.size() * 2).save(QStringLiteral("%1/results-%2-%3.png")
+                                                    .arg(OutputDir, QString::fromLatin1(name), p->objectName()));
+            const QRect inside = p->contentsRect().translated(p->mapTo(w.get(), QPoint(0, 0)));
+            const qreal ratio = p->devicePixelRatio();
+            const QImage shown = screen.copy(QRect(inside.topLeft() * ratio, inside.size() * ratio));
+            EXPECT_TRUE(shown == p->image().convertToFormat(QImage::Format_RGB32))
+                << name << " " << p->objectName().toStdString();
+        }
+    }
+
+    RecordedUi ui;
+    QTemporaryDir dir;
+    std::unique_ptr<Frm_Vorlix> w;
+
+private:
+    std::string m_sep, m_message;
+    QString m_vrx;
+};
+
+} // namespace
+
+TEST_F(ResultsOnScreen, ScreenshotsOfTheDiagramsAndTheMode)
+{
+    // Before any computation: the default beam's diagrams and the no-mode message.
+    w->Cmd_RefreshMV_Click();
+    w->Tracer_VecteurPropre();
+    Shot("no-mode");
+
+    // The default beam: a uniform moment, the half sine in its four components.
+    Solve();
+    Shot("default");
+
+    // A lateral restraint at 0.3 L on the top flange, 15 cm above the shear centre: v is
+    // not 0 there, v - z theta is, which a circle on the axis shows.
+    {
+        const Inhibit_Guard inhibit;
+        w->Chk_Punctual1->setChecked(true);
+        Set(w->Txt_xfint1, "0.3");
+        Set(w->Txt_zint_p1, "15");
+    }
+    w->Lst_vi_p1->SetListIndex(RestraintCombo::Fixed);
+    Solve();
+    Shot("restraint-at-a-height");
+
+    // A simple span under a uniform load on the top flange, no point restraint.
+    {
+        const Inhibit_Guard inhibit;
+        w->Chk_Punctual1->setChecked(false);
+        w->Chk_M->setChecked(false);
+        w->Chk_q1->setChecked(true);
+        Set(w->Txt_q11, "-10");
+        Set(w->Txt_q12, "-10");
+        Set(w->Txt_xq11, "0");
+        Set(w->Txt_xq12, "1");
+        Set(w->Txt_zq1, "15");
+    }
+    Solve();
+    Shot("uniform-load");
+
+    // A point load at mid-span: the shear steps.
+    {
+        const Inhibit_Guard inhibit;
+        w->Chk_q1->setChecked(false);
+        w->Chk_F2->setChecked(true);
+        Set(w->Txt_F2, "-50");
+        Set(w->Txt_xf2, "0.5");
+        Set(w->Txt_zF2, "0");
+    }
+    Solve();
+    Shot("point-load");
+
+    // A cantilever under a uniform load: clamped laterally too, free at its tip.
+    {
+        const Inhibit_Guard inhibit;
+        w->Chk_F2->setChecked(false);
+        w->Chk_q1->setChecked(true);
+        w->Opt_EL->setChecked(true);
+    }
+    for (RestraintCombo *list : {w->Lst_vp1, w->Lst_tp1})
+        list->SetListIndex(RestraintCombo::Fixed);
+    for (RestraintCombo *list : {w->Lst_v2, w->Lst_t2})
+        list->SetListIndex(RestraintCombo::Free);
+    Solve();
+    Shot("cantilever");
 }

@@ -1,14 +1,20 @@
-// Construction of the main window: menus, the four pages, and the moves of the
-// section panels and of the shared diagram frame.
+// Construction of the main window (menus, the four pages, the moves of the section
+// panels and of the shared diagram frame), its resizes and its closing.
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "platform/WidgetBuild.h"
 #include "platform/NumericField.h"
 #include "app/Progress.h"
 #include "app/Globals.h"
+#include "engine/EngineState.h"
+#include "startup/Frm_Help.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QSignalBlocker>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -72,6 +78,11 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
     // The shape pages as start-up lays them out, so that a window is whole as built.
     Arranger_DimSection();
     Read_Form();
+    // Labels that show texts of a project file or of the computation: plain text,
+    // never markup.
+    for (QLabel *label : {Lbl_SelectedProfile, Lbl_Iteration, Lbl_CurrentValue, Lbl_Comment,
+                          Lbl_xfMmax[0], Lbl_xfMmax[1], Lbl_Method, Lbl_Tolerance})
+        label->setTextFormat(Qt::PlainText);
     resize(1120, 720);
 }
 
@@ -129,9 +140,66 @@ void Frm_Vorlix::Move_DiagramFrame(int page)
     if (page != 2 && page != 3)
         return;
     QGroupBox *frame = Cdr_Trad[17];
-    for (QVBoxLayout *slot : m_diagramSlot)
-        if (slot)
-            slot->removeWidget(frame);
-    m_diagramSlot[page]->addWidget(frame);
+    if (frame->parentWidget() != m_diagramSlot[page]) {
+        frame->setParent(m_diagramSlot[page]);
+        m_diagramSlot[page]->layout()->addWidget(frame);
+    }
     frame->show();
+}
+
+// ---- resizes ------------------------------------------------------------------------
+
+void Frm_Vorlix::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void Frm_Vorlix::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
+}
+
+void Frm_Vorlix::Form_Resize()
+{
+    if (Mod_Vorlix::MainForm_Loading)
+        return;
+    // The mark only: a menu's check set by code runs no command.
+    if (isMaximized() || windowState() == Qt::WindowNoState) {
+        const QSignalBlocker quiet(Menu_Tools_FullScreen);
+        Menu_Tools_FullScreen->setChecked(isMaximized());
+    }
+    Frm_Help::Hide_IfLoaded();
+}
+
+// ---- closing ------------------------------------------------------------------------
+
+bool Frm_Vorlix::Form_QueryUnload() { return !m_closeQuestion || m_closeQuestion(); }
+
+void Frm_Vorlix::Form_Unload()
+{
+    // An explicit end: the catalogue, the calculator, the help or the report window
+    // still open do not keep the program running. During the load (no event loop yet)
+    // the load itself ends the program when it finds the window closed.
+    QCoreApplication::exit(0);
+}
+
+void Frm_Vorlix::closeEvent(QCloseEvent *event)
+{
+    if (m_computing) {
+        // Stop first; Cmd_Proceed_Click closes the window once the engine returned.
+        Mod_Vorlix::StopProcess = true;
+        m_closeRequested = true;
+        event->ignore();
+        return;
+    }
+    if (!Form_QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        Form_Unload();
 }

@@ -6,6 +6,8 @@
 #include "engine/EngineState.h"
 #include "engine/Solve_Mcr.h"
 #include "platform/CheckValue.h"
+#include "platform/EventInhibit.h"
+#include "platform/FileDialog.h"
 #include "platform/HelpViewer.h"
 #include "platform/Ui.h"
 #include "app/Apply_Language.h"
@@ -24,6 +26,7 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -67,6 +70,8 @@ bool Frm_Vorlix::Form_Load()
 {
     MainForm_Loading = true;
     Reading_Project = false;
+    m_disclaimer.clear();
+    m_loadMessage.clear();
     Set_HelpPictures(&Frm_Help::Picture);
     Install_ContextHelp();
 
@@ -78,14 +83,21 @@ bool Frm_Vorlix::Form_Load()
     Arrange_Form();
     Initialisations();
     show();
+    // The first drawings at the window's final size: showing it has laid out the page in
+    // front, and nothing has been painted yet.
+    First_Drawings();
+    if (!m_loadMessage.isEmpty()) {
+        // Above the window, never under the splash screen.
+        Splash_Out();
+        MsgBox(m_loadMessage, MsgButtons::Ok, MsgIcon::Exclamation, 0, this);
+        m_loadMessage.clear();
+    }
     Wait(2);
 
     // The disclaimer in the language of the splash screen, which goes now (read from a
     // new one, unloaded at once, when a key press has closed it already).
-    const QString disclaimer = SplashScreen::instance().Lbl_Disclaimer->text();
-    SplashScreen::instance().hide();
-    DoEvents();
-    SplashScreen::Unload();
+    Splash_Out();
+    const QString disclaimer = m_disclaimer;
 
     if (!isVisible()) {
         // The window was closed while it waited: the program ends.
@@ -103,14 +115,28 @@ bool Frm_Vorlix::Form_Load()
     // The pictures that changed size while the window loaded are drawn at that size.
     for (PictureBox *picture : {Img_Section, Img_Forces, Img_Loads, Img_Eigenmode})
         picture->Redraw_IfDeclined();
+    Form_Resize();
     return true;
+}
+
+void Frm_Vorlix::Splash_Out()
+{
+    if (!m_disclaimer.isNull() && !SplashScreen::Loaded())
+        return; // gone already, its disclaimer kept
+    m_disclaimer = SplashScreen::instance().Lbl_Disclaimer->text();
+    SplashScreen::instance().hide();
+    DoEvents();
+    SplashScreen::Unload();
 }
 
 void Frm_Vorlix::Initialisations()
 {
     // Bisection; nu and M2 are the typed quantities (choosing a button runs its click
     // handling); the tolerances written with the locale's separator.
+    // The options window loads on its first use, here: its texts are those of the
+    // language in use before the method label copies one of them.
     Frm_Options &options = Frm_Options::Instance();
+    options.Form_Load();
     options.Set_Method(Method_Bisection);
     Opt_Nu->setChecked(true);
     Opt_M2->setChecked(true);
@@ -121,11 +147,27 @@ void Frm_Vorlix::Initialisations()
     // The shape pages before the data fill their fields.
     Arranger_DimSection();
 
-    Init_Default();
-    CurrentFileName = QStr(Msg_Untitled);
-    setWindowTitle(QString::fromLatin1(App_Title) + QStringLiteral(" - ") + CurrentFileName);
+    // The default data file, or the built-in defaults. An unreadable file is left as it
+    // is: the program goes on with the defaults and says so once the window shows.
+    std::string name = Msg_Untitled;
+    if (FileExists(Path_FileDFT)) {
+        QString why;
+        if (Load_FileDAT(Path_FileDFT, &why)) {
+            name = Msg_DefaultData;
+        } else {
+            m_loadMessage = QStr(Msg_DefaultDataUnreadable) + QLatin1Char(' ') + Path_FileDFT;
+            Init_Default();
+        }
+    } else {
+        Init_Default();
+    }
+    CurrentFileName = QStr(name);
+    Show_Caption();
 
-    // The section given by its plates follows the fields just set.
+    // The section given by its plates follows the fields just set; a message it shows
+    // comes after the splash screen has gone.
+    if (!Plates_Section())
+        Splash_Out();
     {
         const Inhibit_Guard inhibit;
         Cmd_Dimensions_Click();
@@ -134,8 +176,12 @@ void Frm_Vorlix::Initialisations()
 
     Lbl_Trad[5]->setVisible(!Chk_Ticked(Chk_Punctual1) && !Chk_Ticked(Chk_Punctual2)
                             && !Chk_Ticked(Chk_Continuous));
+}
 
-    // First drawings: the section, the moment and shear diagrams, the loads, the mode.
+void Frm_Vorlix::First_Drawings()
+{
+    if (QLayout *top = layout())
+        top->activate();
     Draw_Section();
     Calculer_Efforts();
     Tracer_Efforts();

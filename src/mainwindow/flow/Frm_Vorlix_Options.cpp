@@ -35,3 +35,11 @@ std::vector<Mod_Vorlix::Type_UnitField> Frm_Vorlix::Options_UnitFields()
 {
     return Mod_Vorlix::Unit_Fields(*this);
 }
+
+void Frm_Vorlix::Options_LanguageChanged() { Show_Caption(); }
+
+void Frm_Vorlix::Show_Caption()
+{
+    setWindowTitle(QString::fromLatin1(Mod_Vorlix::App_Title) + QStringLiteral(" - ")
+                   + Mod_Vorlix::CurrentFileName);
+}

@@ -18,6 +18,19 @@
 using namespace WindowBuild;
 using Mod_Vorlix::UnitList;
 
+QWidget *Frm_Vorlix::DiagramSlot(QWidget *parent, int page)
+{
+    // The place of the shared diagram frame on pages 2 and 3: it keeps its share of the
+    // column while the frame is on the other page.
+    auto *slot = new QWidget(parent);
+    slot->setObjectName(QStringLiteral("DiagramSlot_%1").arg(page));
+    slot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto *layout = new QVBoxLayout(slot);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_diagramSlot[page] = slot;
+    return slot;
+}
+
 QWidget *Frm_Vorlix::Build_PageLoads()
 {
     auto *page = new QWidget;
@@ -71,7 +84,9 @@ QWidget *Frm_Vorlix::Build_PageLoads()
     ge->addWidget(Opt_Psi, 3, 0);
     ge->addWidget(Txt_Psi, 3, 1);
     ge->setRowStretch(4, 1);
+    ge->setColumnStretch(3, 1); // the room left goes to the right of the units
     firstRow->addWidget(em);
+    inputs->addLayout(firstRow);
 
     // Point moment
     QGroupBox *pm = Cdr_Trad[15] = Frame(top, Indexed("Cdr_Trad", 15), "Point Moment");
@@ -90,15 +105,18 @@ QWidget *Frm_Vorlix::Build_PageLoads()
     gm->addWidget(Caption(pm, "x/L"), 2, 0);
     gm->addWidget(Txt_xfC, 2, 1);
     gm->setRowStretch(3, 1);
-    firstRow->addWidget(pm);
-    inputs->addLayout(firstRow);
+    gm->setColumnStretch(3, 1);
 
     // Distributed loads: value and abscissa at each end, height.
     QGroupBox *dl = Cdr_Trad[13] = Frame(top, Indexed("Cdr_Trad", 13), "Distributed Loads");
     auto *gq = new QGridLayout(dl);
+    // The headings of the values and positions are named: they take the language's texts.
     const char *const qHeads[] = {"q start", "", "x/L start", "q end", "", "x/L end", "z", ""};
+    const int qHeadNames[] = {0, -1, 1, 2, -1, 3, -1, -1};
     for (int c = 0; c < 8; ++c)
-        gq->addWidget(Caption(dl, qHeads[c]), 0, c + 1, Qt::AlignHCenter);
+        gq->addWidget(qHeadNames[c] < 0 ? Caption(dl, qHeads[c])
+                                        : NamedLabel(dl, Indexed("Lbl_qHead", qHeadNames[c]), qHeads[c]),
+                      0, c + 1, Qt::AlignHCenter);
     struct Dist {
         QCheckBox **check;
         const char *checkName;
@@ -170,7 +188,10 @@ QWidget *Frm_Vorlix::Build_PageLoads()
     Cmd_Help[2] = Button(pl, Indexed("Cmd_Help", 2), "Help");
     gf->addWidget(Cmd_Help[2], 4, 4, 1, 2, Qt::AlignRight);
     gf->setColumnStretch(6, 1);
-    inputs->addWidget(pl);
+    auto *lastRow = new QHBoxLayout;
+    lastRow->addWidget(pl);
+    lastRow->addWidget(pm);
+    inputs->addLayout(lastRow);
     inputs->addStretch(1);
     columns->addLayout(inputs, 3);
 
@@ -178,7 +199,7 @@ QWidget *Frm_Vorlix::Build_PageLoads()
     auto *pictures = new QVBoxLayout;
     QGroupBox *lp = Cdr_Trad[16] = Frame(top, Indexed("Cdr_Trad", 16), "Applied Forces");
     auto *gl = new QGridLayout(lp);
-    Img_Loads = Picture(lp, QStringLiteral("Img_Loads"), 300, 130);
+    Img_Loads = Picture(lp, QStringLiteral("Img_Loads"), 240, 130);
     Lbl_Trad[6] = NamedLabel(lp, Indexed("Lbl_Trad", 6), "Left");
     Lbl_Trad[7] = NamedLabel(lp, Indexed("Lbl_Trad", 7), "Right");
     Cmd_RefreshForces = Button(lp, QStringLiteral("Cmd_RefreshForces"), "Refresh");
@@ -187,12 +208,10 @@ QWidget *Frm_Vorlix::Build_PageLoads()
     gl->addWidget(Cmd_RefreshForces, 1, 1, Qt::AlignHCenter);
     gl->addWidget(Lbl_Trad[7], 1, 2, Qt::AlignRight);
     pictures->addWidget(lp, 1);
-    m_diagramSlot[2] = new QVBoxLayout;
-    m_diagramSlot[2]->setContentsMargins(0, 0, 0, 0);
-    pictures->addLayout(m_diagramSlot[2], 1);
+    pictures->addWidget(DiagramSlot(top, 2), 1);
     columns->addLayout(pictures, 2);
 
-    m_diagramSlot[2]->addWidget(Build_DiagramFrame(top));
+    m_diagramSlot[2]->layout()->addWidget(Build_DiagramFrame(m_diagramSlot[2]));
     return page;
 }
 
@@ -200,7 +219,7 @@ QWidget *Frm_Vorlix::Build_DiagramFrame(QWidget *parent)
 {
     QGroupBox *f = Cdr_Trad[17] = Frame(parent, Indexed("Cdr_Trad", 17), "Bending and Shear");
     auto *g = new QGridLayout(f);
-    Img_Forces = Picture(f, QStringLiteral("Img_Forces"), 300, 150);
+    Img_Forces = Picture(f, QStringLiteral("Img_Forces"), 240, 150);
     Chk_EffM = Check(f, QStringLiteral("Chk_EffM"), "M", true);
     Chk_EffV = Check(f, QStringLiteral("Chk_EffV"), "V", true);
     Cmd_RefreshMV = Button(f, QStringLiteral("Cmd_RefreshMV"), "Refresh");
@@ -251,6 +270,7 @@ QWidget *Frm_Vorlix::Build_PageResults()
     Lbl_Comment = NamedLabel(eig, QStringLiteral("Lbl_Comment"), "");
     Lbl_Comment->setWordWrap(true);
     Cmd_StopProcess = Button(eig, QStringLiteral("Cmd_StopProcess"), "Stop at next iteration");
+    KeepPlaceWhenHidden(Cmd_StopProcess); // the frames below stay where they are during a run
     Cmd_StopProcess->setVisible(false);
     ge->addWidget(Lbl_Trad[8], 0, 0);
     ge->addWidget(Lbl_Iteration, 0, 1);
@@ -303,9 +323,7 @@ QWidget *Frm_Vorlix::Build_PageResults()
     gm->addWidget(Cmd_EditEigen, 1, 5);
     gm->addWidget(Cmd_RefreshEigen, 1, 6);
     right->addWidget(mode, 1);
-    m_diagramSlot[3] = new QVBoxLayout;
-    m_diagramSlot[3]->setContentsMargins(0, 0, 0, 0);
-    right->addLayout(m_diagramSlot[3], 1);
+    right->addWidget(DiagramSlot(top, 3), 1);
     columns->addLayout(right, 3);
     return page;
 }

@@ -25,6 +25,7 @@ void RestraintRow(QGridLayout *g, int row, const char *symbol, QComboBox *list, 
     g->addWidget(Caption(list->parentWidget(), symbol), row, 0);
     g->addWidget(list, row, 1);
     g->addWidget(unit, row, 2);
+    KeepPlaceWhenHidden(unit); // shown for a spring alone
     unit->setVisible(false);
 }
 
@@ -162,6 +163,7 @@ QWidget *Frm_Vorlix::Build_PageRestraints()
         gl->addWidget(f, 1, k);
     }
     gl->addWidget(Lbl_Trad[5], 2, 0, 1, 2, Qt::AlignCenter);
+    KeepPlaceWhenHidden(Lbl_Trad[5]); // ticking a restraint moves no frame
     gl->setRowStretch(3, 1);
     midLayout->addWidget(local, 2);
 

@@ -276,15 +276,3 @@ void Frm_Vorlix::Show_Buckling()
         Txt_Mcr->setText(QStringLiteral("0"));
     }
 }
-
-void Frm_Vorlix::closeEvent(QCloseEvent *event)
-{
-    if (m_computing) {
-        // Stop first; Cmd_Proceed_Click closes the window once the engine returned.
-        StopProcess = true;
-        m_closeRequested = true;
-        event->ignore();
-        return;
-    }
-    QMainWindow::closeEvent(event);
-}

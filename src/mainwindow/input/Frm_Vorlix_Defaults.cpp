@@ -5,6 +5,7 @@
 // 10 m of IPE 300 in 100 elements, held laterally and in torsion at both ends, under
 // end moments. Each choice raises its control's own handling, as a user's would.
 #include "mainwindow/Frm_Vorlix.h"
+#include "mainwindow/Frm_Vorlix_Units.h"
 
 #include "platform/RestraintCombo.h"
 #include "startup/Frm_Options.h"
@@ -38,6 +39,8 @@ void Frm_Vorlix::Init_Default()
 
     Profile = Type_Profile{30.0f, 15.0f, 1.07f, 0.71f, 1.5f};
     Set_UnitFactors();
+    // The unit labels name the default units now in force.
+    Set_UnitLabels(*this, options);
     // The fields as created stand for their numbers in the units now in force.
     Read_Form();
 }

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cmath>
 
 using Mod_Form::Form_Data;
 using Mod_Vorlix::UnitList;
@@ -309,11 +310,15 @@ void Frm_Vorlix::Options_UnitsChanged(const std::vector<UnitList> &lists)
         list->SetText(Display_Text(m_form.Restraints[k].Stiffness, U(unit)));
         m_writing = previous;
     }
-    // The moment results, from the values they were computed as.
+    // The moment results, from the values they were computed as. A drawn moment curve
+    // leaves Mmax as its magnitude: the sign is the one shown.
     if (changed(UnitList::M)) {
         for (int k = 0; k < 2; ++k)
-            if (IsNumber(Txt_Mmax[k]->text()))
-                Txt_Mmax[k]->setText(Display_Text(Results.Forces.Mmax, U(UnitList::M)));
+            if (IsNumber(Txt_Mmax[k]->text())) {
+                const bool negative = Mod_Vorlix::SafeVal(Mod_Vorlix::StdStr(Txt_Mmax[k]->text())) < 0.0;
+                const double mmax = std::fabs(double(Results.Forces.Mmax));
+                Txt_Mmax[k]->setText(Display_Text(negative ? -mmax : mmax, U(UnitList::M)));
+            }
         if (IsNumber(Txt_Mcr->text()))
             Txt_Mcr->setText(Display_Text(Results.Buckling.Mcr, U(UnitList::M)));
     }

@@ -38,7 +38,11 @@ void Frm_Vorlix::Tab_Vorlix_Click()
     if (Mod_Vorlix::Inhibit_Events || m_redrawMessageDepth > 0)
         return;
     if (!IsDataOK()) {
-        // The validation has put the offending field's page in front.
+        // The validation has put the offending field's page in front (a fault of no
+        // single field leaves the page clicked); the page shown has its diagram frame.
+        const int shown = Tab_Vorlix->currentIndex();
+        if (shown == 2 || shown == 3)
+            Move_DiagramFrame(shown);
         Show_DataError(0);
         return;
     }

@@ -16,14 +16,17 @@
 #include "platform/NumericField.h"
 #include "platform/RestraintCombo.h"
 #include "platform/Ui.h"
+#include "app/Frm_DirectSolve.h"
 #include "app/Globals.h"
 #include "platform/TextHelpers.h"
+#include "startup/Frm_Options.h"
 #include "startup/Units.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -71,13 +74,39 @@ bool Frm_Vorlix::IsNumValid(QWidget *control, int page)
     return false;
 }
 
+std::string Frm_Vorlix::Limits_Text(const QWidget *control, double factor, double lower, double upper) const
+{
+    // The unit the field shows: its quantity's unit, or a spring's unit label.
+    QString unit;
+    if (const Form_Field *f = Field_Of(control); f && f->List >= 0)
+        unit = Frm_Options::Instance().Lst_Unit(static_cast<UnitList>(f->List))->currentText();
+    else if (auto *list = qobject_cast<const RestraintCombo *>(control); list && list->UnitLabel())
+        unit = list->UnitLabel()->text();
+    // Bounds as plain as they are: 0.01, 300, 1E+06 (six significant digits at most).
+    const auto shown = [factor](double internal) {
+        return GeneralNumberText(internal / factor, 6, QStr(Decimal_Sep));
+    };
+    QString range;
+    if (upper < 0.0) {
+        range = QStr(Msg_Text(Msg_LimitsAtLeast, "at least %1")).arg(shown(lower));
+    } else {
+        // A field that takes a sign is bounded in magnitude: -upper to upper.
+        const auto *field = qobject_cast<const NumericField *>(control);
+        const bool signedValue = field && field->signMode() == 0 && lower == 0.0;
+        range = QStr(Msg_Text(Msg_LimitsRange, "%1 to %2")).arg(signedValue ? shown(-upper) : shown(lower), shown(upper));
+    }
+    if (!unit.isEmpty())
+        range += QLatin1Char(' ') + unit;
+    return " (" + StdStr(range) + ")";
+}
+
 bool Frm_Vorlix::IsValueInLimits(QWidget *control, double factor, double lower, double upper,
                                  int page)
 {
     const double value = std::fabs(Held_Value(control, factor));
     if (!(value < lower * 0.9999) && !(value > upper * 1.0001))
         return true;
-    Msg_Error = Msg_OutOfLimits;
+    Msg_Error = Msg_OutOfLimits + Limits_Text(control, factor, lower, upper);
     Select_Text(control, page);
     return false;
 }
@@ -99,11 +128,11 @@ void Frm_Vorlix::Show_DataError(int code)
     --m_redrawMessageDepth;
 }
 
-bool Frm_Vorlix::IsNotNegative(QWidget *control, double factor, int page)
+bool Frm_Vorlix::IsNotNegative(QWidget *control, double factor, int page, double lower, double upper)
 {
     if (!(Held_Value(control, factor) < 0.0))
         return true;
-    Msg_Error = Msg_OutOfLimits;
+    Msg_Error = Msg_OutOfLimits + Limits_Text(control, factor, lower, upper);
     Select_Text(control, page);
     return false;
 }
@@ -118,7 +147,8 @@ bool Frm_Vorlix::IsDataBeamOK()
         return false;
     const double N = SafeVal(StdStr(Txt_NB->currentText()));
     if (!IsNotNegative(Txt_L, Coef_L, page) || !IsValueInLimits(Txt_L, Coef_L, 1.0 * N, 300.0 * N, page)) {
-        Msg_Error = "L/N : " + Msg_OutOfLimits;
+        // The bounds are those of an element's length, L/N.
+        Msg_Error = "L/N : " + Msg_OutOfLimits + Limits_Text(Txt_L, Coef_L, 1.0, 300.0);
         return false;
     }
 
@@ -133,7 +163,7 @@ bool Frm_Vorlix::IsDataBeamOK()
     for (const Limits &c : steel) {
         if (c.field == Txt_Nu && gTyped && !IsNotNegative(Txt_G, Coef_EG, page))
             return false;
-        if (!IsNumValid(c.field, page) || !IsNotNegative(c.field, c.factor, page)
+        if (!IsNumValid(c.field, page) || !IsNotNegative(c.field, c.factor, page, c.lower, c.upper)
             || !IsValueInLimits(c.field, c.factor, c.lower, c.upper, page))
             return false;
     }
@@ -169,7 +199,7 @@ bool Frm_Vorlix::IsDataBeamOK()
         }
         for (const Limits &c : properties) {
             // betaz is signed: only its magnitude is bounded.
-            if ((c.field != Txt_Betaz[3] && !IsNotNegative(c.field, c.factor, page))
+            if ((c.field != Txt_Betaz[3] && !IsNotNegative(c.field, c.factor, page, c.lower, c.upper))
                 || !IsValueInLimits(c.field, c.factor, c.lower, c.upper, page))
                 return false;
         }
@@ -264,7 +294,7 @@ bool Frm_Vorlix::IsDataLoadsOK()
     QWidget *const positions[] = {Txt_xq11, Txt_xq12, Txt_xq21, Txt_xq22,
                                   Txt_xf1,  Txt_xf2,  Txt_xf3};
     for (QWidget *field : positions) {
-        if (!IsNotNegative(field, 1.0, page) || !IsValueInLimits(field, 1.0, 0.0, 1.0, page))
+        if (!IsNotNegative(field, 1.0, page, 0.0, 1.0) || !IsValueInLimits(field, 1.0, 0.0, 1.0, page))
             return false;
     }
     return true;

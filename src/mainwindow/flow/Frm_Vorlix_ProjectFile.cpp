@@ -1,0 +1,299 @@
+// Project data files (a project ".DAT", the default data file): the description taken
+// from the options and the window, and put back on them. The layout and the checks of
+// a file are Mod_Project's (model/ProjectFile.h); here each line meets its control.
+#include "mainwindow/Frm_Vorlix.h"
+
+#include "app/Globals.h"
+#include "core/Messages.h"
+#include "core/NumberText.h"
+#include "core/Profile.h"
+#include "mainwindow/Frm_Vorlix_Units.h"
+#include "platform/CheckValue.h"
+#include "platform/EventInhibit.h"
+#include "platform/FileDialog.h"
+#include "platform/NumericField.h"
+#include "platform/TextHelpers.h"
+#include "platform/Ui.h"
+#include "platform/WholeFile.h"
+#include "startup/Frm_Options.h"
+#include "startup/Units.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace Mod_Vorlix;
+using namespace Mod_Project;
+
+namespace {
+
+// A project file is a few kilobytes; anything far larger is not one.
+constexpr qint64 MaxProjectBytes = 1 << 20;
+
+} // namespace
+
+std::vector<std::pair<int, QLineEdit *>> Frm_Vorlix::Project_Fields() const
+{
+    return {
+        {27, Txt_Iz[1]},  {28, Txt_It[1]},  {29, Txt_Iw[1]},  {30, Txt_Betaz[1]}, {31, Txt_zS[1]},
+        {37, Txt_h},      {38, Txt_bf1},    {39, Txt_tf1},    {40, Txt_r1},       {41, Txt_bf2},
+        {42, Txt_tf2},    {43, Txt_r2},     {44, Txt_tw},     {45, Txt_Iz[2]},    {46, Txt_It[2]},
+        {47, Txt_Iw[2]},  {48, Txt_Betaz[2]}, {49, Txt_zS[2]}, {51, Txt_Iz[3]},   {52, Txt_It[3]},
+        {53, Txt_Iw[3]},  {54, Txt_Betaz[3]}, {55, Txt_E},     {56, Txt_Nu},      {57, Txt_G},
+        {58, Txt_L},      {68, Txt_zend1},  {77, Txt_zend2},  {83, Txt_xfint1},   {84, Txt_zint_p1},
+        {90, Txt_xfint2}, {91, Txt_zint_p2}, {99, Txt_zint_c}, {105, Txt_M1},     {106, Txt_M2},
+        {107, Txt_Psi},   {109, Txt_F1},    {110, Txt_xf1},   {111, Txt_zF1},     {113, Txt_F2},
+        {114, Txt_xf2},   {115, Txt_zF2},   {117, Txt_F3},    {118, Txt_xf3},     {119, Txt_zF3},
+        {121, Txt_CC},    {122, Txt_xfC},   {124, Txt_q11},   {125, Txt_xq11},    {126, Txt_q12},
+        {127, Txt_xq12},  {128, Txt_zq1},   {130, Txt_q21},   {131, Txt_xq21},    {132, Txt_q22},
+        {133, Txt_xq22},  {134, Txt_zq2},   {139, Txt_mucr},  {140, Txt_Mmax[0]}, {142, Txt_Mcr},
+    };
+}
+
+std::vector<std::pair<int, QCheckBox *>> Frm_Vorlix::Project_Boxes() const
+{
+    return {
+        {L_Punctual1, Chk_Punctual1}, {L_Punctual2, Chk_Punctual2}, {L_Continuous, Chk_Continuous},
+        {104, Chk_M},    {108, Chk_F1},   {112, Chk_F2},   {116, Chk_F3},   {120, Chk_CC},
+        {123, Chk_q1},   {129, Chk_q2},   {143, Chk_EffM}, {144, Chk_EffV}, {145, Chk_v},
+        {146, Chk_t},    {147, Chk_vp},   {148, Chk_tp},
+    };
+}
+
+Project_Limits Frm_Vorlix::Project_ListLimits() const
+{
+    const Frm_Options &options = Frm_Options::Instance();
+    Project_Limits limits;
+    limits.Durations = options.Lst_Duration->count();
+    limits.Tolerances = options.Lst_Tolerance->count();
+    limits.Iterations = options.Lst_NbIter->count();
+    for (int i = 0; i < Txt_NB->count(); ++i)
+        limits.Element_Counts.push_back(static_cast<int>(SafeVal(StdStr(Txt_NB->itemText(i)))));
+    return limits;
+}
+
+// ---- writing ------------------------------------------------------------------------
+
+Project_Data Frm_Vorlix::Project_Description()
+{
+    const Frm_Options &options = Frm_Options::Instance();
+    Project_Data d;
+    auto button = [](const QRadioButton *b) { return b->isChecked() ? -1L : 0L; };
+
+    d.Int[L_Duration] = options.Lst_Duration->currentIndex();
+    d.Text[L_Directory] = StdStr(options.Lbl_Directory->text());
+    d.Int[L_Eigen] = button(options.Opt_Eigen);
+    d.Int[L_Dichotomie] = button(options.Opt_Dichotomie);
+    d.Int[L_Tolerance] = options.Lst_Tolerance->currentIndex();
+    d.Int[L_Iterations] = options.Lst_NbIter->currentIndex();
+    for (int k = 0; k < UnitList_Count; ++k)
+        d.Int[L_Units + k] = options.Lst_Unit(UnitList(k))->currentIndex();
+
+    d.Int[L_Page] = Tab_Vorlix->currentIndex();
+    d.Int[L_Catalogue] = button(Opt_Catalogue);
+    d.Int[L_Dimensions] = button(Opt_Dimensions);
+    d.Int[L_Properties] = button(Opt_Properties);
+    d.Text[L_Profile] = StdStr(Lbl_SelectedProfile->text());
+    const float profile[5] = {Profile_h, Profile_b, Profile_tf, Profile_tw, Profile_r};
+    for (int k = 0; k < 5; ++k)
+        d.Value[L_Profile_h + k] = profile[k];
+    for (const auto &[line, field] : Project_Fields())
+        d.Text[line] = StdStr(field->text());
+    d.Text[L_zG] = StdStr(zG_Tag());
+    d.Int[L_NB] = Txt_NB->currentIndex();
+    for (int k = 0; k < Nb_RestraintLists; ++k) {
+        const RestraintCombo *list = Restraint_List(k);
+        d.Int[Restraint_Lines[k]] = list->ListIndex();
+        d.Text[Restraint_Lines[k] + 1] = StdStr(list->Text());
+    }
+    for (const auto &[line, box] : Project_Boxes())
+        d.Int[line] = Chk_Value(box);
+    d.Int[L_AA] = button(Opt_AA);
+    d.Int[L_EE] = button(Opt_EE);
+    d.Int[L_EA] = button(Opt_EA);
+    d.Int[L_EL] = button(Opt_EL);
+
+    d.Value[L_Efforts_Mmax] = Results.Forces.Mmax;
+    d.Text[L_Iteration] = StdStr(Lbl_Iteration->text());
+    d.Text[L_CurrentValue] = StdStr(Lbl_CurrentValue->text());
+    d.Text[L_Comment] = StdStr(Lbl_Comment->text());
+    d.Text[L_xfMmax] = StdStr(Lbl_xfMmax[0]->text());
+    // The mode only when it belongs to the element count shown.
+    Put_Mode(d, Results.Buckling, static_cast<int>(SafeVal(StdStr(Txt_NB->currentText()))));
+    return d;
+}
+
+bool Frm_Vorlix::Save_FileDAT(const QString &path)
+{
+    const std::string text = Project_Text(Project_Description());
+    QString reason;
+    if (Write_WholeFile(path, QByteArray::fromStdString(text), &reason))
+        return true;
+    QString message = QStr(Msg_ProjectNotWritten) + QLatin1Char(' ') + path;
+    if (!reason.isEmpty())
+        message += QStringLiteral("\n") + reason;
+    MsgBox(message, MsgButtons::Ok, MsgIcon::Exclamation, 0, this);
+    return false;
+}
+
+// ---- reading ------------------------------------------------------------------------
+
+bool Frm_Vorlix::Load_FileDAT(const QString &path, QString *why)
+{
+    auto fail = [why](const QString &text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    if (file.size() > MaxProjectBytes)
+        return fail(QStringLiteral("the file is too large to be a project file"));
+    const QByteArray bytes = file.read(MaxProjectBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return fail(file.errorString());
+
+    Project_Data data;
+    std::string reason;
+    if (!Parse_Project(bytes.toStdString(), Project_ListLimits(), data, reason))
+        return fail(QStr(reason));
+    Apply_Project(data, path);
+    return true;
+}
+
+bool Frm_Vorlix::Read_FileDAT(const QString &path)
+{
+    if (Load_FileDAT(path))
+        return true;
+    Reading_Project = false;
+    MsgBox(QStr(Msg_ReadError) + QLatin1Char(' ') + path, MsgButtons::Ok, MsgIcon::Exclamation, 0, this);
+    return false;
+}
+
+void Frm_Vorlix::Apply_Project(const Project_Data &d, const QString &path)
+{
+    const Inhibit_Guard inhibit;
+    Reading_Project = true;
+    Frm_Options &options = Frm_Options::Instance();
+    auto text = [&d](int line) { return QStr(d.Text[static_cast<size_t>(line)]); };
+    auto setTexts = [this, &text](int from, int to) {
+        for (const auto &[line, field] : Project_Fields())
+            if (line >= from && line <= to)
+                field->setText(text(line));
+    };
+    auto choose = [this](QRadioButton *button, void (Frm_Vorlix::*handler)()) {
+        // Choosing a button raises its handling; one chosen already raises it too.
+        if (button->isChecked())
+            (this->*handler)();
+        else
+            button->setChecked(true);
+    };
+
+    // Options: splash duration, data folder (the program folder when the file's is no
+    // folder that can be opened), method, tolerance, iteration limit, units.
+    Frm_Options::Set_ListIndex(options.Lst_Duration, d.Int[L_Duration]);
+    if (!options.Set_DataFolder(text(L_Directory)) && !Path_App.isEmpty())
+        options.Set_DataFolder(Path_App);
+    options.Set_Method(d.Int[L_Eigen] != 0 ? 1 : 2);
+    Lbl_Method->setText(options.Method_Caption());
+    Frm_Options::Set_ListIndex(options.Lst_Tolerance, d.Int[L_Tolerance]);
+    Lbl_Tolerance->setText(options.Lst_Tolerance->currentText());
+    Frm_Options::Set_ListIndex(options.Lst_NbIter, d.Int[L_Iterations]);
+    for (int k = 0; k < UnitList_Count; ++k)
+        Frm_Options::Set_ListIndex(options.Lst_Unit(UnitList(k)), d.Int[L_Units + k]);
+
+    // The page in front; its handler runs (under Inhibit_Events it only hides the help
+    // pictures). The shared diagrams sit on the results pages they belong to.
+    const int page = static_cast<int>(d.Int[L_Page]);
+    if (Tab_Vorlix->currentIndex() != page)
+        Tab_Vorlix->setCurrentIndex(page);
+    else
+        Tab_Vorlix_Click();
+    Move_DiagramFrame(page);
+
+    // Section: its mode, the catalogue profile and its properties, the plates and the
+    // shape page they imply (the flanges stay as read), the computed and typed
+    // properties, steel and span.
+    if (d.Int[L_Catalogue] != 0)
+        choose(Opt_Catalogue, &Frm_Vorlix::Opt_Catalogue_Click);
+    else if (d.Int[L_Dimensions] != 0)
+        choose(Opt_Dimensions, &Frm_Vorlix::Opt_Dimensions_Click);
+    else
+        choose(Opt_Properties, &Frm_Vorlix::Opt_Properties_Click);
+    Lbl_SelectedProfile->setText(text(L_Profile));
+    setTexts(27, 31);
+    Type_Profile &profile = Profile;
+    profile.Profile_h = d.Value[L_Profile_h];
+    profile.Profile_b = d.Value[L_Profile_h + 1];
+    profile.Profile_tf = d.Value[L_Profile_h + 2];
+    profile.Profile_tw = d.Value[L_Profile_h + 3];
+    profile.Profile_r = d.Value[L_Profile_h + 4];
+    setTexts(L_h, L_tw);
+    const int shape = Shape_Page(d.Text[L_bf1], d.Text[L_tf1], d.Text[L_r1], d.Text[L_bf2],
+                                 d.Text[L_tf2], d.Text[L_r2]);
+    if (Tab_Dim->currentIndex() != shape)
+        Tab_Dim->setCurrentIndex(shape);
+    setTexts(45, 58);
+    Txt_NB->setCurrentIndex(static_cast<int>(d.Int[L_NB]));
+
+    // Restraint lists: the index raises the list's click handling; a typed stiffness
+    // is put back with its unit shown.
+    for (int k = 0; k < Nb_RestraintLists; ++k) {
+        RestraintCombo *list = Restraint_List(k);
+        const int index = static_cast<int>(d.Int[Restraint_Lines[k]]);
+        list->SetListIndex(index);
+        if (index < 0) {
+            list->SetText(text(Restraint_Lines[k] + 1));
+            if (QLabel *unit = list->UnitLabel())
+                unit->setVisible(true);
+        }
+    }
+
+    // Heights, positions, loads and their boxes, the support case, in file order.
+    for (const auto &[line, box] : Project_Boxes())
+        if (line < L_Efforts_Mmax)
+            Set_ChkValue(box, static_cast<int>(d.Int[line]));
+    setTexts(68, 134);
+    QRadioButton *const supports[4] = {Opt_AA, Opt_EE, Opt_EA, Opt_EL};
+    for (int k = 0; k < 4; ++k)
+        if (d.Int[L_AA + k] != 0)
+            supports[k]->setChecked(true);
+
+    // Results, after the data whose handlers cleared them.
+    Results.Forces.Mmax = d.Value[L_Efforts_Mmax];
+    Lbl_Iteration->setText(text(L_Iteration));
+    Lbl_CurrentValue->setText(text(L_CurrentValue));
+    Lbl_Comment->setText(text(L_Comment));
+    Txt_mucr->setText(text(L_mucr));
+    for (int k = 0; k < 2; ++k) {
+        Txt_Mmax[k]->setText(text(L_Mmax));
+        Lbl_xfMmax[k]->setText(text(L_xfMmax));
+    }
+    Txt_Mcr->setText(text(L_Mcr));
+    for (const auto &[line, box] : Project_Boxes())
+        if (line >= L_Legends)
+            Set_ChkValue(box, static_cast<int>(d.Int[line]));
+    Take_Mode(d, Results.Buckling);
+
+    // The units of the file in force, then every held number from its text in them.
+    Set_UnitFactors(options);
+    Set_UnitLabels(*this, options);
+    Read_Form();
+    Set_zGTag(text(L_zG));
+    Type_Buckling &b = Results.Buckling;
+    b.mu_cr = SafeVal(StdStr(Txt_mucr->text()));
+    b.Mcr = SafeVal(StdStr(Txt_Mcr->text())) * double(Coef_M);
+    b.Mmax = Results.Forces.Mmax;
+    b.Computed = b.mu_cr > 0.0;
+    b.Message = StdStr(Lbl_Comment->text());
+    Results.Forces.xf_Mmax = SafeVal(StdStr(Lbl_xfMmax[0]->text()));
+
+    Reading_Project = false;
+    Path_DataDir = PathOf(path);
+}

@@ -1,0 +1,188 @@
+// What the results report shows of the main window: its texts, captions, boxes and
+// legend colours as they are displayed now, the clock, and the images of its pictures.
+#include "mainwindow/Frm_Vorlix.h"
+
+#include "app/Language.h"
+#include "core/AppTitle.h"
+#include "platform/CheckValue.h"
+#include "platform/Colour.h"
+#include "platform/LocaleText.h"
+#include "platform/NumericField.h"
+#include "platform/TextHelpers.h"
+#include "platform/WidgetLayout.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace Mod_Vorlix;
+
+namespace {
+
+std::string Shown(const QLineEdit *box) { return StdStr(box->text()); }
+std::string Shown(const QLabel *label) { return StdStr(label->text()); }
+std::string Shown(const QComboBox *list) { return StdStr(list->currentText()); }
+std::string Shown(const QGroupBox *frame) { return StdStr(frame->title()); }
+std::string Shown(const QAbstractButton *button) { return StdStr(button->text()); }
+
+std::uint32_t LegendColour(const QCheckBox *box) { return BgrOf(box->palette().color(QPalette::WindowText)); }
+
+} // namespace
+
+Frm_Vorlix::Report_Source Frm_Vorlix::Report_Gather()
+{
+    // The pictures on pages not in front are laid out at the size of the page in front
+    // first (Qt lays out a page only when it is shown): each redraws itself at its new
+    // size, so the report pastes what the page will show, and the texts below are read
+    // after those drawings.
+    for (int k = 0; Tab_Vorlix->isVisible() && k < Tab_Vorlix->count(); ++k)
+        if (k != Tab_Vorlix->currentIndex())
+            Lay_OutHidden(Tab_Vorlix->widget(k), Tab_Vorlix->currentWidget()->geometry());
+
+    Report_Source source;
+    Mod_Report::Report_Data &d = source.Data;
+    d.Language_Code = StdStr(Language_Code);
+    d.Major = App_Major;
+    d.Minor = App_Minor;
+    d.Revision = App_Revision;
+    d.Date_Sep = StdStr(Locale_DateSeparator());
+    d.Time_Sep = StdStr(Locale_TimeSeparator());
+    const QDateTime now = QDateTime::currentDateTime();
+    d.Now = {now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
+             now.time().minute()};
+
+    for (int k : {1, 2, 3, 4, 5, 6, 10, 11, 12, 18})
+        d.Cdr_Trad[k] = Shown(Cdr_Trad[k]);
+    for (int k : {3, 5, 11})
+        d.Lbl_Trad[k] = Shown(Lbl_Trad[k]);
+    d.Opt_Catalogue = Shown(Opt_Catalogue);
+    d.Opt_Dimensions = Shown(Opt_Dimensions);
+    d.Opt_Properties = Shown(Opt_Properties);
+    d.Unit_L = Shown(Unit_L[0]);
+    d.Unit_EG = Shown(Unit_EG[0]);
+    d.Unit_Izt = Shown(Unit_Izt[0]);
+    d.Unit_Iw = Shown(Unit_Iw[0]);
+    d.Unit_Dim = Shown(Unit_Dim[0]);
+    d.Unit_M = Shown(Unit_M[0]);
+    d.Unit_q = Shown(Unit_q[0]);
+    d.Unit_F = Shown(Unit_F[0]);
+
+    d.Txt_L = Shown(Txt_L);
+    d.Txt_NB = Shown(Txt_NB);
+    d.Txt_E = Shown(Txt_E);
+    d.Txt_Nu = Shown(Txt_Nu);
+    d.Txt_G = Shown(Txt_G);
+
+    d.Section_Mode = Opt_Catalogue->isChecked()    ? Mod_Form::Mode_Catalogue
+                     : Opt_Dimensions->isChecked() ? Mod_Form::Mode_Dimensions
+                                                   : Mod_Form::Mode_Properties;
+    d.Lbl_SelectedProfile = Shown(Lbl_SelectedProfile);
+    for (int k = 1; k <= 3; ++k) {
+        d.Txt_Iz[k] = Shown(Txt_Iz[k]);
+        d.Txt_It[k] = Shown(Txt_It[k]);
+        d.Txt_Iw[k] = Shown(Txt_Iw[k]);
+        d.Txt_Betaz[k] = Shown(Txt_Betaz[k]);
+        if (k <= 2)
+            d.Txt_zS[k] = Shown(Txt_zS[k]);
+    }
+    d.Dim_Page = Tab_Dim->currentIndex();
+    d.Txt_h = Shown(Txt_h);
+    d.Txt_tw = Shown(Txt_tw);
+    d.Txt_bf1 = Shown(Txt_bf1);
+    d.Txt_tf1 = Shown(Txt_tf1);
+    d.Txt_r1 = Shown(Txt_r1);
+    d.Txt_bf2 = Shown(Txt_bf2);
+    d.Txt_tf2 = Shown(Txt_tf2);
+    d.Txt_r2 = Shown(Txt_r2);
+
+    for (int k = 0; k < Nb_RestraintLists; ++k) {
+        const RestraintCombo *list = Restraint_List(k);
+        Mod_Report::Restraint_Shown &r = d.Lst[k];
+        r.Text = StdStr(list->Text());
+        if (const QLabel *unit = list->UnitLabel()) {
+            r.Unit = Shown(unit);
+            // Shown as the window sets it, whichever page is in front: a label on a page
+            // not in front is not visible, yet not hidden.
+            r.Unit_Shown = !unit->isHidden();
+        }
+    }
+    d.Txt_zend1 = Shown(Txt_zend1);
+    d.Txt_zend2 = Shown(Txt_zend2);
+    d.Chk_Punctual1 = Chk_Ticked(Chk_Punctual1);
+    d.Chk_Punctual2 = Chk_Ticked(Chk_Punctual2);
+    d.Chk_Continuous = Chk_Ticked(Chk_Continuous);
+    d.Txt_xfint1 = Shown(Txt_xfint1);
+    d.Txt_zint_p1 = Shown(Txt_zint_p1);
+    d.Txt_xfint2 = Shown(Txt_xfint2);
+    d.Txt_zint_p2 = Shown(Txt_zint_p2);
+    d.Txt_zint_c = Shown(Txt_zint_c);
+
+    d.Support = Opt_AA->isChecked()   ? Mod_Efforts::Support_AA
+                : Opt_EA->isChecked() ? Mod_Efforts::Support_EA
+                : Opt_EE->isChecked() ? Mod_Efforts::Support_EE
+                                      : Mod_Efforts::Support_EL;
+    d.Chk_M = Chk_Ticked(Chk_M);
+    d.Txt_M1 = Shown(Txt_M1);
+    d.Txt_M2 = Shown(Txt_M2);
+    d.Txt_Psi = Shown(Txt_Psi);
+    const struct {
+        QCheckBox *box;
+        NumericField *q1, *q2, *xf1, *xf2, *z;
+    } dists[2] = {{Chk_q1, Txt_q11, Txt_q12, Txt_xq11, Txt_xq12, Txt_zq1},
+                  {Chk_q2, Txt_q21, Txt_q22, Txt_xq21, Txt_xq22, Txt_zq2}};
+    for (int k = 0; k < 2; ++k)
+        d.q[k] = {Chk_Ticked(dists[k].box), Shown(dists[k].q1), Shown(dists[k].q2),
+                  Shown(dists[k].xf1),      Shown(dists[k].xf2), Shown(dists[k].z)};
+    const struct {
+        QCheckBox *box;
+        NumericField *F, *xf, *z;
+    } points[3] = {{Chk_F1, Txt_F1, Txt_xf1, Txt_zF1},
+                   {Chk_F2, Txt_F2, Txt_xf2, Txt_zF2},
+                   {Chk_F3, Txt_F3, Txt_xf3, Txt_zF3}};
+    for (int k = 0; k < 3; ++k)
+        d.F[k] = {Chk_Ticked(points[k].box), Shown(points[k].F), Shown(points[k].xf), Shown(points[k].z)};
+    d.Chk_CC = Chk_Ticked(Chk_CC);
+    d.Txt_CC = Shown(Txt_CC);
+    d.Txt_xfC = Shown(Txt_xfC);
+
+    d.Colour_EffM = LegendColour(Chk_EffM);
+    d.Colour_EffV = LegendColour(Chk_EffV);
+    d.Colour_v = LegendColour(Chk_v);
+    d.Colour_t = LegendColour(Chk_t);
+    d.Colour_vp = LegendColour(Chk_vp);
+    d.Colour_tp = LegendColour(Chk_tp);
+
+    d.Txt_Mmax = Shown(Txt_Mmax[0]);
+    d.Lbl_xfMmax = Shown(Lbl_xfMmax[0]);
+    d.Lbl_Method = Shown(Lbl_Method);
+    d.Lbl_Tolerance = Shown(Lbl_Tolerance);
+    d.Lbl_Iteration = Shown(Lbl_Iteration);
+    d.Lbl_Comment = Shown(Lbl_Comment);
+    d.Txt_mucr = Shown(Txt_mucr);
+    d.Txt_Mcr = Shown(Txt_Mcr);
+
+    // The pictures' images as they stand when the build comes to them.
+    source.Pictures = [this](Mod_Report::Picture picture) -> QImage {
+        switch (picture) {
+        case Mod_Report::Picture::Dim: {
+            const int k = Tab_Dim->currentIndex();
+            return k >= 0 && k < 4 ? Img_Dim[k]->pixmap().toImage() : QImage();
+        }
+        case Mod_Report::Picture::Loads:
+            return Img_Loads->image();
+        case Mod_Report::Picture::Forces:
+            return Img_Forces->image();
+        case Mod_Report::Picture::Eigenmode:
+            return Img_Eigenmode->image();
+        }
+        return QImage();
+    };
+    return source;
+}

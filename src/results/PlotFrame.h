@@ -1,0 +1,24 @@
+// The frame shared by the moment and shear diagrams and the buckling-mode plot: the
+// axis at half height, the frame from 0.05 to 0.95 of the width and the height, the
+// signs "+" (bottom), "_" (top) and "0" left of the frame in grey, and a light-grey
+// grid that divides the frame into ten by ten. Positive values lie below the axis.
+#pragma once
+
+#include "platform/Colour.h"
+
+class PictureTarget;
+
+namespace PlotFrame {
+
+constexpr BgrColour FrameColour = 0x808080; // axis, frame, signs
+constexpr BgrColour GridColour = 0xC0C0C0;
+// Margin of the frame and the share of the height a curve spans: the largest value of
+// a curve lies 0.45 H from the axis.
+constexpr double Margin = 0.05;
+constexpr double Amplitude = 0.9;
+
+// Draws the axis, the frame, the signs and the grid in the picture's current scale.
+// The picture's ForeColor is left light grey.
+void Draw_FrameAndGrid(PictureTarget &picture);
+
+} // namespace PlotFrame
