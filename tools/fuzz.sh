@@ -55,7 +55,7 @@ if [ $missing -eq 1 ]; then
   [ -n "$cxx" ] || { echo "fuzz.sh: clang++ is needed (tools/deps.sh installs it)" >&2; exit 2; }
   cmake -S "$here" -B "$dir" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLIX_FUZZ=ON \
         -DVORLIX_WITH_GUI=OFF -DVORLIX_BUILD_TESTS=OFF -DVORLIX_BUILD_BENCH=OFF >/dev/null || exit 2
-  cmake --build "$dir" --target vorlix_fuzzers --parallel "$(nproc)" >/dev/null || exit 2
+  cmake --build "$dir" --target vorlix_fuzzers --parallel "${VORLIX_BUILD_JOBS:-$(nproc)}" >/dev/null || exit 2
 fi
 
 # The seeds of a target, gathered into one folder (libFuzzer reads folders).

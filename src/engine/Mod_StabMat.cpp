@@ -29,12 +29,20 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
     ProfileMatrix P;
     long counter = -1;
     FactorResult last;
+    double lastMu = 0.0;
     auto trial = [&](double mu) {
         ++counter;
         observer.ShowIteration(counter, mu);
         Build_StabMat(K, G, mu, P);
         last = Factor_Sky(P, 0.0, false);
+        lastMu = mu;
         return last.State;
+    };
+    // The last trial's factors become those kept at the bracket's end it set.
+    auto keep = [&](Factored &at) {
+        std::swap(at.P, P);
+        at.Result = last;
+        at.Mu = lastMu;
     };
 
     if (trial(0.0) != PivotState::Positive) {
@@ -43,6 +51,7 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
         return Fail_Solver(std::move(r), Status_UnstableAtZero, Mod_Vorlix::Msg_UnstableAtZero);
     }
 
+    keep(r.AtLow);
     counter = 0;
     double low = 0.0, up = 1.0, mu = 0.0;
     for (;;) { // bracketing: 1, 10, 100, 1000
@@ -50,7 +59,10 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
         const PivotState s = trial(mu);
         if (s == PivotState::NonFinite) return Fail_Solver(std::move(r), Status_Failure,
                 Msg_Text(Mod_Vorlix::Msg_NonFinite, Text_NonFinite));
-        if (s == PivotState::NotPositive) break;
+        if (s == PivotState::NotPositive) {
+            keep(r.AtUp);
+            break;
+        }
         if (up > 999.0) {
             r.Iterations = counter;
             return Fail_Solver(std::move(r), Status_NoBuckling, Mod_Vorlix::Msg_NoBuckling);
@@ -71,8 +83,13 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
             return Fail_Solver(std::move(r), Status_Failure,
                     Msg_Text(Mod_Vorlix::Msg_NonFinite, Text_NonFinite));
         }
-        if (s == PivotState::Positive) low = mu;
-        else up = mu;
+        if (s == PivotState::Positive) {
+            low = mu;
+            keep(r.AtLow);
+        } else {
+            up = mu;
+            keep(r.AtUp);
+        }
         if (counter >= maxit) {
             message = Mod_Vorlix::Msg_MaxIterations;
             break;

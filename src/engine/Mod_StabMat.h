@@ -8,6 +8,7 @@
 #include "engine/EngineState.h"
 #include "engine/PackedMatrix.h"
 #include "engine/ProfileMatrix.h"
+#include "engine/StabilityVerdict.h"
 
 namespace Mod_StabMat {
 
@@ -28,6 +29,9 @@ struct DichotomyResult {
     std::string Message;          // also left in Mod_Vorlix::Msg_Error (unchanged after a stop)
     double MuCr = 0.0;            // the largest trial found positive definite; 0 on failure
     double Up = 0.0;              // the smallest trial found not positive definite (0: none)
+    // The factorisations of the trials at MuCr and at Up (Mu < 0 when there was none),
+    // for a check of their verdicts that need not make them again.
+    Factored AtLow, AtUp;
     long Iterations = 0;          // trials after the one at mu = 0, bracketing included
     bool Stopped = false;         // the run ended on the stop request
     // The buckling mode at MuCr, positions 1..n (index 0 unused), in the global DOF

@@ -34,8 +34,11 @@ const char *const Txt_IllConditioned =
 std::string Txt_MuInaccurate(double low, double up)
 {
     std::string t = "The critical load factor may not be accurate: the data are too ill-conditioned to ";
-    if (up > 0.0) return t + "locate it closer than between " + GeneralNumber(low, 6) + " and " + GeneralNumber(up, 6);
-    return t + "confirm it";
+    if (!(up > 0.0)) return t + "confirm it";
+    // digits enough to tell the two apart
+    const double apart = (up - low) / up;
+    const int digits = apart > 1E-15 ? std::clamp(static_cast<int>(std::ceil(-std::log10(apart))) + 2, 6, 15) : 15;
+    return t + "locate it closer than between " + GeneralNumber(low, digits) + " and " + GeneralNumber(up, digits);
 }
 
 Type_SolveOptions Batch_SolveOptions()
@@ -82,6 +85,7 @@ struct Solver_Outcome {
     bool Stopped = false;  // the stop request ended the run
     double Mu = 0.0;
     double Up = 0.0;       // a factor found unstable above Mu (0: none)
+    Mod_StabMat::Factored AtLow, AtUp; // the solver's factorisations at Mu and Up, when it kept them
     std::vector<double> ModeRaw;
     std::string Warning;
     int Status = Err_Solving;
@@ -137,6 +141,8 @@ Solver_Outcome Solve_Bisection(const PackedMatrix &K, const PackedMatrix &G, int
     out.Solved = true;
     out.Mu = r.MuCr;
     out.Up = r.Up;
+    out.AtLow = std::move(r.AtLow);
+    out.AtUp = std::move(r.AtUp);
     out.ModeRaw = std::move(r.Mode);
     return out;
 }
@@ -182,22 +188,31 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
     if (Has_Mechanism(beam))
         return vector ? Fail(Err_EigenUnstable, Txt_EigenUnstable, result)
                       : Fail(Err_UnstableAtZero, Msg_UnstableAtZero, result);
-    // Whether K itself is positive definite, decided once for both methods and only
-    // where the rounding of the factorisation cannot change the answer.
-    switch (Mod_StabMat::Stability_Verdict(K, G, 0.0).Answer) {
-    case Mod_StabMat::Verdict::Stable: break;
-    case Mod_StabMat::Verdict::Unstable:
-        return vector ? Fail(Err_EigenUnstable, Txt_EigenUnstable, result)
-                      : Fail(Err_UnstableAtZero, Msg_UnstableAtZero, result);
-    case Mod_StabMat::Verdict::Undecided: return Fail(Err_Solving, Txt_IllConditioned, result);
-    case Mod_StabMat::Verdict::NonFinite: return Fail(Err_Solving, Txt_SolvingFailed, result);
-    }
-
     Solver_Outcome s = vector ? Solve_VectorIteration(K, G, n, options, observer)
                               : Solve_Bisection(K, G, n, options, observer);
     // The vector iteration overwrote K and G: rebuild them for the checks below.
     if (vector && Assemble_Model(beam, loads, K, G) != Assembly_Status::Done)
         return Fail(Err_Solving, Txt_SolvingFailed, result);
+
+    // Whether K itself is positive definite counts only where the rounding of a
+    // factorisation cannot change the answer, the same for both methods; otherwise the
+    // data are too ill-conditioned for a verdict. The bisection's first trial found K
+    // positive definite or not; the vector iteration, whose Choleski factorisation
+    // may pass where that trial fails, is always checked (its time allows it).
+    const int unstableStatus = vector ? Err_EigenUnstable : Err_UnstableAtZero;
+    if (vector || (!s.Solved && s.Status == unstableStatus)) {
+        switch (Mod_StabMat::Stability_Verdict(K, G, 0.0).Answer) {
+        case Mod_StabMat::Verdict::Stable:
+            // certainly positive definite, yet a factorisation failed on it
+            if (!s.Solved && s.Status == unstableStatus) return Fail(Err_Solving, Txt_IllConditioned, result);
+            break;
+        case Mod_StabMat::Verdict::Unstable:
+            if (vector) return Fail(Err_EigenUnstable, Txt_EigenUnstable, result);
+            break; // the bisection's status stands
+        case Mod_StabMat::Verdict::Undecided: return Fail(Err_Solving, Txt_IllConditioned, result);
+        case Mod_StabMat::Verdict::NonFinite: return Fail(Err_Solving, Txt_SolvingFailed, result);
+        }
+    }
 
     // No buckling up to 1000 (or none at all) stands only where it is certain there;
     // otherwise a certainly unstable factor below is looked for, as for a result.
@@ -221,9 +236,6 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
             }
         }
     }
-    // K is certainly positive definite: a factorisation of it that fails (the vector
-    // iteration's Choleski) failed on the rounding of ill-conditioned data.
-    if (!s.Solved && vector && s.Status == Err_EigenUnstable) return Fail(Err_Solving, Txt_IllConditioned, result);
     // Make sure no failure reads as a result.
     if (!s.Solved) return Fail(s.Status == Err_None ? Err_Solving : s.Status, s.Message, result);
 
@@ -245,7 +257,7 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
         // on certain verdicts only, and a critical factor that cannot be located within
         // the tolerance comes with a warning.
         const Mod_StabMat::CertainBracket b = Mod_StabMat::Certain_Bracket(
-            K, G, s.Mu, s.Up, options.Tolerance, std::max(maxUp, 16.0 * s.Up));
+            K, G, s.Mu, s.Up, options.Tolerance, std::max(maxUp, 16.0 * s.Up), &s.AtLow, &s.AtUp);
         if (b.NonFinite) return Fail(Err_Solving, Txt_SolvingFailed, result);
         if (!(b.Low > 0.0)) return Fail(Err_Solving, Txt_IllConditioned, result);
         if (b.Searched && !b.Within(options.Tolerance)) accuracy = Txt_MuInaccurate(b.Low, b.Up);

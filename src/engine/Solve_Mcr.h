@@ -63,9 +63,9 @@ std::string Txt_MuInaccurate(double low, double up);
 //       numbers, out of memory ("Problem in solving Mcr" or a fuller text), or a K
 //       too ill-conditioned for its definiteness to be decided (Txt_IllConditioned).
 //
-// Stability is judged the same way for both methods: K alone, and the bracket of
-// the result, by verdicts that account for the rounding of the factorisation
-// (StabilityVerdict.h). Where a solver's bracket does not hold on such verdicts, the
+// Stability is judged the same way for both methods: K alone when a solver's
+// factorisation finds it not positive definite, and the bracket of the result, by
+// verdicts that account for the rounding of the factorisation (StabilityVerdict.h). Where a solver's bracket does not hold on such verdicts, the
 // critical factor is searched again on them; when it cannot be located within the
 // tolerance, mu_cr is the largest factor found certainly stable and MuWarning says
 // so (Txt_MuInaccurate). A "no buckling" that is not certain at mu = 1000 becomes

@@ -13,10 +13,15 @@ using Mod_Vorlix::PackedMatrix;
 
 namespace {
 
-// A verdict is certain when the estimated scaled error stays below this: far enough
-// from 1 for the power iteration's estimate, which may fall short of the norm.
-constexpr double Certain_Error = 0.25;
-constexpr int Power_Iterations = 30;
+// The size of M is estimated from a few random probes: for a probe x of independent
+// components of mean 0 and variance 1, |M x|^2 has the mean |M|_F^2, the squared
+// Frobenius norm, which bounds |M|^2 (the norm that decides). Four probes of nearly
+// normal components rarely fall short of it by much: their mean square lies below a
+// hundredth of |M|_F^2 with a probability of the order of 1E-5. A verdict is certain when the estimate lies below Certain_Error, twenty times
+// below the 1 that the bound itself needs; any single probe that shows |M x| of
+// Certain_Error |x| or more settles it the other way, since |M x| <= |M| |x| always.
+constexpr double Certain_Error = 0.05;
+constexpr int Probes = 4;
 // Halvings of a search, at most (each halves the bracket).
 constexpr int Max_Halvings = 200;
 
@@ -28,15 +33,27 @@ struct BandError {
     std::vector<double> e;
 };
 
-BandError Residual(const PackedMatrix &K, const PackedMatrix &G, double mu, const ProfileMatrix &P, int rows)
+// Storage of the verdicts, kept from one to the next (a verdict is made a few times in
+// every computation).
+struct Workspace {
+    BandError E;
+    std::vector<long double> w;
+    std::vector<double> scale, x, z, probes;
+};
+
+Workspace &Scratch()
+{
+    static thread_local Workspace w;
+    return w;
+}
+
+const BandError &Residual(const PackedMatrix &K, const PackedMatrix &G, double mu, const ProfileMatrix &P, int rows)
 {
     const double *A = P.A.data();
     const std::int64_t *Ptr = P.Ptr.data();
     auto profileFirst = [Ptr](int i) { return static_cast<int>(i - (Ptr[i + 1] - Ptr[i]) + 1); };
-    // l(i, k), 1 on the diagonal; d(k) the pivots.
-    auto l = [A, Ptr](int i, int k) { return k == i ? 1.0L : static_cast<long double>(A[Ptr[i] + (i - k)]); };
 
-    BandError out;
+    BandError &out = Scratch().E;
     out.first.assign(static_cast<std::size_t>(rows) + 1, 1);
     out.base.assign(static_cast<std::size_t>(rows) + 1, 0);
     std::int64_t size = 0;
@@ -48,95 +65,138 @@ BandError Residual(const PackedMatrix &K, const PackedMatrix &G, double mu, cons
     }
     out.e.assign(static_cast<std::size_t>(size), 0.0);
     const long double m = mu;
+    std::vector<long double> &w = Scratch().w;
+    w.assign(static_cast<std::size_t>(rows) + 1, 0.0L);
+    const double *k = K.Data();
+    const double *g = G.Data();
     for (int i = 1; i <= rows; ++i) {
         const int fi = profileFirst(i);
+        const double *li = A + Ptr[i]; // l(i, c) at li[i - c], d(i) at li[0]
+        // w(c) = l(i, c) d(c), and w(i) = d(i): row i of L D
+        for (int c = fi; c < i; ++c) w[c] = static_cast<long double>(li[i - c]) * A[Ptr[c]];
+        w[i] = li[0];
+        const double *kr = k + K.RowBase(i);
+        const double *gr = g + G.RowBase(i);
+        const int sk = K.RowStart(i), sg = G.RowStart(i);
+        double *er = out.e.data() + out.base[i];
         for (int j = out.first[i]; j <= i; ++j) {
-            long double s = static_cast<long double>(K.Get(i, j)) + m * static_cast<long double>(G.Get(i, j));
+            long double s = (j >= sk ? static_cast<long double>(kr[j]) : 0.0L)
+                + m * (j >= sg ? static_cast<long double>(gr[j]) : 0.0L);
             if (j >= fi) {
-                for (int k = std::max(fi, profileFirst(j)); k <= j; ++k)
-                    s -= l(i, k) * static_cast<long double>(A[Ptr[k]]) * l(j, k);
+                const double *lj = A + Ptr[j];
+                for (int c = std::max(fi, profileFirst(j)); c < j; ++c) s -= w[c] * lj[j - c];
+                s -= w[j]; // l(j, j) = 1
             }
-            out.e[static_cast<std::size_t>(out.base[i] + j)] = static_cast<double>(s);
+            er[j] = static_cast<double>(s);
         }
     }
     return out;
 }
 
-// The largest magnitude of an eigenvalue of M = |D|^-1/2 L^-1 E L^-T |D|^-1/2 on the
-// leading `rows` rows, by a power iteration from a fixed spread-out start.
-double ScaledErrorNorm(const ProfileMatrix &P, const BandError &E, int rows)
+// The estimate of |M|_F for M = |D|^-1/2 L^-1 E L^-T |D|^-1/2 on the leading `rows`
+// rows (HUGE_VAL when a probe alone shows |M| >= Certain_Error). The probes come from
+// a fixed generator, so that a matrix always gets the same answer.
+double ScaledError(const ProfileMatrix &P, const BandError &E, int rows)
 {
     const double *A = P.A.data();
     const std::int64_t *Ptr = P.Ptr.data();
     const std::size_t n = static_cast<std::size_t>(rows) + 1;
-    std::vector<double> scale(n, 0.0), x(n, 0.0), z(n, 0.0);
+    Workspace &ws = Scratch();
+    std::vector<double> &scale = ws.scale;
+    scale.assign(n, 0.0);
     for (int i = 1; i <= rows; ++i) {
         const double d = std::fabs(A[Ptr[i]]);
         if (!(d > 0.0)) return HUGE_VAL;
         scale[i] = 1.0 / std::sqrt(d);
     }
-    std::uint32_t seed = 2463534242u;
-    double norm = 0.0;
+    // the probes side by side: component i of probe p at x[Probes i + p]
+    std::vector<double> &x = ws.x, &z = ws.z;
+    x.assign(Probes * n, 0.0);
+    z.assign(Probes * n, 0.0);
+    double probeNorm[Probes] = {};
+    // Nearly normal components, cheaply: the sum of four uniform numbers, centred and
+    // scaled to unit variance; made once, row after row, and kept for the next verdict.
+    std::vector<double> &normal = ws.probes;
+    if (normal.size() < Probes * n) {
+        std::uint64_t seed = 0x9E3779B97F4A7C15ULL;
+        auto uniform = [&seed]() {
+            seed ^= seed << 13;
+            seed ^= seed >> 7;
+            seed ^= seed << 17;
+            return static_cast<double>(seed >> 11) / 9007199254740992.0; // [0, 1)
+        };
+        normal.resize(Probes * n);
+        for (double &g : normal) g = (uniform() + uniform() + uniform() + uniform() - 2.0) * 1.7320508075688772;
+    }
+    for (int i = 1; i <= rows; ++i)
+        for (int p = 0; p < Probes; ++p) {
+            const double g = normal[Probes * i + p];
+            probeNorm[p] += g * g;
+            x[Probes * i + p] = g * scale[i];
+        }
+    // The probes go through each step together; a row's values are copied out first so
+    // that the compiler sees that the others do not alias them.
+    // L^T w = x, column by column from the last row up
+    for (int i = rows; i >= 1; --i) {
+        double xi[Probes];
+        std::copy_n(&x[Probes * i], Probes, xi);
+        int k = i;
+        for (std::int64_t q = Ptr[i] + 1; q < Ptr[i + 1]; ++q) {
+            double *xk = &x[Probes * --k];
+            const double a = A[q];
+            for (int p = 0; p < Probes; ++p) xk[p] -= a * xi[p];
+        }
+    }
+    // z = E w
     for (int i = 1; i <= rows; ++i) {
-        seed ^= seed << 13;
-        seed ^= seed >> 17;
-        seed ^= seed << 5;
-        x[i] = static_cast<double>(seed) / 4294967296.0 - 0.5;
-        norm += x[i] * x[i];
-    }
-    norm = std::sqrt(norm);
-    double rho = 0.0;
-    for (int it = 0; it < Power_Iterations; ++it) {
-        for (int i = 1; i <= rows; ++i) x[i] *= scale[i] / norm;
-        // L^T w = x, column by column from the last row up
-        for (int i = rows; i >= 1; --i) {
-            const double xi = x[i];
-            int k = i;
-            for (std::int64_t p = Ptr[i] + 1; p < Ptr[i + 1]; ++p) x[--k] -= A[p] * xi;
-        }
-        // z = E w
-        std::fill(z.begin(), z.end(), 0.0);
-        for (int i = 1; i <= rows; ++i) {
-            const double *row = E.e.data() + E.base[i];
-            double s = 0.0;
-            for (int j = E.first[i]; j < i; ++j) {
-                s += row[j] * x[j];
-                z[j] += row[j] * x[i];
+        const double *row = E.e.data() + E.base[i];
+        double xi[Probes], zi[Probes] = {};
+        std::copy_n(&x[Probes * i], Probes, xi);
+        for (int j = E.first[i]; j < i; ++j) {
+            const double *xj = &x[Probes * j];
+            double *zj = &z[Probes * j];
+            const double e = row[j];
+            for (int p = 0; p < Probes; ++p) {
+                zi[p] += e * xj[p];
+                zj[p] += e * xi[p];
             }
-            z[i] += s + row[i] * x[i];
         }
-        // L u = z
-        for (int i = 1; i <= rows; ++i) {
-            int k = i;
-            double s = 0.0;
-            for (std::int64_t p = Ptr[i] + 1; p < Ptr[i + 1]; ++p) s += A[p] * z[--k];
-            z[i] -= s;
-        }
-        norm = 0.0;
-        for (int i = 1; i <= rows; ++i) {
-            x[i] = scale[i] * z[i];
-            norm += x[i] * x[i];
-        }
-        norm = std::sqrt(norm);
-        if (!std::isfinite(norm)) return HUGE_VAL;
-        rho = std::max(rho, norm);
-        if (norm == 0.0) break;
+        for (int p = 0; p < Probes; ++p) z[Probes * i + p] += zi[p] + row[i] * xi[p];
     }
-    return rho;
+    // L u = z
+    for (int i = 1; i <= rows; ++i) {
+        double zi[Probes] = {};
+        int k = i;
+        for (std::int64_t q = Ptr[i] + 1; q < Ptr[i + 1]; ++q) {
+            const double *zk = &z[Probes * --k];
+            const double a = A[q];
+            for (int p = 0; p < Probes; ++p) zi[p] += a * zk[p];
+        }
+        for (int p = 0; p < Probes; ++p) z[Probes * i + p] -= zi[p];
+    }
+    double squares[Probes] = {};
+    for (int i = 1; i <= rows; ++i)
+        for (int p = 0; p < Probes; ++p) {
+            const double v = scale[i] * z[Probes * i + p];
+            squares[p] += v * v;
+        }
+    double mean = 0.0;
+    for (int p = 0; p < Probes; ++p) {
+        if (!std::isfinite(squares[p]) || squares[p] >= Certain_Error * Certain_Error * probeNorm[p])
+            return HUGE_VAL;
+        mean += squares[p] / Probes;
+    }
+    return std::sqrt(mean);
 }
 
 } // namespace
 
-VerdictDetail Stability_Verdict(const PackedMatrix &K, const PackedMatrix &G, double mu)
+namespace {
+
+VerdictDetail VerdictOf(const PackedMatrix &K, const PackedMatrix &G, double mu, const ProfileMatrix &P,
+                        const FactorResult &f)
 {
     VerdictDetail v;
-    if (!std::isfinite(mu)) {
-        v.Answer = Verdict::NonFinite;
-        return v;
-    }
-    ProfileMatrix P;
-    Build_StabMat(K, G, mu, P);
-    const FactorResult f = Factor_Sky(P, 0.0, false);
     if (f.State == PivotState::NonFinite) {
         v.Answer = Verdict::NonFinite;
         v.Row = f.Row;
@@ -153,14 +213,34 @@ VerdictDetail Stability_Verdict(const PackedMatrix &K, const PackedMatrix &G, do
         v.ScaledError = HUGE_VAL; // a pivot of exactly 0: either sign is as near
         return v;
     }
-    const BandError E = Residual(K, G, mu, P, rows);
-    v.ScaledError = ScaledErrorNorm(P, E, rows);
+    const BandError &E = Residual(K, G, mu, P, rows);
+    v.ScaledError = ScaledError(P, E, rows);
     if (v.ScaledError < Certain_Error) v.Answer = positive ? Verdict::Stable : Verdict::Unstable;
     return v;
 }
 
+} // namespace
+
+VerdictDetail Stability_Verdict(const PackedMatrix &K, const PackedMatrix &G, double mu)
+{
+    if (!std::isfinite(mu)) {
+        VerdictDetail v;
+        v.Answer = Verdict::NonFinite;
+        return v;
+    }
+    ProfileMatrix P;
+    Build_StabMat(K, G, mu, P);
+    const FactorResult f = Factor_Sky(P, 0.0, false);
+    return VerdictOf(K, G, mu, P, f);
+}
+
+VerdictDetail Stability_Verdict(const PackedMatrix &K, const PackedMatrix &G, const Factored &f)
+{
+    return VerdictOf(K, G, f.Mu, f.P, f.Result);
+}
+
 CertainBracket Certain_Bracket(const PackedMatrix &K, const PackedMatrix &G, double low, double up,
-                               double tolerance, double maxUp)
+                               double tolerance, double maxUp, const Factored *atLow, const Factored *atUp)
 {
     CertainBracket b;
     // Every certain verdict met narrows the bracket: the largest factor found
@@ -173,8 +253,16 @@ CertainBracket Certain_Bracket(const PackedMatrix &K, const PackedMatrix &G, dou
         if (v == Verdict::Unstable && (unstable == 0.0 || mu < unstable)) unstable = mu;
         return v;
     };
-    const bool lowHolds = low > 0.0 && verdict(low) == Verdict::Stable;
-    const bool upHolds = up > 0.0 && verdict(up) == Verdict::Unstable;
+    auto kept = [&](double mu, const Factored *f) {
+        if (!f || f->Mu != mu) return verdict(mu);
+        const Verdict v = Stability_Verdict(K, G, *f).Answer;
+        if (v == Verdict::NonFinite) b.NonFinite = true;
+        if (v == Verdict::Stable && mu > stable) stable = mu;
+        if (v == Verdict::Unstable && (unstable == 0.0 || mu < unstable)) unstable = mu;
+        return v;
+    };
+    const bool lowHolds = low > 0.0 && kept(low, atLow) == Verdict::Stable;
+    const bool upHolds = up > 0.0 && kept(up, atUp) == Verdict::Unstable;
     if (b.NonFinite) return b;
     if (lowHolds && upHolds) {
         b.Low = low;

@@ -13,12 +13,13 @@
 //   K + mu G = L (D + F) L^T,   F = L^-1 E L^-T,
 // and, with the scaled error M = |D|^-1/2 F |D|^-1/2, the matrix has the signs of D
 // (every pivot positive: positive definite; a first negative pivot: not) whenever
-// |M| < 1 (Weyl). |M| is estimated by a power iteration; a verdict is taken as
-// certain only well below 1. Otherwise the factorisation cannot decide the sign at
-// this mu: the answer is Undecided.
+// |M| < 1 (Weyl). |M| is bounded by its Frobenius norm, estimated from random probes;
+// a verdict is taken as certain only far below 1. Otherwise the factorisation cannot
+// decide the sign at this mu: the answer is Undecided.
 #pragma once
 
 #include "engine/PackedMatrix.h"
+#include "engine/ProfileMatrix.h"
 
 namespace Mod_StabMat {
 
@@ -31,14 +32,26 @@ enum class Verdict {
 
 struct VerdictDetail {
     Verdict Answer = Verdict::Undecided;
-    // Estimate of |M|, the rounding error of the factorisation against its pivots
-    // (0 for an exact factorisation; a certain verdict needs it well below 1).
+    // Estimate of |M|_F, the rounding error of the factorisation against its pivots
+    // (0 for an exact factorisation; a certain verdict needs it far below 1).
     double ScaledError = 0.0;
     int Row = 0; // the first pivot that is not positive (0 when none)
 };
 
 // The verdict on K + mu G (K and G of the same order, mu >= 0 finite).
 VerdictDetail Stability_Verdict(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::PackedMatrix &G, double mu);
+
+// A factorisation of K + mu G made already (Build_StabMat, then Factor_Sky with no
+// vanishing ratio), kept for a verdict that need not make it again.
+struct Factored {
+    double Mu = -1.0; // < 0: none
+    ProfileMatrix P;
+    FactorResult Result;
+};
+
+// The verdict from such a factorisation of K + mu G.
+VerdictDetail Stability_Verdict(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::PackedMatrix &G,
+                                const Factored &f);
 
 // Where the critical factor lies, as far as certain verdicts tell.
 struct CertainBracket {
@@ -59,7 +72,10 @@ struct CertainBracket {
 // up x 10, up x 100, ... up to maxUp found certainly unstable) towards it, each by
 // halving until within the tolerance of the other or of the band where no verdict is
 // certain. Up = 0 when no certainly unstable factor up to maxUp exists.
+// The factorisations at low and at up, when the solver kept them (Mu equal to low and
+// up), spare those two factorisations.
 CertainBracket Certain_Bracket(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::PackedMatrix &G, double low,
-                               double up, double tolerance, double maxUp);
+                               double up, double tolerance, double maxUp, const Factored *atLow = nullptr,
+                               const Factored *atUp = nullptr);
 
 } // namespace Mod_StabMat

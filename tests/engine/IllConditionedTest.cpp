@@ -141,7 +141,9 @@ TEST_F(IllConditioned, AResultIsWithinTheToleranceOfTheReferenceOrCarriesAWarnin
     }
 }
 
-// Ordinary beams, at the tightest tolerance the options offer, never carry the warning.
+// Ordinary beams, down to a tolerance of 1E-5, never carry the warning. (Tighter still,
+// the finest meshes reach the rounding of their factorisations: a 300-element
+// cantilever cannot be decided closer than a few 1E-7 of its critical factor.)
 TEST_F(IllConditioned, OrdinaryBeamsCarryNoWarning)
 {
     const DirectData beams[] = {Verification::FixedEnds(), Verification::UniformLoad(15.0),
@@ -151,7 +153,7 @@ TEST_F(IllConditioned, OrdinaryBeamsCarryNoWarning)
         for (int method : {Method_Bisection, Method_VectorIteration}) {
             Type_SolveOptions o;
             o.Method = method;
-            o.Tolerance = 1E-7;
+            o.Tolerance = 1E-5;
             o.MaxIterations = 500;
             Type_SolverResult r;
             ASSERT_EQ(Solve(d, r, o), 0) << method << " " << Msg_Error;
