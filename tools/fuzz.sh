@@ -3,8 +3,8 @@
 # tests/data/, data/, fuzz/seeds/) and the inputs earlier runs kept.
 #
 # Usage: tools/fuzz.sh [-b DIR] [-t SECONDS | -n RUNS] [-j JOBS] [-q] [TARGET...]
-#   -b DIR      tree of the fuzz targets (default: build-fuzz beside the sources,
-#               configured with clang and built when a target is missing)
+#   -b DIR      tree of the fuzz targets, built already (default: build-fuzz beside
+#               the sources, configured with clang and brought up to date first)
 #   -t SECONDS  run each target this long (default 60)
 #   -n RUNS     run each target for this many inputs in all instead
 #   -j JOBS     processes per target (default 1), each with a seed of its own
@@ -42,21 +42,22 @@ if [ ${#targets[@]} -eq 0 ]; then
   done
 fi
 
-missing=0
-for t in "${targets[@]}"; do
-  [ -x "$dir/fuzz/fuzz_$t" ] || missing=1
-done
-if [ $missing -eq 1 ]; then
-  if [ "$dir" != "$here/build-fuzz" ]; then
-    echo "fuzz.sh: $dir holds no fuzz target ${targets[*]}" >&2
-    exit 2
-  fi
+if [ "$dir" = "$here/build-fuzz" ]; then
+  # its own tree: configured once, brought up to date at every run
   cxx="$(command -v clang++ || true)"
   [ -n "$cxx" ] || { echo "fuzz.sh: clang++ is needed (tools/deps.sh installs it)" >&2; exit 2; }
-  cmake -S "$here" -B "$dir" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLIX_FUZZ=ON \
-        -DVORLIX_WITH_GUI=OFF -DVORLIX_BUILD_TESTS=OFF -DVORLIX_BUILD_BENCH=OFF >/dev/null || exit 2
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    cmake -S "$here" -B "$dir" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLIX_FUZZ=ON \
+          -DVORLIX_WITH_GUI=OFF -DVORLIX_BUILD_TESTS=OFF -DVORLIX_BUILD_BENCH=OFF >/dev/null || exit 2
+  fi
   cmake --build "$dir" --target vorlix_fuzzers --parallel "${VORLIX_BUILD_JOBS:-$(nproc)}" >/dev/null || exit 2
 fi
+for t in "${targets[@]}"; do
+  if [ ! -x "$dir/fuzz/fuzz_$t" ]; then
+    echo "fuzz.sh: $dir holds no fuzz target $t" >&2
+    exit 2
+  fi
+done
 
 # The seeds of a target, gathered into one folder (libFuzzer reads folders).
 seeds_of() {

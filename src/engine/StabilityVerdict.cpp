@@ -17,16 +17,17 @@ namespace {
 // components of mean 0 and variance 1, |M x|^2 has the mean |M|_F^2, the squared
 // Frobenius norm, which bounds |M|^2 (the norm that decides). Four probes of nearly
 // normal components rarely fall short of it by much: their mean square lies below a
-// hundredth of |M|_F^2 with a probability of the order of 1E-5. A verdict is certain when the estimate lies below Certain_Error, twenty times
-// below the 1 that the bound itself needs; any single probe that shows |M x| of
-// Certain_Error |x| or more settles it the other way, since |M x| <= |M| |x| always.
+// hundredth of |M|_F^2 with a probability of the order of 1E-5. A verdict is certain
+// when the estimate lies below Certain_Error, twenty times below the 1 that the bound
+// itself needs; any single probe that shows |M x| of Certain_Error |x| or more settles
+// it the other way, since |M x| <= |M| |x| always.
 constexpr double Certain_Error = 0.05;
 constexpr int Probes = 4;
 // Halvings of a search, at most (each halves the bracket).
 constexpr int Max_Halvings = 200;
 
 // The rounding error of the factors of the leading `rows` rows of P (factorised from
-// K + mu G), E = (K + mu G) - L D L^T, in a band of its own: row i from col[i] to i.
+// K + mu G), E = (K + mu G) - L D L^T, in a band of its own: row i from first[i] to i.
 struct BandError {
     std::vector<int> first;            // first column of each row
     std::vector<std::int64_t> base;    // term (i, j) at base[i] + j

@@ -66,14 +66,15 @@ struct CertainBracket {
 };
 
 // Checks a solver's bracket [low, up] (low found stable, up not) with certain
-// verdicts. When both hold, the bracket stands. Otherwise the bracket is searched
-// again on certain verdicts only: Low is raised from 0 (K itself must be certainly
-// stable) towards the critical factor, and Up lowered from up (or from the first of
-// up x 10, up x 100, ... up to maxUp found certainly unstable) towards it, each by
-// halving until within the tolerance of the other or of the band where no verdict is
-// certain. Up = 0 when no certainly unstable factor up to maxUp exists.
-// The factorisations at low and at up, when the solver kept them (Mu equal to low and
-// up), spare those two factorisations.
+// verdicts. When both hold, the bracket stands. Otherwise it is searched again on
+// certain verdicts only: Low steps down from low (by a quarter of the tolerance, then
+// twice as far each step, down to 0, where K itself must be certainly stable) to a
+// certainly stable factor and is then raised by halving; Up steps up from up (or from
+// Low) alike, at most to maxUp, and is then lowered by halving; each halving stops
+// within a quarter of the tolerance of the other end or at the band where no verdict
+// is certain. Up = 0 when no factor up to maxUp was certainly unstable. The
+// factorisations at low and at up, when the solver kept them (Mu equal to low and up),
+// spare making those two again.
 CertainBracket Certain_Bracket(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::PackedMatrix &G, double low,
                                double up, double tolerance, double maxUp, const Factored *atLow = nullptr,
                                const Factored *atUp = nullptr);
