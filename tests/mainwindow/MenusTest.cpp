@@ -534,3 +534,108 @@ TEST_F(MenusTest, FullScreenFollowsItsMark)
 }
 
 } // namespace
+
+namespace {
+
+// ---- a whole session ---------------------------------------------------------------------
+
+class SessionTest : public MenusTest {
+protected:
+    void SetUp() override
+    {
+        MenusTest::SetUp();
+        w.reset();
+        Path_App = dir.path() + QLatin1Char('/');
+    }
+    void TearDown() override
+    {
+        session.reset();
+        SplashScreen::Unload();
+        MainForm_Loading = false;
+        Path_App = m_app;
+        MenusTest::TearDown();
+    }
+
+    // Start-up as the program runs it, with the shared state as at a real start.
+    void StartUp()
+    {
+        session.reset();
+        if (Frm_Edit::Loaded())
+            Frm_Edit::instance().hide();
+        Mode_FileData = false;
+        Set_DirectData_None();
+        CurrentFileName.clear();
+        Path_DataDir = dir.path();
+        Frm_Options &options = Frm_Options::Instance();
+        options.Set_DefaultOptions();
+        Set_UnitFactors(options);
+        SplashScreen::Show_Splash();
+        session = std::make_unique<Frm_Vorlix>();
+        ASSERT_TRUE(session->Form_Load());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(session.get()));
+    }
+
+    QString Proceed()
+    {
+        ui.messages.clear();
+        QTest::mouseClick(session->Cmd_Proceed, Qt::LeftButton);
+        EXPECT_EQ(ui.messages.size(), 1) << Texts().join('\n').toStdString();
+        return session->Txt_mucr->text();
+    }
+
+    static std::map<QString, QString> FormTexts(const QWidget *window)
+    {
+        std::map<QString, QString> texts = FieldTexts(window);
+        for (const char *result : {"Txt_mucr", "Txt_Mcr", "Txt_Mmax[0]", "Txt_Mmax[1]"})
+            texts.erase(QString::fromLatin1(result));
+        return texts;
+    }
+
+    std::unique_ptr<Frm_Vorlix> session;
+
+private:
+    QString m_app = Path_App;
+};
+
+TEST_F(SessionTest, SavedOpenedAgainSolvedInBothWorkflows)
+{
+    StartUp();
+    EXPECT_EQ(session->windowTitle(), Caption("Untitled"));
+    session->Tab_Vorlix->setCurrentIndex(0);
+    TypeInto(session->Txt_L, QStringLiteral("7"));
+    session->Tab_Vorlix->setCurrentIndex(3);
+    const QString mu = Proceed();
+    ASSERT_GT(SafeVal(StdStr(mu)), 0.0);
+    const QString path = dir.filePath(QStringLiteral("p.dat"));
+    ui.fileAnswers.push_back(path);
+    session->Menu_File_SaveAs->trigger();
+    ASSERT_TRUE(QFile::exists(path));
+    const std::map<QString, QString> fields = FieldTexts(session.get());
+
+    // All windows gone, the program started again.
+    StartUp();
+    EXPECT_NE(session->Txt_L->text(), QStringLiteral("7"));
+    ui.fileAnswers.push_back(path);
+    session->Menu_File_Open->trigger();
+    EXPECT_EQ(FieldTexts(session.get()), fields);
+    EXPECT_EQ(session->windowTitle(), Caption(path));
+    session->Tab_Vorlix->setCurrentIndex(3);
+    EXPECT_EQ(Proceed(), mu);
+    const std::map<QString, QString> form = FormTexts(session.get());
+
+    // The file-data workflow: an example file solved as in a batch run.
+    session->Menu_Tools_External->trigger();
+    ui.fileAnswers.push_back(QStringLiteral(VORLIX_SOURCE_DIR "/examples/ipe300_uniform_moment.vrx"));
+    session->Menu_File_Open->trigger();
+    // The batch run's 9.038086 (closed form 9.0382), shown to five digits.
+    EXPECT_EQ(Proceed(), QStringLiteral("9.0381"));
+    EXPECT_NEAR(session->Results.Buckling.mu_cr, 9.038086, 5E-7);
+
+    // Back: the form as it was, and its mu_cr again.
+    session->Menu_Tools_External->trigger();
+    EXPECT_EQ(FormTexts(session.get()), form);
+    session->Tab_Vorlix->setCurrentIndex(3);
+    EXPECT_EQ(Proceed(), mu);
+}
+
+} // namespace
