@@ -277,4 +277,56 @@ TEST_F(StartupOnX, ABrokenDefaultFileIsSaidAboveTheWindowAndARefusedDisclaimerEn
     EXPECT_EQ(Listing(folder.path()), before); // the file and the folder as they were
 }
 
+// Tools > its first entry, as the mouse and the keyboard choose it: a click on the
+// menu's title in the window's menu bar (the language file's captions carry no
+// access keys), Down to the first entry, Return.
+void OpenTools(xcb_window_t main)
+{
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                                                  QString::number(main), QStringLiteral("97"), QStringLiteral("8"),
+                                                  QStringLiteral("click"), QStringLiteral("1")});
+    QTest::qWait(300);
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Down")});
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+}
+
+TEST_F(StartupOnX, BothWorkflowsOnScreenInTwoRuns)
+{
+    // Two runs from the same folder: each starts as the first did, switches to the
+    // file-data workflow (its warning above the window) and back, and ends unasked.
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        const QStringList before = Listing(folder.path());
+        Start();
+        ASSERT_TRUE(WaitFor([this] { return Named(Windows(), true) && Named(Windows(), false, splash); }, 30000));
+        Key(Named(Windows(), false, splash), "Return"); // the disclaimer
+        ASSERT_TRUE(WaitFor([this] { return Named(Windows(), false, splash) == 0; }, 10000));
+        const xcb_window_t main = Named(Windows(), true);
+        QTest::qWait(300);
+        const QString form = OutputDir + QStringLiteral("/menus-form-data-run%1.png").arg(run);
+        Screen().save(form);
+
+        // Tools > Proceed using File Data, from the keyboard: its warning comes up.
+        OpenTools(main);
+        ASSERT_TRUE(WaitFor([this] { return Named(Windows(), false, splash) != 0; }, 10000));
+        QTest::qWait(300);
+        Screen().save(OutputDir + QStringLiteral("/menus-file-data-warning-run%1.png").arg(run));
+        Key(Named(Windows(), false, splash), "Return");
+        ASSERT_TRUE(WaitFor([this] { return Named(Windows(), false, splash) == 0; }, 10000));
+        QTest::qWait(300);
+        Screen().save(OutputDir + QStringLiteral("/menus-file-data-run%1.png").arg(run));
+
+        // And back; nothing of the form changed, so closing asks nothing.
+        OpenTools(main);
+        QTest::qWait(500);
+        EXPECT_EQ(Named(Windows(), false, splash), 0u);
+        Screen().save(OutputDir + QStringLiteral("/menus-form-data-again-run%1.png").arg(run));
+        display.Close(main);
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_EQ(Listing(folder.path()), before);
+    }
+}
+
 } // namespace
