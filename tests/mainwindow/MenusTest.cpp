@@ -8,6 +8,7 @@
 #include "app/DirectDataPath.h"
 #include "directdata/Frm_DirectData.h"
 #include "platform/FlexGrid.h"
+#include "platform/ReportBox.h"
 #include "results/Frm_Edit.h"
 #include "startup/Frm_Options.h"
 #include "startup/SplashScreen.h"
@@ -513,6 +514,8 @@ TEST_F(MenusTest, ResultsFollowMuCrAndTheReportIsBuiltOncePerChange)
     EXPECT_EQ(report.Pnl_WaitEdit->text(), QStringLiteral("Building the report"));
     EXPECT_TRUE(report.Pnl_WaitEdit->isHidden());
     EXPECT_FALSE(w->Data_Changed);
+    // the report holds the computed result as the window shows it
+    EXPECT_TRUE(report.RichTextBox->toPlainText().contains(w->Txt_mucr->text()));
     w->Menu_Edit_Results->trigger();
     EXPECT_EQ(ui.waits, QList<int>{1});
 

@@ -250,11 +250,9 @@ void Frm_Vorlix::Menu_Edit_Results_Click()
 
 void Frm_Vorlix::Build_Report()
 {
-    // The report's content is written by the report window from the window's texts and
-    // pictures; until it is joined here the report is built empty.
-    Frm_Edit &report = Frm_Edit::instance();
-    report.Begin_Report();
-    report.End_Report();
+    // The report window writes the content from what the window shows.
+    Report_Source source = Report_Gather();
+    Frm_Edit::instance().Edit_Results(source.Data, source.Pictures);
 }
 
 // ---- Tools -------------------------------------------------------------------------------
