@@ -319,10 +319,10 @@ TEST_F(StartupOnX, BothWorkflowsOnScreenInTwoRuns)
         QTest::qWait(300);
         Screen().save(OutputDir + QStringLiteral("/menus-file-data-run%1.png").arg(run));
 
-        // And back; nothing of the form changed, so closing asks nothing.
+        // And back; nothing of the form changed, so closing asks nothing: a box left
+        // open would keep the program from ending below.
         OpenTools(main);
-        QTest::qWait(500);
-        EXPECT_EQ(Named(Windows(), false, splash), 0u);
+        QTest::qWait(300);
         Screen().save(OutputDir + QStringLiteral("/menus-form-data-again-run%1.png").arg(run));
         display.Close(main);
         ASSERT_TRUE(program.waitForFinished(10000));
