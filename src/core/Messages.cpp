@@ -212,6 +212,8 @@ std::string Msg_NbElementsInvalid;
 std::string Msg_PictureNotPrinted;
 std::string Msg_ProjectNotWritten;
 std::string Msg_DefaultDataUnreadable;
+std::string Msg_ProjectChanged;
+std::string Msg_ProjectSaveChoices;
 std::string Msg_SupportAA;
 std::string Msg_SupportEA;
 std::string Msg_SupportEL;
@@ -376,6 +378,8 @@ std::string *const Own_Messages[Msg_OwnCount] = {
     &Msg_DD_ReplaceFile,
     &Msg_ProjectNotWritten,
     &Msg_DefaultDataUnreadable,
+    &Msg_ProjectChanged,
+    &Msg_ProjectSaveChoices,
 };
 
 } // namespace Mod_Vorlix

@@ -207,6 +207,8 @@ extern std::string Msg_DD_SaveChoices; // own 83: direct data editor: what the b
 extern std::string Msg_DD_ReplaceFile; // own 84: direct data editor: %1 an existing file about to be replaced
 extern std::string Msg_ProjectNotWritten;     // own 85: a project data file cannot be written
 extern std::string Msg_DefaultDataUnreadable; // own 86: the default data file is unreadable, defaults used
+extern std::string Msg_ProjectChanged;        // own 87: %1 the project whose changes are not saved
+extern std::string Msg_ProjectSaveChoices;    // own 88: what the buttons Yes, No and Cancel do with them
 
 constexpr int Msg_OwnCount = Lang_OwnMessagesCount;
 

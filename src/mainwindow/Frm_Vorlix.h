@@ -23,6 +23,7 @@
 #include "results/Frm_Edit.h"
 // The restraint lists are used as QComboBox and QWidget everywhere the window is.
 #include "platform/RestraintCombo.h"
+#include "directdata/Frm_DirectData.h"
 #include "section/Frm_Section.h"
 #include "section/SectionDrawing.h"
 #include "startup/Frm_Options.h"
@@ -55,7 +56,10 @@ class QStackedWidget;
 class QTabWidget;
 class QVBoxLayout;
 
-class Frm_Vorlix : public QMainWindow, public Options_Client, public Catalogue_Client {
+class Frm_Vorlix : public QMainWindow,
+                   public Options_Client,
+                   public Catalogue_Client,
+                   public DirectData_Client {
     Q_OBJECT
 public:
     // The one shared instance, created on first use.
@@ -306,12 +310,75 @@ public:
     // Puts a description that Parse_Project accepted on the options and the window.
     void Apply_Project(const Mod_Project::Project_Data &data, const QString &path);
 
+    // ---- menu commands and the file-data workflow (Frm_Vorlix_Menus.cpp) --------------
+    // File > New (file-data workflow): the element count asked (a whole number from 50
+    // to 300, asked again otherwise; empty or Cancel changes nothing), then a new file
+    // in the direct data editor; File Data enabled once it has closed.
+    void Menu_File_New_Click();
+    // File > Open. File-data workflow: a ".VRX" file handed to the editor. Form-data
+    // workflow: unsaved changes first (Ask_SaveChanges), then a project file read;
+    // only a file read whole names the project, and every picture is drawn again. A
+    // file that cannot be read changes nothing.
+    void Menu_File_Open_Click();
+    // File > Save: the data checked, then written to the project's file, or through
+    // Save As when there is none. True when written.
+    bool Menu_File_Save_Click();
+    // File > Save As: the data checked, a name chosen, the file written; only then do
+    // the caption, CurrentFileName, Path_DataDir and the project's file change.
+    bool Menu_File_SaveAs_Click();
+    // File > Save As Default: the data checked, confirmed, written to Path_FileDFT;
+    // the caption stays.
+    void Menu_File_SaveAsDefault_Click();
+    // The Edit menu opens: Results enabled when a mu_cr is shown in the form-data
+    // workflow.
+    void Menu_Edit_Click();
+    // Edit > File Data: the direct data editor on Path_DirectData (file-data workflow).
+    void Menu_Edit_FileData_Click();
+    // Edit > Results: the report window shown, its report built again when the data
+    // changed since the last build.
+    void Menu_Edit_Results_Click();
+    // Tools > Proceed using File Data: the workflow follows the entry's mark (which the
+    // menu has already set), with the menus, pages, buttons and results of the table of
+    // the two workflows. The form's fields are left as they are.
+    void Menu_Tools_External_Click();
+    // Tools > Full Screen Display: maximised when the mark is set, normal otherwise.
+    void Menu_Tools_FullScreen_Click();
+    // The report's content written into the report window.
+    void Build_Report();
+
+    // The project file the window's data came from or were last saved to; empty for
+    // the default data, untitled data and in the file-data workflow. File > Save
+    // writes there.
+    const QString &Project_Path() const { return m_projectPath; }
+    // The path of the last project file opened, proposed by Save As.
+    QString Last_ProjectFile;
+    // The form's data and the options a project file keeps differ from those at
+    // start-up or at the last Open, Save or Save As that succeeded.
+    bool Project_Modified();
+    // Takes the data as they are now as the unmodified state.
+    void Take_ProjectSnapshot();
+    // With unsaved changes, asks Save / Discard / Cancel. True when the caller may go
+    // on: nothing to save, saved, or discarded; false on Cancel or when the save did
+    // not happen. The closing question of the window.
+    bool Ask_SaveChanges();
+
+    // How the direct data editor is shown: modally, for `client`, over `parent`
+    // (Frm_DirectData::Show_Editor). Tests put a script in its place.
+    using Editor_Call = std::function<void(DirectData_Client *, QWidget *)>;
+    static Editor_Call &Editor_Runner();
+
+    // What the editor tells the window (DirectData_Client).
+    void DirectData_InitProcessInfo() override { InitProcessInfo(); }
+    void DirectData_InitEffortsInfo() override { InitEffortsInfo(); }
+    void DirectData_ShowFileName(const QString &name) override;
+
     // ---- menus -----------------------------------------------------------------------
     QMenu *Menu_File = nullptr;
     QAction *Menu_File_New = nullptr;
     QAction *Menu_File_Open = nullptr;
     QAction *Menu_File_Save = nullptr;
     QAction *Menu_File_SaveAs = nullptr;
+    QAction *Menu_File_Separator = nullptr;
     QAction *Menu_File_SaveAsDefault = nullptr;
     QAction *Menu_File_Quit = nullptr;
     QMenu *Menu_Edit = nullptr;
@@ -321,6 +388,7 @@ public:
     QAction *Menu_Tools_External = nullptr;
     QAction *Menu_Tools_Calculator = nullptr;
     QAction *Menu_Tools_FullScreen = nullptr;
+    QAction *Menu_Tools_Separator = nullptr;
     QAction *Menu_Tools_Options = nullptr;
     QMenu *Menu_Quid = nullptr;
     QAction *Menu_Quid_Help = nullptr;
@@ -520,6 +588,20 @@ private:
     QString m_disclaimer;
     QString m_loadMessage;
     std::function<bool()> m_closeQuestion;
+
+    // Menus: the commands connected; the project's file and its unmodified state.
+    void Wire_Menus();
+    bool Data_ReadyToSave();
+    struct Project_State {
+        Mod_Form::Form_Data Form;
+        int Duration = 0, Tolerance = 0, Iterations = 0;
+        bool Eigen = false;
+        QString Folder;
+        bool operator==(const Project_State &o) const;
+    };
+    Project_State Project_Now();
+    QString m_projectPath;
+    Project_State m_snapshot;
 
     void Build_Menus();
     QWidget *Build_PageBeam();

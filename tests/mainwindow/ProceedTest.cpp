@@ -386,6 +386,7 @@ TEST_F(ProceedTest, TheCatalogueTransfersNothingDuringARun)
 TEST_F(ProceedTest, ClosingTheWindowDuringARunStopsItThenCloses)
 {
     TypeClassicBeam();
+    ui.msgAnswers.push_back(MsgResult::No); // the beam typed in is not kept
     bool stillOpen = false;
     progress->onIteration = [&](int n) {
         if (n == 6) {
@@ -398,7 +399,9 @@ TEST_F(ProceedTest, ClosingTheWindowDuringARunStopsItThenCloses)
     EXPECT_TRUE(StopProcess);        // it was asked to stop
     EXPECT_LE(progress->iterations, 7);
     EXPECT_FALSE(w->isVisible());    // and the window closed once it returned
-    EXPECT_TRUE(ui.messages.isEmpty()) << MessageTexts().join(QLatin1Char('\n')).toStdString();
+    // No closing message, only the question about the beam typed in, once the run is over.
+    ASSERT_EQ(ui.messages.size(), 1) << MessageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNoCancel);
     EXPECT_FALSE(w->Computing());
     EXPECT_EQ(Err_Code, 0);
 }
@@ -406,6 +409,7 @@ TEST_F(ProceedTest, ClosingTheWindowDuringARunStopsItThenCloses)
 TEST_F(ProceedTest, ClosingDuringARunEndsTheProgramOnceTheRunHasStopped)
 {
     TypeClassicBeam();
+    ui.msgAnswers.push_back(MsgResult::No); // the beam typed in is not kept
     progress->onIteration = [&](int n) {
         if (n == 6)
             w->close();

@@ -102,6 +102,8 @@ TEST(SectionShapesOnX, ScreenshotsOfTheFourShapePagesAndTheOtherProperties)
         QTest::mouseClick(w.Cmd_MoreProperties, Qt::LeftButton);
         Frm_Properties::Modal_Runner() = runner;
         EXPECT_TRUE(shown);
+        // The beam was changed on no project: closed without the unsaved-changes question.
+        w.Set_CloseQuestion({});
         w.close();
     }
     Decimal_Sep = sep;

@@ -2,9 +2,11 @@
 // with a default data file its first appearance (kept as a screenshot for a person to
 // look at), the disclaimer accepted, then the window closed as a window manager closes
 // it; with a broken default data file the message above the main window, the disclaimer
-// refused, and the folder left as it was.
+// refused, and the folder left as it was; both workflows; a project saved through the
+// file dialog, opened again in a second run and solved in both workflows.
 #include "model/ProjectFile.h"
 
+#include <QClipboard>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 #include <gtest/gtest.h>
 
 #include <xcb/xcb.h>
@@ -275,6 +278,251 @@ TEST_F(StartupOnX, ABrokenDefaultFileIsSaidAboveTheWindowAndARefusedDisclaimerEn
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(Listing(folder.path()), before); // the file and the folder as they were
+}
+
+// Tools > its first entry, as the mouse and the keyboard choose it: a click on the
+// menu's title in the window's menu bar (the language file's captions carry no
+// access keys), Down to the first entry, Return.
+void OpenTools(xcb_window_t main)
+{
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                                                  QString::number(main), QStringLiteral("97"), QStringLiteral("8"),
+                                                  QStringLiteral("click"), QStringLiteral("1")});
+    QTest::qWait(300);
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Down")});
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+}
+
+TEST_F(StartupOnX, BothWorkflowsOnScreenInTwoRuns)
+{
+    // Two runs from the same folder: each starts as the first did, switches to the
+    // file-data workflow (its warning above the window) and back, and ends unasked.
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        const QStringList before = Listing(folder.path());
+        Start();
+        ASSERT_TRUE(WaitFor([this] { return Named(Windows(), true) && Named(Windows(), false, splash); }, 30000));
+        Key(Named(Windows(), false, splash), "Return"); // the disclaimer
+        ASSERT_TRUE(WaitFor([this] { return Named(Windows(), false, splash) == 0; }, 10000));
+        const xcb_window_t main = Named(Windows(), true);
+        QTest::qWait(300);
+        const QString form = OutputDir + QStringLiteral("/menus-form-data-run%1.png").arg(run);
+        Screen().save(form);
+
+        // Tools > Proceed using File Data, from the keyboard: its warning comes up.
+        OpenTools(main);
+        ASSERT_TRUE(WaitFor([this] { return Named(Windows(), false, splash) != 0; }, 10000));
+        QTest::qWait(300);
+        Screen().save(OutputDir + QStringLiteral("/menus-file-data-warning-run%1.png").arg(run));
+        Key(Named(Windows(), false, splash), "Return");
+        ASSERT_TRUE(WaitFor([this] { return Named(Windows(), false, splash) == 0; }, 10000));
+        QTest::qWait(300);
+        Screen().save(OutputDir + QStringLiteral("/menus-file-data-run%1.png").arg(run));
+
+        // And back; nothing of the form changed, so closing asks nothing: a box left
+        // open would keep the program from ending below.
+        OpenTools(main);
+        QTest::qWait(300);
+        Screen().save(OutputDir + QStringLiteral("/menus-form-data-again-run%1.png").arg(run));
+        display.Close(main);
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_EQ(Listing(folder.path()), before);
+    }
+}
+
+// ---- a project across two runs ---------------------------------------------------------
+
+// Where the main window (1120x720, its client area) shows what the session uses, for
+// the clicks a user makes with the mouse.
+constexpr int Menu_File_X = 15, Menu_Tools_X = 97, Menu_Y = 8;
+constexpr int Txt_L_X = 242, Txt_L_Y = 122;       // Total length, beam page
+constexpr int Tab_Moment_X = 403, Tab_Moment_Y = 32; // the Critical Moment page's tab
+constexpr int Cmd_Proceed_X = 236, Cmd_Proceed_Y = 93;
+constexpr int Txt_mucr_X = 179, Txt_mucr_Y = 229;
+
+void Click(xcb_window_t window, int x, int y)
+{
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                                                  QString::number(window), QString::number(x), QString::number(y),
+                                                  QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void Keys(const QStringList &keys)
+{
+    QProcess::execute(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys);
+}
+
+void Type(const QString &text)
+{
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text});
+}
+
+// A menu's entry chosen as a user does: its title clicked, Down to the entry, Return.
+void Choose(xcb_window_t main, int menuX, int downs)
+{
+    Click(main, menuX, Menu_Y);
+    QTest::qWait(300); // the menu pops up
+    QStringList keys;
+    for (int i = 0; i < downs; ++i)
+        keys << QStringLiteral("Down");
+    Keys(keys << QStringLiteral("Return"));
+}
+
+// The project's file, line by line, trimmed.
+QStringList ProjectLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    for (const QByteArray &line : file.readAll().split('\n'))
+        lines << QString::fromLatin1(line).trimmed();
+    return lines;
+}
+
+class ProjectOnX : public StartupOnX {
+protected:
+    // Started, the disclaimer accepted: the main window.
+    xcb_window_t StartAndAccept()
+    {
+        Start();
+        if (!WaitFor([this] { return Named(Windows(), true) && Named(Windows(), false, splash); }, 30000))
+            return 0;
+        Key(Named(Windows(), false, splash), "Return");
+        if (!WaitFor([this] { return Named(Windows(), false, splash) == 0; }, 10000))
+            return 0;
+        return Named(Windows(), true);
+    }
+
+    // A window of the program titled `title`, other than `except`; 0 when none came.
+    xcb_window_t WaitTitled(const QString &title, xcb_window_t except = 0, int ms = 10000)
+    {
+        xcb_window_t found = 0;
+        WaitFor([&] {
+            for (const XWindow &w : Windows())
+                if (w.name == title && w.id != except)
+                    found = w.id;
+            return found != 0;
+        }, ms);
+        return found;
+    }
+
+    QString Title(xcb_window_t window)
+    {
+        for (const XWindow &w : Windows())
+            if (w.id == window)
+                return w.name;
+        return {};
+    }
+
+    // A path typed into the file dialog the program has just opened, then Return.
+    void AnswerFileDialog(const QString &title, const QString &path)
+    {
+        const xcb_window_t dialog = WaitTitled(title);
+        ASSERT_NE(dialog, 0u) << "no file dialog " << title.toStdString();
+        Key(dialog, "ctrl+a");
+        Type(path);
+        Keys({QStringLiteral("Return")});
+        ASSERT_TRUE(WaitFor([&] { return Title(dialog).isEmpty(); }, 10000));
+    }
+
+    // Proceed pressed; its closing message answered; the text mu_cr shows, read back as
+    // a user copies it (the field selected, Ctrl+C) through the X clipboard.
+    QString Proceed(xcb_window_t main, const QString &picture)
+    {
+        Click(main, Cmd_Proceed_X, Cmd_Proceed_Y);
+        if (!WaitFor([this] { return Named(Windows(), false, splash) != 0; }, 20000))
+            return QStringLiteral("no message after Proceed");
+        Key(Named(Windows(), false, splash), "Return");
+        if (!WaitFor([this] { return Named(Windows(), false, splash) == 0; }, 10000))
+            return QStringLiteral("the message stayed");
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        const QString none = QStringLiteral("(nothing copied)");
+        clipboard->setText(none);
+        Click(main, Txt_mucr_X, Txt_mucr_Y);
+        Keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+        WaitFor([&] { return clipboard->text() != none; }, 5000);
+        QTest::qWait(200);
+        Screen().save(OutputDir + QLatin1Char('/') + picture);
+        return clipboard->text();
+    }
+};
+
+TEST_F(ProjectOnX, SavedOpenedInASecondRunAndSolvedInBothWorkflows)
+{
+    const QString project = folder.filePath(QStringLiteral("p.dat"));
+    const QString caption = QStringLiteral("Vorlix - %1");
+
+    // First run: a length typed in, Proceed, Save As through the file dialog, Quit.
+    xcb_window_t main = StartAndAccept();
+    ASSERT_NE(main, 0u);
+    EXPECT_EQ(Title(main), caption.arg(QStringLiteral("Untitled")));
+    Click(main, Txt_L_X, Txt_L_Y);
+    Keys({QStringLiteral("ctrl+a")});
+    Type(QStringLiteral("7"));
+    Keys({QStringLiteral("Tab")});
+    Click(main, Tab_Moment_X, Tab_Moment_Y);
+    const QString mu = Proceed(main, QStringLiteral("session-run1-form-data.png"));
+    ASSERT_GT(mu.toDouble(), 0.0) << mu.toStdString();
+
+    Choose(main, Menu_File_X, 3); // Open, Save, Save As
+    AnswerFileDialog(QStringLiteral("Save As"), project);
+    ASSERT_NE(WaitTitled(caption.arg(project)), 0u);
+    const QStringList saved = ProjectLines(project);
+    ASSERT_GT(saved.size(), int(Mod_Project::L_mucr));
+    EXPECT_EQ(saved[58 - 1], QStringLiteral("7")); // the length typed
+    EXPECT_EQ(saved[Mod_Project::L_mucr - 1], mu);
+
+    Choose(main, Menu_File_X, 5); // ... Save As Default, Quit: saved, nothing asked
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+
+    // Second run: the project opened through the file dialog, its mu_cr again.
+    main = StartAndAccept();
+    ASSERT_NE(main, 0u);
+    EXPECT_EQ(Title(main), caption.arg(QStringLiteral("Untitled")));
+    Choose(main, Menu_File_X, 1);
+    AnswerFileDialog(QStringLiteral("Open"), project);
+    ASSERT_NE(WaitTitled(caption.arg(project)), 0u);
+    EXPECT_EQ(Proceed(main, QStringLiteral("session-run2-opened.png")), mu);
+
+    // The file-data workflow: its warning, then the example opened (its editor over
+    // the window, closed as a window manager closes it) and solved.
+    OpenTools(main);
+    ASSERT_TRUE(WaitFor([this] { return Named(Windows(), false, splash) != 0; }, 10000));
+    Key(Named(Windows(), false, splash), "Return");
+    ASSERT_TRUE(WaitFor([this] { return Named(Windows(), false, splash) == 0; }, 10000));
+    const QString example = QStringLiteral(VORLIX_SOURCE_DIR "/examples/ipe300_uniform_moment.vrx");
+    Choose(main, Menu_File_X, 2); // New, Open
+    AnswerFileDialog(QStringLiteral("Open"), example);
+    const xcb_window_t editor = WaitTitled(caption.arg(example), main);
+    ASSERT_NE(editor, 0u);
+    QTest::qWait(300);
+    Screen().save(OutputDir + QStringLiteral("/session-run2-editor.png"));
+    display.Close(editor);
+    ASSERT_TRUE(WaitFor([&] { return Title(editor).isEmpty(); }, 10000));
+    EXPECT_EQ(Title(main), caption.arg(example));
+    // The batch run's 9.038086 (closed form 9.0382), shown to five digits.
+    EXPECT_EQ(Proceed(main, QStringLiteral("session-run2-file-data.png")), QStringLiteral("9.0381"));
+
+    // Back to the form: its mu_cr again, and saved, the same file as the first run's.
+    OpenTools(main);
+    ASSERT_NE(WaitTitled(caption.arg(QStringLiteral("Untitled"))), 0u);
+    EXPECT_EQ(Proceed(main, QStringLiteral("session-run2-form-data-again.png")), mu);
+    const QString again = folder.filePath(QStringLiteral("q.dat"));
+    Choose(main, Menu_File_X, 3);
+    AnswerFileDialog(QStringLiteral("Save As"), again);
+    ASSERT_NE(WaitTitled(caption.arg(again)), 0u);
+    EXPECT_EQ(ProjectLines(again), saved);
+
+    Choose(main, Menu_File_X, 5);
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
 }
 
 } // namespace

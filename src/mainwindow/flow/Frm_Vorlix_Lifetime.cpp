@@ -72,6 +72,7 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
     Opt_Nu->setChecked(true);
     Opt_M2->setChecked(true);
     Wire_Commands();
+    Wire_Menus();
     Wire_Catalogue();
     Wire_Pictures();
     Wire_Section();
@@ -84,6 +85,9 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
                           Lbl_xfMmax[0], Lbl_xfMmax[1], Lbl_Method, Lbl_Tolerance})
         label->setTextFormat(Qt::PlainText);
     resize(1120, 720);
+    // Unsaved project changes are asked about before the window closes.
+    Take_ProjectSnapshot();
+    Set_CloseQuestion([this] { return Ask_SaveChanges(); });
 }
 
 Frm_Vorlix::~Frm_Vorlix() = default;
@@ -105,7 +109,8 @@ void Frm_Vorlix::Build_Menus()
     Menu_File_Open = action(Menu_File, "Menu_File_Open", "&Open");
     Menu_File_Save = action(Menu_File, "Menu_File_Save", "&Save");
     Menu_File_SaveAs = action(Menu_File, "Menu_File_SaveAs", "Save &As...");
-    Menu_File->addSeparator();
+    Menu_File_Separator = Menu_File->addSeparator();
+    Menu_File_Separator->setObjectName(QStringLiteral("Menu_File_Separator"));
     Menu_File_SaveAsDefault = action(Menu_File, "Menu_File_SaveAsDefault", "Save As &Default");
     Menu_File->addSeparator();
     Menu_File_Quit = action(Menu_File, "Menu_File_Quit", "&Quit");
@@ -121,7 +126,8 @@ void Frm_Vorlix::Build_Menus()
     Menu_Tools_Calculator = action(Menu_Tools, "Menu_Tools_Calculator", "&Calculator");
     Menu_Tools_FullScreen = action(Menu_Tools, "Menu_Tools_FullScreen", "&Full Screen Display");
     Menu_Tools_FullScreen->setCheckable(true);
-    Menu_Tools->addSeparator();
+    Menu_Tools_Separator = Menu_Tools->addSeparator();
+    Menu_Tools_Separator->setObjectName(QStringLiteral("Menu_Tools_Separator"));
     Menu_Tools_Options = action(Menu_Tools, "Menu_Tools_Options", "&Options");
 
     Menu_Quid = menu("Menu_Quid", "&?");

@@ -176,6 +176,11 @@ void Frm_Vorlix::Initialisations()
 
     Lbl_Trad[5]->setVisible(!Chk_Ticked(Chk_Punctual1) && !Chk_Ticked(Chk_Punctual2)
                             && !Chk_Ticked(Chk_Continuous));
+
+    // The default or untitled data are no project file; as loaded they are unmodified.
+    m_projectPath.clear();
+    Last_ProjectFile.clear();
+    Take_ProjectSnapshot();
 }
 
 void Frm_Vorlix::First_Drawings()
