@@ -234,36 +234,50 @@ TEST(SaveFaultChild, DISABLED_ReportRtf)
 }
 
 // The project file and the default data file: the main window's description saved
-// (the save the File menu's commands call).
-void SaveDescription(const QString &path)
+// through its File menu, Save As naming the project file (scripted), Save As Default
+// confirmed.
+void SaveDescription(const std::function<void(Frm_Vorlix &, ScriptedUi &)> &command, const QString &path)
 {
     ScriptedUi ui;
     Msg_ProjectNotWritten = "Cannot write";
     Frm_Vorlix w;
     w.Init_Default();
-    bool saved = true;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     {
         const Fault fault;
-        saved = w.Save_FileDAT(path);
+        command(w, ui);
     }
-    EXPECT_FALSE(saved);
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Cannot write ") + path + QLatin1Char('\n')))
-        << ui.messages[0].text.toStdString();
-    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Exclamation);
+    ASSERT_FALSE(ui.messages.isEmpty());
+    const MsgBoxRequest &told = ui.messages.last();
+    EXPECT_TRUE(told.text.startsWith(QStringLiteral("Cannot write ") + path + QLatin1Char('\n')))
+        << told.text.toStdString();
+    EXPECT_EQ(told.icon, MsgIcon::Exclamation);
 }
 
 TEST(SaveFaultChild, DISABLED_ProjectFile)
 {
     SKIP_UNLESS_CHILD();
-    SaveDescription(ChildFolder() + QStringLiteral("/beam.DAT"));
+    const QString path = ChildFolder() + QStringLiteral("/beam.DAT");
+    SaveDescription(
+        [&path](Frm_Vorlix &w, ScriptedUi &ui) {
+            ui.fileAnswers.push_back(path);
+            w.Menu_File_SaveAs->trigger();
+            EXPECT_TRUE(w.Project_Path().isEmpty()); // the window keeps no name of a file not written
+        },
+        path);
 }
 
 TEST(SaveFaultChild, DISABLED_DefaultDataFile)
 {
     SKIP_UNLESS_CHILD();
     Path_FileDFT = ChildFolder() + QStringLiteral("/Vorlix.DFT");
-    SaveDescription(Path_FileDFT);
+    SaveDescription(
+        [](Frm_Vorlix &w, ScriptedUi &ui) {
+            ui.msgAnswers.push_back(MsgResult::Ok); // yes, replace the default data
+            w.Menu_File_SaveAsDefault->trigger();
+        },
+        Path_FileDFT);
 }
 
 // --- the parent's side -----------------------------------------------------------
