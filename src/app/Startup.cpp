@@ -98,8 +98,11 @@ Start_Outcome Start(const QStringList &arguments, SingleInstance &instance, bool
     // 3. the user's decimal separator
     Decimal_Sep = LocaleDecimalSep(QLocale::system());
 
-    // 4. the program folder is the current folder
+    // 4. the program folder is the current folder ("." when it is gone: its files are
+    // then reported missing under a path that says so, not under the root's)
     Path_DataDir = QDir::currentPath();
+    if (Path_DataDir.isEmpty())
+        Path_DataDir = QStringLiteral(".");
     Path_App = Path_DataDir.endsWith(QLatin1Char('/')) ? Path_DataDir : Path_DataDir + QLatin1Char('/');
 
     // 5. fixed files of the program folder; a temporary file left by an earlier run
