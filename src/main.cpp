@@ -1,23 +1,33 @@
 #include "mainwindow/Frm_Vorlix.h"
 #include "app/Frm_DirectSolve.h"
 #include "app/Startup.h"
+#include "platform/ClipboardKeeper.h"
 
 #include <QApplication>
-#include <QStringList>
+#include <QByteArrayList>
 
 int main(int argc, char **argv)
 {
-    // A batch run needs no screen: on a machine without a display it runs off-screen
-    // instead of failing to start.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        QStringList arguments;
-        for (int i = 1; i < argc; ++i)
-            arguments << QString::fromLocal8Bit(argv[i]);
-        if (Mod_Vorlix::IsBatchCommand(Mod_Vorlix::CommandLine(arguments)))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The small process that keeps a batch run's mu_cr on the clipboard afterwards.
+    if (ClipboardKeeper::IsKeeperCommand(argc, argv))
+        return ClipboardKeeper::Serve(argc, argv);
+
+    // The display's platform first, the off-screen one when no display can be reached:
+    // a batch run needs none, and an interactive run then says on standard error that
+    // it has no screen instead of failing inside the toolkit.
+    const bool choosePlatform = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (choosePlatform) {
+        QByteArrayList platforms;
+        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            platforms << "wayland";
+        if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+            platforms << "xcb";
+        platforms << "offscreen";
+        qputenv("QT_QPA_PLATFORM", platforms.join(';'));
     }
     QApplication app(argc, argv);
+    if (choosePlatform)
+        qunsetenv("QT_QPA_PLATFORM"); // the programs we start choose their own
     Mod_Vorlix::StartupHooks().Run_Batch = Mod_Vorlix::Run_Batch;
     Frm_Vorlix::Install_StartupHooks();
     return Mod_Vorlix::Main();

@@ -1,6 +1,9 @@
 // Build tool: checks a readable language source and writes the scrambled language
-// file the program reads, with CR LF line ends.
+// file the program reads, with CR LF line ends; or, with --own-messages, a C++ source
+// holding the source's own messages, which the program falls back on when a language
+// file comes without them.
 //   vorlix_msgtool SOURCE.txt OUTPUT.MSG
+//   vorlix_msgtool --own-messages SOURCE.txt OUTPUT.cpp
 #include "core/LangFormat.h"
 
 #include <cstdio>
@@ -48,16 +51,73 @@ int Fail(const std::string &source, const std::string &why)
     return 1;
 }
 
+// A C++ string literal of the bytes: printable ASCII as it is, every other byte as an
+// octal escape.
+std::string Literal(const std::string &bytes)
+{
+    std::string out = "\"";
+    for (unsigned char c : bytes) {
+        if (c == '"' || c == '\\' || c == '?') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            char esc[5];
+            std::snprintf(esc, sizeof esc, "\\%03o", c);
+            out += esc;
+        }
+    }
+    return out + '"';
+}
+
+// Writes `bytes` to `output` through a temporary file beside it.
+bool WriteWhole(const std::string &output, const std::string &bytes)
+{
+    const std::string temp = output + ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            std::remove(temp.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temp.c_str(), output.c_str()) != 0) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string OwnMessagesSource(const std::vector<std::string> &entries)
+{
+    std::string s = "// Written by vorlix_msgtool from the English language source: the program's own\n"
+                    "// messages, for a language file that comes without them.\n"
+                    "namespace Mod_Vorlix {\n"
+                    "extern const char *const Own_MessagesEnglish[];\n"
+                    "extern const int Own_MessagesEnglishCount;\n"
+                    "const char *const Own_MessagesEnglish[] = {\n";
+    const int first = static_cast<int>(entries.size()) - Lang_OwnMessagesCount;
+    for (int i = 0; i < Lang_OwnMessagesCount; ++i)
+        s += "    " + Literal(entries[static_cast<std::size_t>(first + i)]) + ",\n";
+    s += "};\nconst int Own_MessagesEnglishCount = " + std::to_string(Lang_OwnMessagesCount) + ";\n}\n";
+    return s;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: vorlix_msgtool SOURCE.txt OUTPUT.MSG\n";
+    const bool ownMessages = argc == 4 && std::string(argv[1]) == "--own-messages";
+    if (argc != 3 && !ownMessages) {
+        std::cerr << "usage: vorlix_msgtool SOURCE.txt OUTPUT.MSG\n"
+                     "       vorlix_msgtool --own-messages SOURCE.txt OUTPUT.cpp\n";
         return 2;
     }
-    const std::string source = argv[1];
-    const std::string output = argv[2];
+    const std::string source = argv[ownMessages ? 2 : 1];
+    const std::string output = argv[ownMessages ? 3 : 2];
 
     std::string text;
     if (!ReadFile(source, text))
@@ -68,8 +128,13 @@ int main(int argc, char **argv)
 
     std::vector<std::string> entries;
     std::string why;
-    if (!Lang_ParseText(text, entries, &why))
+    bool ownMissing = false;
+    if (!Lang_ParseText(text, entries, &why, &ownMissing))
         return Fail(source, why);
+    // The shipped files carry every section, the program's own messages included.
+    if (ownMissing)
+        return Fail(source, "the text ends after " + std::to_string(Lang_OwnMessagesSection) + " of the " +
+                                std::to_string(Lang_SectionCount) + " sections");
     // The shipped files are complete: an empty text would hide a message box.
     for (int i = 1; i <= Lang_EntryTotal; ++i)
         if (entries[static_cast<std::size_t>(i)].empty())
@@ -79,20 +144,8 @@ int main(int argc, char **argv)
     if (!Lang_NameFromStart(text.substr(0, 100), name) || name != entries[1])
         return Fail(source, "the \"$1\" head and the language name must lie within the first 100 bytes");
 
+    if (ownMessages)
+        return WriteWhole(output, OwnMessagesSource(entries)) ? 0 : Fail(output, "cannot be written");
     Lang_Scramble(text);
-    const std::string temp = output + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
-            std::remove(temp.c_str());
-            return Fail(output, "cannot be written");
-        }
-    }
-    if (std::rename(temp.c_str(), output.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return Fail(output, "cannot be written");
-    }
-    return 0;
+    return WriteWhole(output, text) ? 0 : Fail(output, "cannot be written");
 }

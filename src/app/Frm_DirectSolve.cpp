@@ -5,6 +5,7 @@
 #include "engine/Solve_Mcr.h"
 #include "app/Progress.h"
 #include "platform/Ui.h"
+#include "platform/ClipboardKeeper.h"
 #include "app/Apply_Language.h"
 #include "app/Globals.h"
 #include "platform/TextHelpers.h"
@@ -267,6 +268,14 @@ int Run_Batch()
 {
     const int status = Frm_DirectSolve::Instance().Form_Load();
     Frm_DirectSolve::Unload();
+    // mu_cr stays on the clipboard after the program has ended
+    QString why;
+    if (!ClipboardKeeper::KeepAfterExit(&why)) {
+        QString line = QStr(Msg_ClipboardNotKept);
+        if (!why.isEmpty())
+            line += QStringLiteral(" (") + why + QLatin1Char(')');
+        std::fprintf(stderr, "vorlix: %s\n", qPrintable(line));
+    }
     return status;
 }
 

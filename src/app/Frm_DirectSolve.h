@@ -58,7 +58,9 @@ private:
 namespace Mod_Vorlix {
 
 // Start-up's batch step: shows the batch window, which runs the batch, then unloads
-// it. Returns the exit status of Frm_DirectSolve::Form_Load.
+// it and has mu_cr kept on the clipboard after the program ends (on X11 by a clipboard
+// manager or a keeper process of ours). Returns the exit status of
+// Frm_DirectSolve::Form_Load.
 int Run_Batch();
 
 // The four lines of the result file, without line ends: mu_cr with six decimals,

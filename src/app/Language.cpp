@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,19 @@ bool LoadLanguageFile(const QString &path, std::vector<std::string> &entries, QS
         return false;
     std::string plain(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     Lang_Scramble(plain);
-    return Lang_ParseText(plain, entries);
+    bool ownMissing = false;
+    if (!Lang_ParseText(plain, entries, nullptr, &ownMissing))
+        return false;
+    if (ownMissing) {
+        // A translator's file of the twelve documented sections: the program's own
+        // texts, which it has no place for, stay English.
+        const std::size_t first = static_cast<std::size_t>(Lang_SecStart[Lang_OwnMsgSection]);
+        for (int i = 0; i < Msg_OwnCount && i < Own_MessagesEnglishCount; ++i)
+            entries[first + static_cast<std::size_t>(i)] = Own_MessagesEnglish[i];
+        std::fprintf(stderr, "vorlix: %s has no section of the program's own messages: they are shown in English\n",
+                     qPrintable(QDir::toNativeSeparators(path)));
+    }
+    return true;
 }
 
 void CommitTables(const std::vector<std::string> &entries)

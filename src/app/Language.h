@@ -34,7 +34,13 @@ const QString &Lang_Entry(int k, int n);
 // that Path_App + "VORLIX_<code>.MSG" exists. Sets Language_Code and Path_FileMSG.
 bool Read_Language();
 // Reads the language file Path_FileMSG into the language tables (all or nothing).
+// A file without the own-messages section loads with the program's own texts in
+// English, and one line on standard error names it.
 bool Read_FileMSG();
+
+// The own messages in English, from the English language source at build time.
+extern const char *const Own_MessagesEnglish[];
+extern const int Own_MessagesEnglishCount;
 // Copies the messages section into the 99 slots Lang_Messages and the own messages
 // section into Own_Messages. Never fails.
 void Load_Messages();

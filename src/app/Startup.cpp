@@ -6,12 +6,20 @@
 #include "platform/Ui.h"
 #include "app/Globals.h"
 #include "app/Language.h"
+#include "core/Messages.h"
 #include "core/NumberText.h"
+#include "platform/TextHelpers.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace Mod_Vorlix {
 
@@ -34,7 +42,17 @@ bool languagePipeline()
 
 bool IsBatchCommand(const QString &command)
 {
-    return command.endsWith(QStringLiteral(".VRX"), Qt::CaseInsensitive) && FileExists(command);
+    return command.endsWith(QStringLiteral(".VRX"), Qt::CaseInsensitive);
+}
+
+QString BatchFileProblem(const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        return QString::fromLocal8Bit(std::strerror(EISDIR));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return {};
 }
 
 QString CommandLine(const QStringList &arguments)
@@ -54,43 +72,62 @@ Startup_Hooks &StartupHooks()
     return hooks;
 }
 
-Start_Outcome Start(const QStringList &arguments, SingleInstance &instance)
+Start_Outcome Start(const QStringList &arguments, SingleInstance &instance, bool display)
 {
-    // 1. one instance at a time
-    if (!instance.tryAcquire())
+    const QString command = CommandLine(arguments);
+    const bool batchCommand = IsBatchCommand(command);
+
+    // 1. one interactive program at a time; a batch run is a computation of its own and
+    // runs whether or not a window of the program is open
+    if (!batchCommand && !instance.tryAcquire())
         return {Start_Result::AlreadyRunning, 0};
 
-    // 2. a command line naming an existing direct-data file asks for a batch run
+    // 2. a command line naming a direct-data file asks for a batch run
     Mode_Batch = false;
     Path_FileVRX.clear();
     Path_FileDFT.clear();
     Path_FileHLP.clear();
     App_HelpFile.clear();
-    const QString command = CommandLine(arguments);
-    if (command.endsWith(QStringLiteral(".VRX"), Qt::CaseInsensitive)) {
+    QString unreadable; // why the named file cannot be solved
+    if (batchCommand) {
         Path_FileVRX = command;
-        Mode_Batch = IsBatchCommand(command);
+        unreadable = BatchFileProblem(command);
+        Mode_Batch = unreadable.isEmpty();
     }
 
     // 3. the user's decimal separator
     Decimal_Sep = LocaleDecimalSep(QLocale::system());
 
-    // 4. the program folder is the current folder
+    // 4. the program folder is the current folder ("." when it is gone: its files are
+    // then reported missing under a path that says so, not under the root's)
     Path_DataDir = QDir::currentPath();
+    if (Path_DataDir.isEmpty())
+        Path_DataDir = QStringLiteral(".");
     Path_App = Path_DataDir.endsWith(QLatin1Char('/')) ? Path_DataDir : Path_DataDir + QLatin1Char('/');
 
-    // 5. fixed files of the program folder; a temporary file left by an earlier run goes
+    // 5. fixed files of the program folder; a temporary file left by an earlier run
+    // goes (a batch result of an earlier run never passes for this one's)
     Path_FileINI = Path_App + kTitle + QStringLiteral(".INI");
     Path_FileTMP = Path_App + kTitle + QStringLiteral(".TMP");
     if (FileExists(Path_FileTMP))
         QFile::remove(Path_FileTMP);
     Path_SectionDB = Path_App + QStringLiteral("SECTION.DB");
 
-    // 6. settings, language file, message table
+    // 6. settings, language file, message table. A batch run or a run without a
+    // display says why on standard error: a box there would wait for nobody.
+    const bool quiet = batchCommand || !display;
     if (!languagePipeline()) {
-        MsgBox(QString::fromStdString(Msg_Error), MsgButtons::Ok, MsgIcon::Critical);
+        if (quiet)
+            ToStandardError(QString::fromStdString(Msg_Error));
+        else
+            MsgBox(QString::fromStdString(Msg_Error), MsgButtons::Ok, MsgIcon::Critical);
         Msg_Error.clear();
         return {Start_Result::Failed, 1};
+    }
+    if (batchCommand && !Mode_Batch) {
+        ToStandardError(QStr(Msg_Args(Msg_Text(Msg_BatchFileUnreadable, "The direct-data file %1 cannot be read: %2"),
+                                      StdStr(command), StdStr(unreadable))));
+        return {Start_Result::Failed, 2};
     }
 
     Startup_Hooks &hooks = StartupHooks();
@@ -101,6 +138,12 @@ Start_Outcome Start(const QStringList &arguments, SingleInstance &instance)
         const int status = hooks.Run_Batch ? hooks.Run_Batch() : 1;
         DoEvents();
         return {Start_Result::BatchDone, status};
+    }
+
+    // an interactive run needs a screen for its windows
+    if (!display) {
+        ToStandardError(QStr(Msg_NoDisplay));
+        return {Start_Result::Failed, 1};
     }
 
     // 8. interactive run: the program's own files
@@ -124,11 +167,25 @@ Start_Outcome Start(const QStringList &arguments, SingleInstance &instance)
     return {Start_Result::Interactive, 0};
 }
 
+bool HasDisplay()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+void ToStandardError(const QString &message)
+{
+    QString line = message;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    std::fprintf(stderr, "vorlix: %s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
 int Main()
 {
     QCoreApplication::setApplicationName(kTitle);
     SingleInstance instance(kTitle);
-    const Start_Outcome outcome = Start(QCoreApplication::arguments().mid(1), instance);
+    const Start_Outcome outcome = Start(QCoreApplication::arguments().mid(1), instance, HasDisplay());
     if (outcome.result != Start_Result::Interactive)
         return outcome.exitCode;
     return QApplication::exec();

@@ -21,9 +21,19 @@ namespace Mod_Vorlix {
 // by one blank and trimmed.
 QString CommandLine(const QStringList &arguments);
 
-// Whether a command line asks for a batch run: it names an existing file ending
-// in ".VRX" (any case).
+// Whether a command line asks for a batch run: it ends in ".VRX" (any case).
 bool IsBatchCommand(const QString &command);
+
+// Why a batch run cannot read the file at `path` (missing, a folder, no permission),
+// or an empty text when it can.
+QString BatchFileProblem(const QString &path);
+
+// Whether the program shows its windows on a screen (not the off-screen platform).
+// Needs the QApplication to exist.
+bool HasDisplay();
+
+// One line "vorlix: message" on standard error.
+void ToStandardError(const QString &message);
 
 // The decimal separator of a locale, as a number text shows it.
 std::string LocaleDecimalSep(const QLocale &locale);
@@ -43,8 +53,10 @@ struct Startup_Hooks {
 Startup_Hooks &StartupHooks();
 
 enum class Start_Result {
-    AlreadyRunning, // another instance holds the lock: ended without a word
-    Failed,         // the settings or language files are unusable: message shown
+    AlreadyRunning, // another interactive instance holds the lock: ended without a word
+    Failed,         // the settings or language files are unusable, the batch file is
+                    // unreadable or no display: message shown (a box only in an
+                    // interactive run with a display, else on standard error)
     BatchDone,      // the batch run is over
     Ended,          // the main window's load ended the program (disclaimer refused)
     Interactive     // the main window is up: run the event loop
@@ -55,8 +67,10 @@ struct Start_Outcome {
 };
 
 // Runs the start-up with the program's arguments (without the program name).
-// `instance` stays locked for the program's life when the run goes on.
-Start_Outcome Start(const QStringList &arguments, SingleInstance &instance);
+// `instance` stays locked for the program's life when an interactive run goes on; a
+// batch run never takes it. `display`: the windows are shown on a screen. Exit
+// statuses: 2 for a batch file that cannot be read, 1 for the other failures.
+Start_Outcome Start(const QStringList &arguments, SingleInstance &instance, bool display = true);
 
 // The program's entry: the start-up, then the event loop until the last window
 // closes. Needs the QApplication to exist. Returns the exit status.

@@ -152,7 +152,8 @@ bool Lang_IsUtf8(const std::string &bytes)
     return true;
 }
 
-bool Lang_ParseText(const std::string &plainIn, std::vector<std::string> &entries, std::string *why)
+bool Lang_ParseText(const std::string &plainIn, std::vector<std::string> &entries, std::string *why,
+                    bool *ownMissing)
 {
     if (plainIn.size() > Lang_MaxFileBytes)
         return Fail(why, 0, "the file is too large to be a language file");
@@ -201,9 +202,11 @@ bool Lang_ParseText(const std::string &plainIn, std::vector<std::string> &entrie
         }
         ++section;
     }
-    if (section < Lang_SectionCount)
+    if (section < Lang_OwnMessagesSection)
         return Fail(why, 0, "the text ends after " + std::to_string(section) + " of the " +
                                 std::to_string(Lang_SectionCount) + " sections");
+    if (ownMissing)
+        *ownMissing = section == Lang_OwnMessagesSection;
     entries = std::move(result);
     return true;
 }

@@ -22,7 +22,7 @@ void Lang_Scramble(std::string &data, std::size_t firstPos = 1);
 // Section 11 holds the 99 message slots; section 12, the program's own messages (texts
 // the slots have no place for), is read like them: one "label >: text" line each.
 inline constexpr int Lang_SectionCount = 13;
-inline constexpr int Lang_OwnMessagesCount = 89;
+inline constexpr int Lang_OwnMessagesCount = 95;
 inline constexpr int Lang_EntryTotal = 244 + Lang_OwnMessagesCount;
 inline constexpr int Lang_Counts[Lang_SectionCount] = {1, 65, 30, 3, 3, 18, 4, 1, 10, 6, 4, 99,
                                                        Lang_OwnMessagesCount};
@@ -35,8 +35,11 @@ inline constexpr std::size_t Lang_MaxEntryChars = 1000;    // longest real entry
 // holds Lang_EntryTotal + 1 texts (index 0 empty, then section after section) and the
 // result is true. On failure `entries` is untouched, the result is false and `why`
 // (when given) tells which line broke which rule.
+// A text of the twelve sections without the own messages (a translator's file in the
+// documented format) is accepted: its own-message entries stay empty and *ownMissing
+// (when given) is set; it is false after a text of all thirteen sections.
 bool Lang_ParseText(const std::string &plain, std::vector<std::string> &entries,
-                    std::string *why = nullptr);
+                    std::string *why = nullptr, bool *ownMissing = nullptr);
 
 // The language name of a file from the start of its plain text (the line after the
 // first line holding "$1"), as the language list shows it. False when the text ends

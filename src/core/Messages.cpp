@@ -293,6 +293,12 @@ std::string Msg_DD_NotSaved;
 std::string Msg_DD_SaveThem;
 std::string Msg_DD_SaveChoices;
 std::string Msg_DD_ReplaceFile;
+std::string Msg_IllConditioned;
+std::string Msg_MuInaccurate;
+std::string Msg_MuUnconfirmed;
+std::string Msg_BatchFileUnreadable;
+std::string Msg_NoDisplay;
+std::string Msg_ClipboardNotKept;
 
 std::string *const Own_Messages[Msg_OwnCount] = {
     &Msg_SolverFileNotWritten, &Msg_ResultFileNotWritten, &Msg_StoppedNoValue,
@@ -380,6 +386,12 @@ std::string *const Own_Messages[Msg_OwnCount] = {
     &Msg_DefaultDataUnreadable,
     &Msg_ProjectChanged,
     &Msg_ProjectSaveChoices,
+    &Msg_IllConditioned,
+    &Msg_MuInaccurate,
+    &Msg_MuUnconfirmed,
+    &Msg_BatchFileUnreadable,
+    &Msg_NoDisplay,
+    &Msg_ClipboardNotKept,
 };
 
 } // namespace Mod_Vorlix

@@ -209,6 +209,12 @@ extern std::string Msg_ProjectNotWritten;     // own 85: a project data file can
 extern std::string Msg_DefaultDataUnreadable; // own 86: the default data file is unreadable, defaults used
 extern std::string Msg_ProjectChanged;        // own 87: %1 the project whose changes are not saved
 extern std::string Msg_ProjectSaveChoices;    // own 88: what the buttons Yes, No and Cancel do with them
+extern std::string Msg_IllConditioned;        // own 89: solver: K too ill-conditioned for a verdict
+extern std::string Msg_MuInaccurate;          // own 90: mu_cr not located closer than between %1 and %2
+extern std::string Msg_MuUnconfirmed;         // own 91: mu_cr could not be confirmed
+extern std::string Msg_BatchFileUnreadable;   // own 92: batch run: %1 the direct-data file, %2 the reason
+extern std::string Msg_NoDisplay;             // own 93: an interactive start without a display
+extern std::string Msg_ClipboardNotKept;      // own 94: batch run: mu_cr could not outlive the run on the clipboard
 
 constexpr int Msg_OwnCount = Lang_OwnMessagesCount;
 
@@ -217,6 +223,19 @@ constexpr int Msg_OwnCount = Lang_OwnMessagesCount;
 inline std::string Msg_Text(const std::string &message, const char *builtIn)
 {
     return message.empty() ? std::string(builtIn) : message;
+}
+
+// `text` with "%1" replaced by `a1` and "%2" by `a2` (each where it stands, once).
+inline std::string Msg_Args(std::string text, const std::string &a1, const std::string &a2 = std::string())
+{
+    const std::string *args[2] = {&a1, &a2};
+    for (int k = 0; k < 2; ++k) {
+        const std::string mark = "%" + std::to_string(k + 1);
+        const std::size_t at = text.find(mark);
+        if (at != std::string::npos)
+            text.replace(at, mark.size(), *args[k]);
+    }
+    return text;
 }
 extern std::string *const Own_Messages[Msg_OwnCount];
 

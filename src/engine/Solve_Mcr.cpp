@@ -33,12 +33,16 @@ const char *const Txt_IllConditioned =
 
 std::string Txt_MuInaccurate(double low, double up)
 {
-    std::string t = "The critical load factor may not be accurate: the data are too ill-conditioned to ";
-    if (!(up > 0.0)) return t + "confirm it";
+    // in the user's language; the built-in English while no language is loaded
+    if (!(up > 0.0))
+        return Msg_Text(Msg_MuUnconfirmed,
+                        "The critical load factor may not be accurate: the data are too ill-conditioned to confirm it");
     // digits enough to tell the two apart
     const double apart = (up - low) / up;
     const int digits = apart > 1E-15 ? std::clamp(static_cast<int>(std::ceil(-std::log10(apart))) + 2, 6, 15) : 15;
-    return t + "locate it closer than between " + GeneralNumber(low, digits) + " and " + GeneralNumber(up, digits);
+    return Msg_Args(Msg_Text(Msg_MuInaccurate, "The critical load factor may not be accurate: the data are too "
+                                               "ill-conditioned to locate it closer than between %1 and %2"),
+                    GeneralNumber(low, digits), GeneralNumber(up, digits));
 }
 
 Type_SolveOptions Batch_SolveOptions()
@@ -204,12 +208,12 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
         switch (Mod_StabMat::Stability_Verdict(K, G, 0.0).Answer) {
         case Mod_StabMat::Verdict::Stable:
             // certainly positive definite, yet a factorisation failed on it
-            if (!s.Solved && s.Status == unstableStatus) return Fail(Err_Solving, Txt_IllConditioned, result);
+            if (!s.Solved && s.Status == unstableStatus) return Fail(Err_Solving, Msg_Text(Msg_IllConditioned, Txt_IllConditioned), result);
             break;
         case Mod_StabMat::Verdict::Unstable:
             if (vector) return Fail(Err_EigenUnstable, Txt_EigenUnstable, result);
             break; // the bisection's status stands
-        case Mod_StabMat::Verdict::Undecided: return Fail(Err_Solving, Txt_IllConditioned, result);
+        case Mod_StabMat::Verdict::Undecided: return Fail(Err_Solving, Msg_Text(Msg_IllConditioned, Txt_IllConditioned), result);
         case Mod_StabMat::Verdict::NonFinite: return Fail(Err_Solving, Txt_SolvingFailed, result);
         }
     }
@@ -259,7 +263,7 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
         const Mod_StabMat::CertainBracket b = Mod_StabMat::Certain_Bracket(
             K, G, s.Mu, s.Up, options.Tolerance, std::max(maxUp, 16.0 * s.Up), &s.AtLow, &s.AtUp);
         if (b.NonFinite) return Fail(Err_Solving, Txt_SolvingFailed, result);
-        if (!(b.Low > 0.0)) return Fail(Err_Solving, Txt_IllConditioned, result);
+        if (!(b.Low > 0.0)) return Fail(Err_Solving, Msg_Text(Msg_IllConditioned, Txt_IllConditioned), result);
         if (b.Searched && !b.Within(options.Tolerance)) accuracy = Txt_MuInaccurate(b.Low, b.Up);
         s.Mu = b.Low;
     }

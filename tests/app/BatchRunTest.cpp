@@ -5,6 +5,9 @@
 #include "engine/EngineState.h"
 #include "engine/Solve_Mcr.h"
 #include "platform/TextHelpers.h"
+#include "app/Frm_DirectSolve.h"
+#include "core/LangFormat.h"
+#include "engine/ErrCodes.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -32,9 +35,8 @@ protected:
 
     // Runs the program on `argument` with the program folder as current folder; returns
     // its exit status, or -1 when it did not end normally.
-    int run(const QString &argument, bool headless = false)
+    QProcessEnvironment environment(bool headless = false) const
     {
-        QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (headless) { // as on a server: no display and no platform asked for
             for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
@@ -43,7 +45,12 @@ protected:
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         }
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path()); // its own instance lock
-        p.setProcessEnvironment(env);
+        return env;
+    }
+    int run(const QString &argument, bool headless = false)
+    {
+        QProcess p;
+        p.setProcessEnvironment(environment(headless));
         p.setWorkingDirectory(folder_.path());
         p.start(TestSupport::binDir() + QStringLiteral("/vorlix"), {argument});
         if (!p.waitForFinished(120000)) {
@@ -140,4 +147,101 @@ TEST_F(BatchRunTest, RunsWithoutADisplay)
     const QStringList lines = result();
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[3], QStr(Msg_Converged) + QStringLiteral(" (0)"));
+}
+
+// Two batch runs at once in one program folder: each ends with its own status and the
+// result file is one whole result, never two halves.
+TEST_F(BatchRunTest, TwoRunsAtOnceEachWriteAWholeResult)
+{
+    const QString files[2] = {BatchFiles::Example("ipe300_uniform_moment.vrx"),
+                              BatchFiles::Example("ipe300_udl_top_flange.vrx")};
+    QStringList expected[2];
+    for (int i = 0; i < 2; ++i) {
+        Type_SolverResult r;
+        NullObserver quiet;
+        ASSERT_EQ(Solve_Mcr(files[i].toStdString(), Batch_SolveOptions(), r, quiet), 0) << Msg_Error;
+        expected[i] = Batch_ResultLines(r.mu_cr, r.Mmax, static_cast<float>(r.xf_Mmax), Msg_Converged, 0);
+    }
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        QProcess p[2];
+        for (int i = 0; i < 2; ++i) {
+            p[i].setProcessEnvironment(environment());
+            p[i].setWorkingDirectory(folder_.path());
+            p[i].start(TestSupport::binDir() + QStringLiteral("/vorlix"), {files[i]});
+        }
+        for (QProcess &q : p) {
+            ASSERT_TRUE(q.waitForFinished(120000));
+            EXPECT_EQ(q.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(q.exitCode(), 0) << q.readAllStandardError().toStdString();
+        }
+        const QStringList lines = result();
+        EXPECT_TRUE(lines == expected[0] || lines == expected[1]) << lines.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// A translator's French file in the twelve documented sections: the run solves, its
+// status is French, and one line on standard error names the file.
+TEST_F(BatchRunTest, ATwelveSectionLanguageFileIsRead)
+{
+    QFile source(QStringLiteral(VORLIX_SOURCE_DIR "/data/lang/FR.txt"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray text = source.readAll();
+    const qsizetype ownHead = text.lastIndexOf("\n$") + 1; // the own messages' head
+    ASSERT_GT(ownHead, 0);
+    text.truncate(ownHead);
+    text.replace("\r\n", "\n").replace("\n", "\r\n");
+    std::string bytes = text.toStdString();
+    Lang_Scramble(bytes);
+    QFile msg(file(QStringLiteral("VORLIX_FR.MSG")));
+    ASSERT_TRUE(msg.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    msg.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    msg.close();
+    QFile ini(file(QStringLiteral("Vorlix.INI")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write("LANGUAGE=FR\r\n");
+    ini.close();
+
+    EXPECT_EQ(run(BatchFiles::Example("ipe300_uniform_moment.vrx")), 0) << stderr_.toStdString();
+    const QStringList lines = result();
+    ASSERT_EQ(lines.size(), 4);
+    BatchFiles::Language fr(QStringLiteral("FR"));
+    EXPECT_EQ(lines[3], QStr(Msg_Converged) + QStringLiteral(" (0)"));
+    const QStringList errLines = stderr_.split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                     .filter(file(QStringLiteral("VORLIX_FR.MSG")));
+    EXPECT_EQ(errLines.size(), 1) << stderr_.toStdString();
+}
+
+// A beam whose twist is held at its ends only by springs too weak for the rounding of
+// its stiffness: the French run says so in French, with its code.
+TEST_F(BatchRunTest, FrenchStatusOfAnIllConditionedBeam)
+{
+    QFile ini(file(QStringLiteral("Vorlix.INI")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write("LANGUAGE=FR\r\n");
+    ini.close();
+    BatchFiles::Language fr(QStringLiteral("FR"));
+    ASSERT_NE(Msg_IllConditioned, "");
+
+    const QString path = file(QStringLiteral("weak twist.vrx"));
+    bool found = false;
+    for (double k : {1E-10, 1E-12, 1E-14}) {
+        DirectData d;
+        ASSERT_TRUE(ReadDirectData(BatchFiles::Example("ipe300_uniform_moment.vrx").toStdString(), d));
+        d.Nodes.front().Rt = d.Nodes.back().Rt = k;
+        std::string error;
+        ASSERT_TRUE(WriteDirectData(path.toStdString(), d, &error)) << error;
+        Type_SolverResult r;
+        NullObserver quiet;
+        if (Solve_Mcr(path.toStdString(), Batch_SolveOptions(), r, quiet) == Err_Solving && Msg_Error == Msg_IllConditioned) {
+            found = true;
+            break;
+        }
+    }
+    ASSERT_TRUE(found) << "no spring weak enough";
+    EXPECT_EQ(run(path), 1);
+    const QStringList lines = result();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[3], QStr(Msg_IllConditioned) + QStringLiteral(" (11)"));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Problème dans le calcul de Mcr")));
 }

@@ -227,6 +227,45 @@ TEST_F(LanguageTest, BrokenLanguageFileLeavesTheTablesAsTheyWere)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral(".TMP")).size(), 0);
 }
 
+// A translator's file in the twelve documented sections loads, at start-up and on a
+// change of language: its texts and messages are its own, the program's own messages
+// the English ones, which are those of the shipped English file.
+TEST_F(LanguageTest, TwelveSectionFileLoadsWithTheOwnMessagesInEnglish)
+{
+    Path_FileMSG = TestSupport::binDir() + QStringLiteral("/VORLIX_UK.MSG");
+    ASSERT_TRUE(Read_FileMSG()) << Msg_Error;
+    Load_Messages();
+    std::vector<std::string> shipped;
+    for (std::string *m : Own_Messages)
+        shipped.push_back(*m);
+    ASSERT_EQ(Own_MessagesEnglishCount, Msg_OwnCount);
+    for (int i = 0; i < Msg_OwnCount; ++i)
+        EXPECT_EQ(shipped[static_cast<std::size_t>(i)], Own_MessagesEnglish[i]) << i;
+
+    const std::vector<std::string> all = LangFixture::Lines("tr ");
+    const std::vector<std::string> twelve(all.begin(), all.begin() + static_cast<long>(LangFixture::HeadLine(12)));
+    WriteMsg(File(QStringLiteral("VORLIX_TR.MSG")), LangFixture::Join(twelve));
+    WriteMsg(File(QStringLiteral("VORLIX_UK.MSG")), LangFixture::Plain("uk "));
+    WriteRaw(Path_FileINI, "LANGUAGE=TR\r\n");
+    for (bool change : {false, true}) {
+        SCOPED_TRACE(change ? "language change" : "start-up");
+        if (change) {
+            ASSERT_TRUE(Change_Language(QStringLiteral("UK"))) << Msg_Error;
+            ASSERT_EQ(Msg_Converged, "uk M5");
+            ASSERT_TRUE(Change_Language(QStringLiteral("TR"))) << Msg_Error;
+        } else {
+            ASSERT_TRUE(Read_Language()) << Msg_Error;
+            ASSERT_TRUE(Read_FileMSG()) << Msg_Error;
+            Load_Messages();
+        }
+        EXPECT_EQ(Language_Code, QStringLiteral("TR"));
+        EXPECT_EQ(Lang_Entry(1, 1), QStringLiteral("tr S1E1"));
+        EXPECT_EQ(Msg_Converged, "tr M5");
+        for (int i = 0; i < Msg_OwnCount; ++i)
+            EXPECT_EQ(*Own_Messages[i], shipped[static_cast<std::size_t>(i)]) << i;
+    }
+}
+
 TEST_F(LanguageTest, SettingsRewriteKeepsOtherLines)
 {
     // every line holding the key is replaced, the others kept, CR LF written

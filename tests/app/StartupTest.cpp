@@ -4,6 +4,7 @@
 #include "platform/SingleInstance.h"
 #include "support/UiFake.h"
 #include "app/Globals.h"
+#include "core/Messages.h"
 #include "core/NumberText.h"
 #include "support/TestSupport.h"
 
@@ -114,51 +115,70 @@ TEST_F(StartupTest, CommandLineDecidesBetweenBatchAndInteractiveRuns)
     touch(file(QStringLiteral("Data/beam.vrx")));
     touch(file(QStringLiteral("My Beams/Span 2.VRX")));
     touch(file(QStringLiteral("beam.dat")));
+    QDir().mkpath(file(QStringLiteral("Folder.VRX")));
+    enum Run { Batch, Interactive, Unreadable };
     struct Case {
         QStringList args;
-        QString batchFile; // empty: interactive
+        Run run;
+        QString path; // the batch file
     };
     const Case cases[] = {
         // lower case extension, path kept as given
-        {{file(QStringLiteral("Data/beam.vrx"))}, file(QStringLiteral("Data/beam.vrx"))},
+        {{file(QStringLiteral("Data/beam.vrx"))}, Batch, file(QStringLiteral("Data/beam.vrx"))},
         // a path with blanks arrives in pieces and is joined again
-        {{file(QStringLiteral("My")), QStringLiteral("Beams/Span"), QStringLiteral("2.VRX")},
+        {{file(QStringLiteral("My")), QStringLiteral("Beams/Span"), QStringLiteral("2.VRX")}, Batch,
          file(QStringLiteral("My Beams/Span 2.VRX"))},
-        {{QStringLiteral("  ") + file(QStringLiteral("Data/beam.vrx")) + QStringLiteral(" ")},
+        {{QStringLiteral("  ") + file(QStringLiteral("Data/beam.vrx")) + QStringLiteral(" ")}, Batch,
          file(QStringLiteral("Data/beam.vrx"))},
         // quotes are part of the path: it does not end in .VRX
-        {{'"' + file(QStringLiteral("Data/beam.vrx")) + '"'}, QString()},
-        {{file(QStringLiteral("Data/missing.vrx"))}, QString()},
-        {{file(QStringLiteral("DATA/BEAM.VRX"))}, QString()}, // another file on Linux
-        {{file(QStringLiteral("beam.dat"))}, QString()},
-        {{}, QString()},
-        {{QString()}, QString()},
+        {{'"' + file(QStringLiteral("Data/beam.vrx")) + '"'}, Interactive, QString()},
+        // a .VRX that names no readable file ends the run with status 2, no window
+        {{file(QStringLiteral("Data/missing.vrx"))}, Unreadable, file(QStringLiteral("Data/missing.vrx"))},
+        {{file(QStringLiteral("DATA/BEAM.VRX"))}, Unreadable, file(QStringLiteral("DATA/BEAM.VRX"))}, // another file on Linux
+        {{file(QStringLiteral("Folder.VRX"))}, Unreadable, file(QStringLiteral("Folder.VRX"))},
+        {{file(QStringLiteral("beam.dat"))}, Interactive, QString()},
+        {{}, Interactive, QString()},
+        {{QString()}, Interactive, QString()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.args.join('|').toStdString());
         batchRuns_.clear();
         splashes_ = mainLoads_ = 0;
         ui_.waits.clear();
+        touch(file(QStringLiteral("Vorlix.TMP"))); // the result of an earlier run
         const Start_Outcome out = start(c.args);
         EXPECT_TRUE(ui_.messages.isEmpty());
-        if (!c.batchFile.isEmpty()) {
+        EXPECT_FALSE(QFile::exists(file(QStringLiteral("Vorlix.TMP"))));
+        switch (c.run) {
+        case Batch:
             EXPECT_EQ(out.result, Start_Result::BatchDone);
+            EXPECT_EQ(out.exitCode, 0);
             EXPECT_TRUE(Mode_Batch);
-            EXPECT_EQ(batchRuns_, QStringList{c.batchFile});
-            EXPECT_EQ(Path_FileVRX, c.batchFile);
+            EXPECT_EQ(batchRuns_, QStringList{c.path});
+            EXPECT_EQ(Path_FileVRX, c.path);
             EXPECT_FALSE(MainForm_Loading);
             EXPECT_EQ(splashes_ + mainLoads_, 0);
             EXPECT_TRUE(ui_.waits.isEmpty());
-        } else {
+            break;
+        case Unreadable:
+            EXPECT_EQ(out.result, Start_Result::Failed);
+            EXPECT_EQ(out.exitCode, 2);
+            EXPECT_FALSE(Mode_Batch);
+            EXPECT_TRUE(batchRuns_.isEmpty());
+            EXPECT_EQ(splashes_ + mainLoads_, 0);
+            EXPECT_FALSE(BatchFileProblem(c.path).isEmpty());
+            break;
+        case Interactive:
             EXPECT_EQ(out.result, Start_Result::Interactive);
+            EXPECT_EQ(out.exitCode, 0);
             EXPECT_FALSE(Mode_Batch);
             EXPECT_TRUE(batchRuns_.isEmpty());
             EXPECT_EQ(Path_FileVRX, file(QStringLiteral("Vorlix.VRX")));
             EXPECT_EQ(splashes_, 1);
             EXPECT_EQ(mainLoads_, 1);
             EXPECT_EQ(ui_.waits, QList<int>{2});
+            break;
         }
-        EXPECT_EQ(out.exitCode, 0);
     }
 }
 
@@ -213,42 +233,81 @@ TEST_F(StartupTest, LeftOverTemporaryFileIsDeletedBeforeTheLanguageIsRead)
     EXPECT_EQ(start({}).result, Start_Result::Interactive);
 }
 
+// The settings message: a box in an interactive run on a screen; in a batch run or
+// without a display no box (it goes to standard error, see the process tests).
 TEST_F(StartupTest, NoSettingsFileEndsWithTheSettingsMessageAlsoInBatch)
 {
     QFile::remove(file(QStringLiteral("Vorlix.INI")));
     touch(file(QStringLiteral("beam.vrx")));
-    for (const QStringList &args : {QStringList{}, QStringList{file(QStringLiteral("beam.vrx"))}}) {
+    const struct {
+        QStringList args;
+        bool display;
+        bool box;
+    } cases[] = {
+        {{}, true, true},
+        {{}, false, false},
+        {{file(QStringLiteral("beam.vrx"))}, true, false},
+        {{file(QStringLiteral("beam.vrx"))}, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args.join('|').toStdString() + (c.display ? " on a screen" : " without a display"));
         ui_.messages.clear();
-        const Start_Outcome out = start(args);
+        SingleInstance instance(QStringLiteral("Vorlix"));
+        const Start_Outcome out = Start(c.args, instance, c.display);
         EXPECT_EQ(out.result, Start_Result::Failed);
-        EXPECT_NE(out.exitCode, 0);
-        ASSERT_EQ(ui_.messages.size(), 1);
-        EXPECT_EQ(ui_.messages[0].text, "Error in reading " + file(QStringLiteral("Vorlix.INI")));
-        EXPECT_EQ(ui_.messages[0].title, QStringLiteral("Vorlix"));
-        EXPECT_EQ(ui_.messages[0].icon, MsgIcon::Critical);
-        EXPECT_EQ(ui_.messages[0].buttons, MsgButtons::Ok);
+        EXPECT_EQ(out.exitCode, 1);
+        if (c.box) {
+            ASSERT_EQ(ui_.messages.size(), 1);
+            EXPECT_EQ(ui_.messages[0].text, "Error in reading " + file(QStringLiteral("Vorlix.INI")));
+            EXPECT_EQ(ui_.messages[0].title, QStringLiteral("Vorlix"));
+            EXPECT_EQ(ui_.messages[0].icon, MsgIcon::Critical);
+            EXPECT_EQ(ui_.messages[0].buttons, MsgButtons::Ok);
+        } else {
+            EXPECT_TRUE(ui_.messages.isEmpty());
+        }
+        EXPECT_TRUE(Msg_Error.empty());
     }
     EXPECT_TRUE(batchRuns_.isEmpty());
     EXPECT_EQ(splashes_ + mainLoads_, 0);
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("Vorlix.TMP")))); // no result file
 }
 
-TEST_F(StartupTest, SecondInstanceEndsAtOnceAndSilently)
+TEST_F(StartupTest, WithoutADisplayOnlyABatchRuns)
+{
+    touch(file(QStringLiteral("beam.vrx")));
+    SingleInstance instance(QStringLiteral("Vorlix"));
+    Start_Outcome out = Start({}, instance, false);
+    EXPECT_EQ(out.result, Start_Result::Failed);
+    EXPECT_EQ(out.exitCode, 1);
+    EXPECT_EQ(splashes_ + mainLoads_, 0);
+    EXPECT_TRUE(ui_.messages.isEmpty());
+
+    out = Start({file(QStringLiteral("beam.vrx"))}, instance, false);
+    EXPECT_EQ(out.result, Start_Result::BatchDone);
+    EXPECT_EQ(batchRuns_, QStringList{file(QStringLiteral("beam.vrx"))});
+}
+
+// One interactive program at a time; a batch run is a computation of its own.
+TEST_F(StartupTest, SecondInstanceEndsAtOnceAndSilentlyButABatchRuns)
 {
     SingleInstance running(QStringLiteral("Vorlix"));
     ASSERT_TRUE(running.tryAcquire());
     touch(file(QStringLiteral("beam.vrx")));
     touch(file(QStringLiteral("Vorlix.TMP")));
-    for (const QStringList &args : {QStringList{}, QStringList{file(QStringLiteral("beam.vrx"))}}) {
-        const Start_Outcome out = start(args);
-        EXPECT_EQ(out.result, Start_Result::AlreadyRunning);
-        EXPECT_EQ(out.exitCode, 0);
-    }
+
+    Start_Outcome out = start({});
+    EXPECT_EQ(out.result, Start_Result::AlreadyRunning);
+    EXPECT_EQ(out.exitCode, 0);
     EXPECT_TRUE(ui_.messages.isEmpty());
-    EXPECT_TRUE(batchRuns_.isEmpty());
     EXPECT_EQ(splashes_ + mainLoads_, 0);
     // it ended before touching the program folder
     EXPECT_TRUE(QFile::exists(file(QStringLiteral("Vorlix.TMP"))));
+
+    out = start({file(QStringLiteral("beam.vrx"))});
+    EXPECT_EQ(out.result, Start_Result::BatchDone);
+    EXPECT_EQ(out.exitCode, 0);
+    EXPECT_EQ(batchRuns_, QStringList{file(QStringLiteral("beam.vrx"))});
+    EXPECT_TRUE(ui_.messages.isEmpty());
 }
 
 TEST_F(StartupTest, RefusedDisclaimerEndsTheProgram)

@@ -55,6 +55,27 @@ TEST(LangParse, CompleteTextFillsEverySectionInOrder)
     EXPECT_EQ(e[Lang_EntryTotal], "O" + std::to_string(Lang_OwnMessagesCount - 1));
 }
 
+// A file in the twelve documented sections, without the program's own messages, is
+// read; the own entries stay empty and the caller learns they are missing.
+TEST(LangParse, TwelveSectionsWithoutTheOwnMessages)
+{
+    const std::vector<std::string> all = LangFixture::Lines();
+    const std::vector<std::string> twelve(all.begin(), all.begin() + static_cast<long>(LangFixture::HeadLine(12)));
+    std::vector<std::string> e;
+    std::string why;
+    bool ownMissing = false;
+    ASSERT_TRUE(Lang_ParseText(LangFixture::Join(twelve), e, &why, &ownMissing)) << why;
+    EXPECT_TRUE(ownMissing);
+    EXPECT_EQ(e[244], "M98");
+    for (int i = 245; i <= Lang_EntryTotal; ++i)
+        EXPECT_EQ(e[static_cast<std::size_t>(i)], "") << i;
+    // trailing comments and blank lines change nothing
+    ASSERT_TRUE(Lang_ParseText(LangFixture::Join(twelve) + "' the end\r\n\r\n", e, &why, &ownMissing)) << why;
+    EXPECT_TRUE(ownMissing);
+    ASSERT_TRUE(Lang_ParseText(LangFixture::Plain(), e, &why, &ownMissing));
+    EXPECT_FALSE(ownMissing);
+}
+
 TEST(LangParse, LineRules)
 {
     std::vector<std::string> lines = LangFixture::Lines();

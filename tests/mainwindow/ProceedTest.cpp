@@ -279,7 +279,7 @@ TEST_F(ProceedTest, InvalidDataIsShownOnItsPageAndNothingIsComputed)
     ui.messages.clear();
     w->Cmd_Proceed_Click();
     ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(ui.messages[0].title, QStringLiteral("Vorlix"));
+    EXPECT_EQ(ui.messages[0].title, QStringLiteral("Vorlix (2)"));
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("Not a number"));
     EXPECT_EQ(w->Tab_Vorlix->currentIndex(), 0);
     EXPECT_EQ(w->Txt_L->selectedText(), QStringLiteral("6x"));
@@ -444,7 +444,7 @@ TEST_F(ProceedTest, ADisplayedMmaxOfZeroIsRefusedBeforeAnythingIsWritten)
     ui.messages.clear();
     w->Cmd_Proceed_Click();
     ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(ui.messages[0].title, QStringLiteral("Vorlix"));
+    EXPECT_EQ(ui.messages[0].title, QStringLiteral("Vorlix (2)"));
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("Mmax = 0 ! - the largest moment is zero"));
     EXPECT_FALSE(QFile::exists(Path_FileVRX));
     EXPECT_EQ(progress->iterations, 0);

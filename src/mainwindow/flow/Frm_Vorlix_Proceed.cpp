@@ -99,14 +99,14 @@ void Frm_Vorlix::Cmd_Proceed_Click()
     if (!Mode_FileData) {
         if (!IsDataOK()) {
             if (!Msg_Error.empty())
-                ShowError(Msg_Error, 0);
+                ShowError(Msg_Error, 2); // refused data: code 2 in the title
             Msg_Error.clear();
             return;
         }
         InitProcessInfo();
         if (SafeVal(StdStr(Txt_Mmax[0]->text())) == 0.0 && !Inhibit_Events) {
             Msg_Error = "Mmax = 0 ! - " + Msg_MmaxZero;
-            ShowError(Msg_Error, 0);
+            ShowError(Msg_Error, 2);
             Msg_Error.clear();
             return;
         }
@@ -135,6 +135,7 @@ void Frm_Vorlix::Cmd_Proceed_Click()
     }
     const qint64 seconds = QDateTime::currentSecsSinceEpoch() - start;
     QApplication::beep();
+    // A success carries no error code in its title.
     ShowError(QStr(Msg_Finished) + QStringLiteral(" (%1 s)").arg(seconds), 0);
 }
 

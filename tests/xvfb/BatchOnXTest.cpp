@@ -1,0 +1,208 @@
+// A batch run on a real X display, as another program runs it: beside a window of the
+// program, and with mu_cr left on the clipboard after the run (no clipboard manager
+// runs on the virtual display), until another program takes the clipboard.
+#include "app/Frm_DirectSolve.h"
+#include "engine/EngineState.h"
+#include "engine/Solve_Mcr.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString BinDir = QStringLiteral(VORLIX_BIN_DIR);
+const QString Examples = QStringLiteral(VORLIX_SOURCE_DIR "/examples");
+
+// Polls (other processes are at work) until `done` holds or `ms` have passed.
+bool WaitFor(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+// What another program reads from the clipboard.
+QString Pasted()
+{
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    if (!xclip.waitForFinished(10000))
+        return QStringLiteral("<xclip did not end>");
+    return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
+// Another program takes the clipboard with `text`, and serves one paste of it (then the
+// clipboard has no owner again, as the other tests on this display expect).
+bool TakeClipboard(const QByteArray &text)
+{
+    QProcess xclip;
+    xclip.setStandardOutputFile(QProcess::nullDevice());
+    xclip.setStandardErrorFile(QProcess::nullDevice());
+    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                          QStringLiteral("-loops"), QStringLiteral("1")});
+    if (!xclip.waitForStarted(5000))
+        return false;
+    xclip.write(text);
+    xclip.closeWriteChannel();
+    return xclip.waitForFinished(10000); // it owns the clipboard once it has returned
+}
+
+// The clipboard keepers of this build's program that are running.
+QList<qint64> Keepers()
+{
+    QList<qint64> pids;
+    const QString program = QFileInfo(BinDir + QStringLiteral("/vorlix")).canonicalFilePath();
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile cmdline(QStringLiteral("/proc/") + entry + QStringLiteral("/cmdline"));
+        if (!cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> args = cmdline.readAll().split('\0');
+        if (args.size() >= 2 && args[1] == "--keep-clipboard"
+            && QFileInfo(QString::fromLocal8Bit(args[0])).canonicalFilePath() == program)
+            pids << pid;
+    }
+    return pids;
+}
+
+class BatchOnX : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char *tool : {"xclip", "xdotool"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                GTEST_SKIP() << tool << " is not installed";
+        ASSERT_TRUE(folder.isValid() && runtime.isValid());
+        for (const QString &f : QDir(BinDir).entryList(QDir::Files))
+            if (f != QStringLiteral("vorlix"))
+                ASSERT_TRUE(QFile::copy(BinDir + QLatin1Char('/') + f, folder.filePath(f)));
+    }
+    void TearDown() override
+    {
+        if (interactive.state() != QProcess::NotRunning) {
+            interactive.kill();
+            interactive.waitForFinished(5000);
+        }
+        // the clipboard taken by another program: no keeper is left for the next test
+        if (!Keepers().isEmpty()) {
+            EXPECT_TRUE(TakeClipboard("end of test"));
+            EXPECT_TRUE(WaitFor([] { return Keepers().isEmpty(); }, 10000));
+            Pasted();
+        }
+    }
+
+    // The user's environment on the display: the platform left to the program.
+    QProcessEnvironment Environment(const QString &lang = QStringLiteral("C.UTF-8")) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("LC_ALL"));
+        env.remove(QStringLiteral("LC_NUMERIC"));
+        env.insert(QStringLiteral("LANG"), lang);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        return env;
+    }
+
+    // A batch run as a shell script runs it: its output read through pipes to their
+    // end, so a process that kept them open would hold the script. Returns the exit
+    // status, -1 when it did not end.
+    int Batch(const QString &file, const QString &lang = QStringLiteral("C.UTF-8"))
+    {
+        QProcess script;
+        script.setProcessEnvironment(Environment(lang));
+        script.setWorkingDirectory(folder.path());
+        script.start(QStringLiteral("/bin/bash"),
+                     {QStringLiteral("-c"), QStringLiteral("said=$(\"$0\" \"$1\" 2>&1); s=$?; printf '%s' \"$said\"; exit $s"),
+                      BinDir + QStringLiteral("/vorlix"), file});
+        if (!script.waitForFinished(60000)) {
+            script.kill();
+            script.waitForFinished();
+            return -1;
+        }
+        said = QString::fromLocal8Bit(script.readAllStandardOutput());
+        return script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1;
+    }
+
+    QStringList ResultLines() const
+    {
+        QFile f(folder.filePath(QStringLiteral("Vorlix.TMP")));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+        lines.removeAll(QString());
+        return lines;
+    }
+
+    QTemporaryDir folder, runtime;
+    QProcess interactive;
+    QString said;
+};
+
+TEST_F(BatchOnX, RunsWhileAWindowOfTheProgramIsOpen)
+{
+    interactive.setProcessEnvironment(Environment());
+    interactive.setWorkingDirectory(folder.path());
+    interactive.start(BinDir + QStringLiteral("/vorlix"), {});
+    ASSERT_TRUE(interactive.waitForStarted(10000));
+    // a window of the program on the display (the splash screen, then the main window)
+    ASSERT_TRUE(WaitFor([this] {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                 QStringLiteral("--pid"), QString::number(interactive.processId())});
+        return search.waitForFinished(5000) && !search.readAllStandardOutput().trimmed().isEmpty();
+    }, 30000));
+
+    EXPECT_EQ(Batch(Examples + QStringLiteral("/ipe300_udl_top_flange.vrx")), 0) << said.toStdString();
+    const QStringList lines = ResultLines();
+    ASSERT_EQ(lines.size(), 4) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lines[2], QStringLiteral("            0.5"));
+    EXPECT_EQ(lines[3], QStringLiteral("Convergence reached (0)"));
+    EXPECT_EQ(interactive.state(), QProcess::Running); // the window's program goes on
+}
+
+TEST_F(BatchOnX, MuCrStaysOnTheClipboardUntilAnotherProgramTakesIt)
+{
+    const QString file = Examples + QStringLiteral("/ipe300_uniform_moment.vrx");
+    Mod_Vorlix::Type_SolverResult r;
+    NullObserver quiet;
+    ASSERT_EQ(Mod_Vorlix::Solve_Mcr(file.toStdString(), Mod_Vorlix::Batch_SolveOptions(), r, quiet), 0);
+
+    const struct {
+        const char *lang;
+        const char *sep;
+    } locales[] = {{"C.UTF-8", "."}, {"fr_FR.UTF-8", ","}};
+    for (const auto &l : locales) {
+        SCOPED_TRACE(l.lang);
+        const QString expected = Mod_Vorlix::GeneralNumberText(r.mu_cr, 15, QString::fromLatin1(l.sep));
+        ASSERT_TRUE(expected.contains(QLatin1String(l.sep)));
+
+        ASSERT_EQ(Batch(file, QString::fromLatin1(l.lang)), 0) << said.toStdString();
+        // the program has ended; its value is still there for another program
+        EXPECT_EQ(Pasted(), expected);
+        ASSERT_EQ(Keepers().size(), 1);
+
+        // another program takes the clipboard: the keeper ends
+        ASSERT_TRUE(TakeClipboard("x"));
+        EXPECT_TRUE(WaitFor([] { return Keepers().isEmpty(); }, 10000)) << "the keeper lingers";
+        EXPECT_EQ(Pasted(), QStringLiteral("x"));
+    }
+}
+
+} // namespace
