@@ -5,6 +5,7 @@
 
 #include "engine/Mod_Efforts.h"
 #include "platform/NumericField.h"
+#include "platform/TextHelpers.h"
 #include "startup/Frm_Options.h"
 #include "support/TestSupport.h"
 #include "support/ValueGuard.h"
@@ -45,15 +46,15 @@ TEST_F(AbsurdLoadsTest, LoadsBeyondTheirLimitsAreRefusedBeforeTheSolverFile)
         const char *field, *text;
         const char *message;
     } rows[] = {
-        {"Txt_q11", "-1E30", "M49 (-1E+20 to 1E+20 kN/m)"},
-        {"Txt_q11", "1E30", "M49 (-1E+20 to 1E+20 kN/m)"},
-        {"Txt_q12", "-1E308", "M49 (-1E+20 to 1E+20 kN/m)"},
-        {"Txt_q22", "1E308", "M49 (-1E+20 to 1E+20 kN/m)"},
-        {"Txt_F1", "1E38", "M49 (-1E+23 to 1E+23 kN)"},
-        {"Txt_F3", "-1E38", "M49 (-1E+23 to 1E+23 kN)"},
-        {"Txt_CC", "1E38", "M49 (-1E+26 to 1E+26 kN.m)"},
-        {"Txt_M1", "1E38", "M49 (-1E+26 to 1E+26 kN.m)"},
-        {"Txt_M2", "-1E27", "M49 (-1E+26 to 1E+26 kN.m)"},
+        {"Txt_q11", "-1E30", "M49 (-1E+08 to 1E+08 kN/m)"},
+        {"Txt_q11", "1E30", "M49 (-1E+08 to 1E+08 kN/m)"},
+        {"Txt_q12", "-1E308", "M49 (-1E+08 to 1E+08 kN/m)"},
+        {"Txt_q22", "1E308", "M49 (-1E+08 to 1E+08 kN/m)"},
+        {"Txt_F1", "1E38", "M49 (-1E+11 to 1E+11 kN)"},
+        {"Txt_F3", "-1E38", "M49 (-1E+11 to 1E+11 kN)"},
+        {"Txt_CC", "1E38", "M49 (-1E+14 to 1E+14 kN.m)"},
+        {"Txt_M1", "1E38", "M49 (-1E+14 to 1E+14 kN.m)"},
+        {"Txt_M2", "-1.0002E14", "M49 (-1E+14 to 1E+14 kN.m)"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(std::string(row.field) + " = " + row.text);
@@ -85,7 +86,7 @@ TEST_F(AbsurdLoadsTest, LeavingTheBoxOfAnOverflowingLoadNamesItsLimits)
     ui.messages.clear();
     w->Txt_xq11->setFocus();
     TestSupport::FlushEvents(); // the field's lost-focus handling runs once the focus has moved
-    EXPECT_EQ(Shown(), "M49 (-1E+20 to 1E+20 kN/m)");
+    EXPECT_EQ(Shown(), "M49 (-1E+08 to 1E+08 kN/m)");
     EXPECT_TRUE(HasFocus(w->Txt_q11));
 }
 
@@ -103,11 +104,11 @@ TEST_F(AbsurdLoadsTest, LoadsAtTheirLimitsGiveFiniteMoments)
         for (QCheckBox *box : {w->Chk_M, w->Chk_F1, w->Chk_F2, w->Chk_F3, w->Chk_CC, w->Chk_q1, w->Chk_q2})
             box->setChecked(true);
         for (QLineEdit *m : {w->Txt_M1, w->Txt_M2, w->Txt_CC})
-            m->setText(QStringLiteral("1E26"));
+            m->setText(QStringLiteral("1E14"));
         for (QLineEdit *f : {w->Txt_F1, w->Txt_F2, w->Txt_F3})
-            f->setText(QStringLiteral("-1E23"));
+            f->setText(QStringLiteral("-1E11"));
         for (QLineEdit *q : {w->Txt_q11, w->Txt_q12, w->Txt_q21, w->Txt_q22})
-            q->setText(QStringLiteral("-1E20"));
+            q->setText(QStringLiteral("-1E8"));
         w->Txt_xq11->setText(QStringLiteral("0"));
         w->Txt_xq12->setText(QStringLiteral("1"));
         w->Txt_xq21->setText(QStringLiteral("0"));
@@ -120,8 +121,37 @@ TEST_F(AbsurdLoadsTest, LoadsAtTheirLimitsGiveFiniteMoments)
             ASSERT_TRUE(std::isfinite(f.M[k]) && std::isfinite(f.V[k])) << k;
         }
         EXPECT_TRUE(std::isfinite(f.Mmax));
-        EXPECT_GT(std::fabs(f.Mmax), 1E29f);
+        EXPECT_GT(std::fabs(f.Mmax), 1E17f);
     }
+}
+
+// End moments at their limit still give the critical moment of ordinary end moments in
+// the same ratio (Mcr does not depend on the size of the loads).
+TEST_F(AbsurdLoadsTest, EndMomentsAtTheirLimitGiveTheSameCriticalMoment)
+{
+    auto mcr = [this](const char *m1, const char *m2) {
+        FreshWindow(2);
+        {
+            const Inhibit_Guard quiet;
+            for (QCheckBox *box : {w->Chk_F1, w->Chk_F2, w->Chk_F3, w->Chk_CC, w->Chk_q1, w->Chk_q2})
+                box->setChecked(false);
+            w->Chk_M->setChecked(true);
+            w->Opt_M2->setChecked(true);
+        }
+        w->Txt_M1->setText(QString::fromLatin1(m1));
+        w->Txt_M2->setText(QString::fromLatin1(m2));
+        ui.messages.clear();
+        w->Tab_Vorlix->setCurrentIndex(3); // the moments drawn as the results page comes
+        EXPECT_EQ(Shown(), "");
+        QTest::mouseClick(w->Cmd_Proceed, Qt::LeftButton);
+        EXPECT_EQ(ui.messages.size(), 1) << Shown();
+        EXPECT_GT(w->Results.Buckling.mu_cr, 0.0) << Shown();
+        return SafeVal(StdStr(w->Txt_Mcr->text()));
+    };
+    const double ordinary = mcr("100", "-50");
+    const double limit = mcr("1E14", "-5E13");
+    ASSERT_NE(ordinary, 0.0); // signed as the largest moment
+    EXPECT_NEAR(limit / ordinary, 1.0, 1E-3);
 }
 
 // ---- the options' OK ----------------------------------------------------------------------

@@ -59,14 +59,16 @@ struct Limits {
     double upper;
 };
 
-// The largest load magnitudes, in daN, cm: far beyond any beam, and small enough that
-// every moment and shear of all loads together stays finite in single precision
-// (below 1E+31 daN.cm) whatever the span, the longest accepted being 300 cm x 200
-// elements: end moments and the point moment 1E+30 daN.cm each, point forces 1E+25
-// daN (F L <= 6E+29), distributed loads 1E+20 daN/cm (q L^2 / 2 <= 1.8E+29).
-constexpr double MaxMoment = 1.0e30;
-constexpr double MaxForce = 1.0e25;
-constexpr double MaxLineLoad = 1.0e20;
+// The largest load magnitudes, in daN and cm: far beyond any beam, and small enough
+// that every moment and shear of all loads together stays finite in single precision
+// with a wide margin, whatever the span (the longest accepted being 300 cm x 200
+// elements): end moments and the point moment 1E+18 daN.cm each, point forces 1E+13
+// daN (F L <= 6E+17), distributed loads 1E+08 daN/cm (q L^2 / 2 <= 1.8E+17); all
+// together below 1E+19 daN.cm, where the solver still finds the critical factor of an
+// ordinary section.
+constexpr double MaxMoment = 1.0e18;
+constexpr double MaxForce = 1.0e13;
+constexpr double MaxLineLoad = 1.0e8;
 
 // Two intermediate restraints exactly 0.05 apart are far enough apart, whatever the
 // binary rounding of the two positions.
