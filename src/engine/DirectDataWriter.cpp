@@ -99,16 +99,34 @@ std::string padded(const std::string &text, int width)
 // that single precision cannot hold, and a spring whose shortest single-precision text
 // would change its meaning, is written as its shortest double text: exactly. A number
 // always keeps at least one blank before it; the reader takes any width.
+//
+// The text written for the value read back is the text written: a value whose fixed
+// text would change it but whose shortest single-precision text reads back as a value
+// that the fixed text keeps is written in that fixed text (a spring of 420150.015 as
+// "420150.00", as its second save writes the 420150 read from the first), so that two
+// saves of an unchanged model give the same bytes. For the same reason a field the
+// reader holds in single precision is written from the single-precision value it will
+// hold (a moment of 16777217.3 as "16777218.0"), unless that value is 0 and the given
+// one is not: such a value keeps its own text, which the reader judges as before.
 std::string dataField(double value, int width, int decimals, Held held = Held::Single)
 {
+    if (held == Held::Single) {
+        const float single = static_cast<float>(value);
+        if (std::isfinite(single) && (single != 0.0f || value == 0.0))
+            value = single;
+    }
     const std::string fixed = FormatFixed(value, width, decimals);
     double read = 0;
     if (readBack(fixed, read) && keeps(read, value, held))
         return fixed;
     const float single = static_cast<float>(value);
     std::string text = std::isfinite(single) ? SingleNumber(single) : GeneralNumber(value);
-    if (!readBack(text, read) || !keeps(read, value, held))
-        text = GeneralNumber(value);
+    double shortest = 0;
+    if (!readBack(text, shortest) || !keeps(shortest, value, held))
+        return padded(GeneralNumber(value), width);
+    const std::string settled = FormatFixed(shortest, width, decimals);
+    if (readBack(settled, read) && keeps(read, shortest, held))
+        return settled;
     return padded(text, width);
 }
 

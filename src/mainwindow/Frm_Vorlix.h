@@ -28,6 +28,7 @@
 #include "section/SectionDrawing.h"
 #include "startup/Frm_Options.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 
@@ -171,12 +172,18 @@ signals:
 public:
     // ---- options dialog (Tools > Options) --------------------------------------------
     // Saves the option state, shows the options dialog modally and, when it is left by
-    // OK, runs Options_Accepted. A cancelled dialog changes nothing here.
+    // OK, clears the buckling results when the tolerance or the iteration limit changed
+    // (the method clears them as the dialog applies it) and runs Options_Accepted. A
+    // cancelled dialog changes nothing here.
     void Menu_Tools_Options_Click();
-    // What follows an accepted options dialog: the section given by plate dimensions
-    // is to be computed again in the units now in force, which first clears the
-    // buckling results.
+    // What follows an accepted options dialog (nothing while Inhibit_Events is set): in
+    // the dimensions mode the section of the plates computed again and drawn, the
+    // buckling results cleared only when the section's texts changed; in the other
+    // modes the section drawn again. A unit change has already shown the held values
+    // again; it clears nothing.
     void Options_Accepted();
+    // The texts of the section computed from the plates: Iz, It, Iw, betaz, zS (2).
+    QList<QLineEdit *> Section_Texts() const;
     // What the options' OK changes here (Options_Client).
     void Options_MethodChanged() override;
     void Options_ShowMethod(const QString &caption) override;
@@ -339,7 +346,9 @@ public:
     void Menu_Edit_Results_Click();
     // Tools > Proceed using File Data: the workflow follows the entry's mark (which the
     // menu has already set), with the menus, pages, buttons and results of the table of
-    // the two workflows. The form's fields are left as they are.
+    // the two workflows. The form's fields are left as they are. Unsaved changes of the
+    // workflow left are asked about first (Ask_SaveChanges); Cancel puts the mark back
+    // and changes nothing.
     void Menu_Tools_External_Click();
     // Tools > Full Screen Display: maximised when the mark is set, normal otherwise.
     void Menu_Tools_FullScreen_Click();
@@ -357,10 +366,15 @@ public:
     bool Project_Modified();
     // Takes the data as they are now as the unmodified state.
     void Take_ProjectSnapshot();
-    // With unsaved changes, asks Save / Discard / Cancel. True when the caller may go
-    // on: nothing to save, saved, or discarded; false on Cancel or when the save did
-    // not happen. The closing question of the window.
+    // With unsaved changes, asks Save / Discard / Cancel, naming what a save writes,
+    // and saves that: in the form-data workflow the project (its file, or the caption's
+    // name when Save asks for one), in the file-data workflow the file of the direct
+    // data editor when one is open (the editor's own question). True when the caller
+    // may go on: nothing to save, saved, or discarded; false on Cancel or when the save
+    // did not happen. Asked before the window closes and before the workflow switch.
     bool Ask_SaveChanges();
+    // The direct data editor on screen, or nullptr.
+    Frm_DirectData *Open_Editor() const;
 
     // How the direct data editor is shown: modally, for `client`, over `parent`
     // (Frm_DirectData::Show_Editor). Tests put a script in its place.

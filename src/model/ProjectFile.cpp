@@ -42,6 +42,18 @@ std::string markedNumber(float v)
     return (v < 0 ? "-" : " ") + Mod_Vorlix::SingleNumber(std::fabs(v)) + " ";
 }
 
+// Some component of the mode's first `nodes` nodes is not 0 in single precision, as
+// the file writes it: a mode that underflows there would be written all zero, which the
+// reader refuses.
+bool writtenNonZero(const std::vector<double> &mode, size_t nodes)
+{
+    const size_t last = std::min(mode.size(), 4 * nodes + 1);
+    for (size_t k = 1; k < last; ++k)
+        if (static_cast<float>(mode[k]) != 0.0f)
+            return true;
+    return false;
+}
+
 std::string trimmed(const std::string &s)
 {
     const size_t b = s.find_first_not_of(" \t");
@@ -331,7 +343,8 @@ std::string Project_Text(const Project_Data &d)
     };
     const bool block = d.Value[L_MaxMode] != 0.0f && d.Nodes >= 2
                        && d.Mode.size() > 4 * static_cast<size_t>(d.Nodes)
-                       && d.Node_z.size() > static_cast<size_t>(d.Nodes);
+                       && d.Node_z.size() > static_cast<size_t>(d.Nodes)
+                       && writtenNonZero(d.Mode, static_cast<size_t>(d.Nodes));
     for (const Line_Def &def : Project_Lines()) {
         const int k = def.Line;
         switch (def.Form) {
@@ -478,7 +491,7 @@ void Put_Mode(Project_Data &data, const Mod_Vorlix::Type_Buckling &b, int NB)
     const size_t nodes = NB >= 1 ? static_cast<size_t>(NB) + 1 : 0;
     const bool covers = b.Max_ModeComponent != 0.0f && std::isfinite(b.Max_ModeComponent) && nodes >= 2
                         && b.Nb_Nodes == static_cast<int>(nodes) && b.Mode.size() > 4 * nodes
-                        && b.Node_z.size() > nodes;
+                        && b.Node_z.size() > nodes && writtenNonZero(b.Mode, nodes);
     data.Value[L_MaxMode] = covers ? b.Max_ModeComponent : 0.0f;
     data.Nodes = covers ? static_cast<int>(nodes) : 0;
     data.Mode = covers ? std::vector<double>(b.Mode.begin(), b.Mode.begin() + static_cast<long>(4 * nodes + 1))

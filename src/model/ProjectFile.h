@@ -124,8 +124,9 @@ struct Project_Limits {
 };
 
 // The file's bytes. The mode block follows line 149 only when Value[L_MaxMode] is not
-// 0 and the block is whole (Nodes >= 2 and the arrays cover them); otherwise line 149
-// is 0 and the file ends there.
+// 0, the block is whole (Nodes >= 2 and the arrays cover them) and some component is
+// not 0 in single precision; otherwise line 149 is 0 and the file ends there (a mode
+// that underflows is saved as no mode, so that the file opens again).
 std::string Project_Text(const Project_Data &data);
 
 // Reads and checks a whole file. False, with `data` untouched and the first fault in
@@ -138,7 +139,8 @@ bool Parse_Project(const std::string &bytes, const Project_Limits &limits, Proje
                    std::string &why);
 
 // The mode on display as the file keeps it: the whole mode when it covers the NB + 1
-// nodes of the element count shown (NB), otherwise none (line 149 is then 0).
+// nodes of the element count shown (NB) and some component is not 0 in single
+// precision, otherwise none (line 149 is then 0).
 void Put_Mode(Project_Data &data, const Mod_Vorlix::Type_Buckling &buckling, int NB);
 // The mode of a file read into the results: the mode, Node_z, Nb_Nodes and the largest
 // component together, or no mode when line 149 is 0.

@@ -281,6 +281,48 @@ TEST(DirectDataWrite, RoundTripTable)
     EXPECT_EQ(r.Nodes[7].Rv, 1E-46);
 }
 
+// A model written, read back and written again gives the same bytes, in both layouts:
+// values the fixed decimals keep, values they would change (written shorter), and a
+// rotational spring beyond single precision that the fixed decimals would change but its
+// single-precision value does not ("420150.00" both times, not "420150" then
+// "420150.00").
+TEST(DirectDataWrite, ASecondSaveOfTheModelReadBackGivesTheSameBytes)
+{
+    const struct {
+        const char *what;
+        std::function<void(DirectData &)> set;
+        const char *field; // the text the first save writes, where it matters
+    } rows[] = {
+        {"a rotational spring 420150.015", [](DirectData &d) { d.Nodes[7].Rt = 420150.015; }, "420150.00"},
+        {"an element spring 420150.015", [](DirectData &d) { d.Elements[5].Kt = 420150.015; }, "420150.00"},
+        {"It 0.001", [](DirectData &d) { d.Elements[3].It = 0.001; }, "0.001"},
+        {"a lateral spring 0.002", [](DirectData &d) { d.Nodes[7].Rv = 0.002; }, "0.002"},
+        {"Iw 20.12", [](DirectData &d) { d.Elements[3].Iw = 20.12; }, nullptr},
+        {"a height 12.345", [](DirectData &d) { d.Nodes[3].z = 12.345; }, nullptr},
+        {"a moment 16777217.3", [](DirectData &d) { d.Moments[2].M1 = 16777217.3; }, nullptr},
+        {"a stiffness 1E-46", [](DirectData &d) { d.Nodes[7].Rv = 1E-46; }, "1E-46"},
+        {"a spring of the largest double",
+         [](DirectData &d) { d.Nodes[7].Rtp = std::numeric_limits<double>::max(); }, nullptr},
+    };
+    for (const auto &row : rows)
+        for (VrxStyle style : {VrxStyle::Flow, VrxStyle::Editor}) {
+            SCOPED_TRACE(row.what);
+            DirectData d = BaseModel();
+            row.set(d);
+            VrxHeader header;
+            header.Style = style;
+            const std::string first = DirectDataText(d, header);
+            if (row.field) {
+                EXPECT_NE(first.find(std::string(" ") + row.field + " "), std::string::npos)
+                    << first.substr(0, 2000);
+            }
+            DirectData r;
+            int status = 0;
+            ASSERT_TRUE(ReadDirectDataText(first, r, &status)) << "status " << status;
+            EXPECT_EQ(DirectDataText(r, header), first);
+        }
+}
+
 TEST(DirectDataWrite, MaterialTextsReadBackAsTheSameNumber)
 {
     const double values[] = {2100000, 807690, 2.1E+06 / 3, 1234.5678901234567, 0.1, 1E-07,

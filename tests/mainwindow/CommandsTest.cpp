@@ -144,10 +144,12 @@ TEST_F(CommandsTest, EveryButtonActsWhenClicked)
     private:
         QPushButton *stop_;
     } stopper(w->Cmd_StopProcess);
-    ProgressView *const previous = Progress_View(ProgressTarget::Main);
     Set_ProgressView(ProgressTarget::Main, &stopper);
     Click(w->Cmd_Proceed, 3);
-    Set_ProgressView(ProgressTarget::Main, previous);
+    // No view afterwards: the one that showed the progress before (the shared window's
+    // labels) belonged to the slot, which let it go when the stopper took its place, and
+    // putting its pointer back would leave a dangling view for the tests after this one.
+    Set_ProgressView(ProgressTarget::Main, nullptr);
     EXPECT_TRUE(StopProcess);
     EXPECT_TRUE(w->Results.Buckling.Stopped);
     EXPECT_LE(stopper.n, 4);

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -55,7 +56,7 @@ protected:
         MainWindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
         m_texts = {Msg_Untitled, Msg_DefaultData, Msg_FileDataWarning, Msg_NbElements, Msg_ReadError,
-                   Msg_ProjectChanged, Msg_ConfirmDefault, Msg_WaitEdit, Msg_NewFile};
+                   Msg_ProjectChanged, Msg_ConfirmDefault, Msg_WaitEdit, Msg_NewFile, Msg_DD_NotSaved};
         Msg_Untitled = "Untitled";
         Msg_DefaultData = "Default data";
         Msg_FileDataWarning = "File data: the form is not used";
@@ -65,6 +66,7 @@ protected:
         Msg_ConfirmDefault = "Replace the default data?";
         Msg_WaitEdit = "Building the report";
         Msg_NewFile = "New file";
+        Msg_DD_NotSaved = "The data of %1 are not saved.";
         m_runner = Frm_Vorlix::Editor_Runner();
         Frm_Vorlix::Editor_Runner() = [this](DirectData_Client *client, QWidget *) {
             ++editorOpenings;
@@ -103,6 +105,7 @@ protected:
         Msg_ConfirmDefault = m_texts[6];
         Msg_WaitEdit = m_texts[7];
         Msg_NewFile = m_texts[8];
+        Msg_DD_NotSaved = m_texts[9];
         Mode_FileData = false;
         Set_DirectData_None();
         NbElements_New = 50;
@@ -479,14 +482,105 @@ TEST_F(MenusTest, CancelKeepsTheEditDiscardLeavesTheFileSaveWritesIt)
 
     // A save that does not happen cancels: the dialog cancelled.
     w->show();
-    TypeInto(w->Txt_L, QStringLiteral("13"));
     w->Menu_Tools_External->trigger(); // the project's file is left: Save asks a name
     w->Menu_Tools_External->trigger();
+    TypeInto(w->Txt_L, QStringLiteral("13"));
     ui.messages.clear();
     ui.msgAnswers.push_back(MsgResult::Yes);
     w->Menu_File_Quit->trigger();
     EXPECT_EQ(ui.fileDialogs.last().mode, 2);
     EXPECT_TRUE(w->isVisible());
+}
+
+// An opened project changed, then the workflow switched: the question first, naming the
+// project's file; Cancel changes nothing (the mark, the workflow, the caption, the field
+// and the file as they were); Save writes the project, then the switch is made. In the
+// file-data workflow, Quit with the editor's file edited asks about that file by its
+// name, and its Save writes that file.
+TEST_F(MenusTest, TheSwitchAndQuitAskAboutWhatWouldBeLostAndSaveThat)
+{
+    const QString path = SavedAs(QStringLiteral("beam.DAT"));
+    TypeInto(w->Txt_L, QStringLiteral("9"));
+    ui.fileAnswers.push_back(path);
+    ui.msgAnswers.push_back(MsgResult::No);
+    w->Menu_File_Open->trigger();
+    ASSERT_NE(w->Txt_L->text(), QStringLiteral("9"));
+    ASSERT_EQ(w->windowTitle(), Caption(path));
+    const QByteArray saved = Bytes(path);
+
+    TypeInto(w->Txt_L, QStringLiteral("12"));
+    ui.messages.clear();
+    ui.msgAnswers.push_back(MsgResult::Cancel);
+    w->Menu_Tools_External->trigger();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text.left(11 + path.size()), QStringLiteral("Changes to ") + path);
+    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNoCancel);
+    EXPECT_FALSE(Mode_FileData);
+    EXPECT_FALSE(w->Menu_Tools_External->isChecked());
+    EXPECT_TRUE(w->Tab_Vorlix->isTabEnabled(0));
+    EXPECT_EQ(w->windowTitle(), Caption(path));
+    EXPECT_EQ(w->Project_Path(), path);
+    EXPECT_EQ(w->Txt_L->text(), QStringLiteral("12"));
+    EXPECT_TRUE(w->Project_Modified());
+    EXPECT_EQ(Bytes(path), saved);
+
+    ui.messages.clear();
+    ui.msgAnswers.push_back(MsgResult::Yes);
+    w->Menu_Tools_External->trigger();
+    ASSERT_EQ(ui.messages.size(), 2) << Texts().join('\n').toStdString();
+    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Changes to ") + path));
+    EXPECT_EQ(ui.messages[1].text, QStringLiteral("File data: the form is not used"));
+    EXPECT_TRUE(Mode_FileData);
+    EXPECT_TRUE(w->Menu_Tools_External->isChecked());
+    EXPECT_EQ(w->windowTitle(), Caption("Untitled"));
+    EXPECT_NE(Bytes(path), saved);
+    {
+        Frm_Vorlix reread;
+        ASSERT_TRUE(reread.Load_FileDAT(path));
+        EXPECT_EQ(reread.Txt_L->text(), QStringLiteral("12"));
+    }
+
+    // The file-data workflow: a direct-data file opened in an editor that stays on
+    // screen while the main window is asked to quit.
+    const QString vrx = dir.filePath(QStringLiteral("udl.VRX"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORLIX_SOURCE_DIR "/examples/ipe300_uniform_moment.vrx"), vrx));
+    QPointer<Frm_DirectData> editor;
+    Frm_Vorlix::Editor_Runner() = [&editor](DirectData_Client *client, QWidget *parent) {
+        editor = Frm_DirectData::Create(client, parent);
+        editor->show();
+    };
+    ui.fileAnswers.push_back(vrx);
+    w->Menu_File_Open->trigger();
+    ASSERT_TRUE(editor);
+    const QByteArray vrxBytes = Bytes(vrx);
+    // Unchanged: the main window quits without a question (shown again afterwards).
+    ui.messages.clear();
+    w->Menu_File_Quit->trigger();
+    EXPECT_TRUE(ui.messages.isEmpty()) << Texts().join('\n').toStdString();
+    EXPECT_FALSE(w->isVisible());
+    w->show();
+
+    editor->Txt_E->selectAll();
+    QTest::keyClicks(editor->Txt_E, QStringLiteral("200000"));
+    ASSERT_FALSE(editor->Data_Saved);
+    ui.msgAnswers.push_back(MsgResult::Cancel);
+    w->Menu_File_Quit->trigger();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].text.contains(vrx)) << ui.messages[0].text.toStdString();
+    EXPECT_FALSE(ui.messages[0].text.contains(path));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(Bytes(vrx), vrxBytes);
+
+    ui.msgAnswers.push_back(MsgResult::Yes);
+    w->Menu_File_Quit->trigger();
+    ASSERT_EQ(ui.messages.size(), 2) << Texts().join('\n').toStdString();
+    EXPECT_TRUE(ui.messages[1].text.contains(vrx));
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(editor->Data_Saved);
+    EXPECT_NE(Bytes(vrx), vrxBytes);
+    EXPECT_TRUE(Bytes(vrx).contains("200000"));
+    delete editor;
 }
 
 // ---- Edit ------------------------------------------------------------------------------------

@@ -523,14 +523,24 @@ TEST_F(SectionShapesTest, ASectionThatCannotBeMadeIsReportedOnceAndNothingIsComp
     EXPECT_TRUE(Msg_Error.empty());
 }
 
-// Run from code while its fields are off screen (another mode, the window hidden, as
-// after the options dialog): a refused field still says so, and the program goes on.
+// Run from code while its fields are off screen (the window hidden, as after the
+// options dialog): a refused field still says so, and the program goes on. In another
+// mode the plates are not the section in use: the options' OK leaves them alone.
 TEST_F(SectionShapesTest, FromCodeOffScreenTheRefusalIsStillShown)
 {
     ASSERT_TRUE(w->Opt_Catalogue->isChecked());
     ASSERT_FALSE(w->isVisible());
     w->Txt_tf1->setText(QStringLiteral("0"));
+    const QString iz = w->Txt_Iz[2]->text();
     ui.messages.clear();
+    w->Options_Accepted();
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(w->Txt_Iz[2]->text(), iz);
+
+    {
+        const Inhibit_Guard quiet;
+        w->Opt_Dimensions->setChecked(true);
+    }
     w->Options_Accepted();
     EXPECT_EQ(Shown(), "M49 (0.1 to 20 cm)");
     EXPECT_TRUE(Msg_Error.empty());

@@ -152,6 +152,49 @@ TEST_F(ProjectFileModel, AModeThatIsNotOfTheElementCountShownIsNotWritten)
     EXPECT_EQ(Lines(Project_Text(d)).size(), 149u);
 }
 
+// A file whose mode components all lie below the smallest single-precision value
+// opens (they are not 0); saved, it holds no mode (line 149 at 0) rather than a block of
+// zeros the reader refuses, and that file opens again and saves to the same bytes. A
+// mode of which only some components underflow keeps its block.
+TEST_F(ProjectFileModel, AModeThatUnderflowsIsSavedAsNoModeAndOpensAgain)
+{
+    Project_Data d = Plain();
+    d.Int[L_NB] = 0; // 100 elements
+    std::string text = Project_Text(d);
+    text.replace(text.size() - 5, 5, " 1 \r\n"); // line 149 not 0
+    for (int i = 1; i <= 101; ++i)
+        text += " " + std::to_string(i) + "   1E-50   -1E-50   1E-50   1E-50   0\r\n";
+    Project_Data read;
+    std::string why;
+    ASSERT_TRUE(Parse_Project(text, Limits(), read, why)) << why;
+    Mod_Vorlix::Type_Buckling b;
+    Take_Mode(read, b);
+    ASSERT_EQ(b.Nb_Nodes, 101);
+
+    Project_Data saved = read;
+    Put_Mode(saved, b, 100);
+    const std::string first = Project_Text(saved);
+    const std::vector<std::string> lines = Lines(first);
+    ASSERT_EQ(lines.size(), 149u);
+    EXPECT_EQ(lines.back(), " 0 ");
+    Project_Data again;
+    ASSERT_TRUE(Parse_Project(first, Limits(), again, why)) << why;
+    EXPECT_EQ(Project_Text(again), first);
+    // Written directly (not through Put_Mode) the block is left out too.
+    EXPECT_EQ(Lines(Project_Text(read)).size(), 149u);
+
+    // One component representable: the block stays, the others written as 0.
+    b.Mode[7] = 0.5;
+    Put_Mode(saved, b, 100);
+    const std::string kept = Project_Text(saved);
+    ASSERT_EQ(Lines(kept).size(), 149u + 101u);
+    ASSERT_TRUE(Parse_Project(kept, Limits(), again, why)) << why;
+    Take_Mode(again, b);
+    EXPECT_EQ(b.Mode[7], 0.5);
+    EXPECT_EQ(b.Mode[1], 0.0);
+    EXPECT_EQ(Project_Text(again), kept);
+}
+
 TEST_F(ProjectFileModel, ReadsLfAloneLatin1AndTrailingBlankLines)
 {
     Project_Data d = Plain();

@@ -16,6 +16,7 @@
 #include "startup/Frm_Options.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 using namespace Mod_Vorlix;
@@ -87,11 +89,29 @@ void Frm_Vorlix::Take_ProjectSnapshot() { m_snapshot = Project_Now(); }
 
 bool Frm_Vorlix::Project_Modified() { return !(Project_Now() == m_snapshot); }
 
+Frm_DirectData *Frm_Vorlix::Open_Editor() const
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *editor = qobject_cast<Frm_DirectData *>(window); editor && editor->isVisible())
+            return editor;
+    return nullptr;
+}
+
 bool Frm_Vorlix::Ask_SaveChanges()
 {
+    // In the file-data workflow the form is not in use (its changes were settled when
+    // the workflow was switched): what may be unsaved is the editor's file, and the
+    // editor asks about it by name and saves it.
+    if (Mode_FileData) {
+        Frm_DirectData *editor = Open_Editor();
+        return !editor || editor->Ask_Unsaved();
+    }
     if (!Project_Modified())
         return true;
-    const QString question = QStr(Msg_ProjectChanged).arg(CurrentFileName) + QStringLiteral("\n\n")
+    // The question names the file a save writes: the project's, or the caption's name
+    // when Save has to ask for one.
+    const QString name = m_projectPath.isEmpty() ? CurrentFileName : m_projectPath;
+    const QString question = QStr(Msg_ProjectChanged).arg(name) + QStringLiteral("\n\n")
         + QStr(Msg_ProjectSaveChoices);
     const MsgResult answer = MsgBox(question, MsgButtons::YesNoCancel, MsgIcon::Question, 0, this);
     if (answer == MsgResult::Yes)
@@ -261,6 +281,13 @@ void Frm_Vorlix::Menu_Tools_External_Click()
 {
     // The menu has already toggled the mark: it is the new state.
     const bool on = Menu_Tools_External->isChecked();
+    // Unsaved changes of the workflow left are asked about first; Cancel (or a save
+    // that did not happen) leaves everything as it was, the mark included.
+    if (!Ask_SaveChanges()) {
+        const QSignalBlocker quiet(Menu_Tools_External);
+        Menu_Tools_External->setChecked(!on);
+        return;
+    }
     Mode_FileData = on;
     if (on) {
         Img_Forces->Cls();
@@ -290,6 +317,8 @@ void Frm_Vorlix::Menu_Tools_External_Click()
     m_projectPath.clear();
     CurrentFileName = QStr(Msg_Untitled);
     Show_Caption();
+    // Saved or discarded: the form as it is now is the untitled data's unchanged state.
+    Take_ProjectSnapshot();
     if (on)
         MsgBox(QStr(Msg_FileDataWarning), MsgButtons::Ok, MsgIcon::Exclamation, 0, this);
 }

@@ -4,8 +4,13 @@
 #include "startup/Frm_Options.h"
 #include "app/Globals.h"
 #include "mainwindow/Frm_Vorlix_Units.h"
+#include "platform/EventInhibit.h"
+#include "platform/NumericField.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 
 void Frm_Vorlix::Menu_Tools_Options_Click()
 {
@@ -13,16 +18,50 @@ void Frm_Vorlix::Menu_Tools_Options_Click()
     options.Set_MainWindow(this);
     options.Form_Load();
     options.BackUp_Options();
-    if (options.Show_Modal() == QDialog::Accepted)
-        Options_Accepted();
+    const Type_SavedOptions before = options.Saved_Options;
+    if (options.Show_Modal() != QDialog::Accepted)
+        return;
+    // The method clears the results as the dialog applies it; the tolerance and the
+    // iteration limit decide the results as much.
+    if (options.Lst_Tolerance->currentIndex() != before.Tolerance
+        || options.Lst_NbIter->currentIndex() != before.NbIter)
+        InitProcessInfo();
+    Options_Accepted();
 }
 
 void Frm_Vorlix::Options_Accepted()
 {
+    if (Mod_Vorlix::Inhibit_Events)
+        return;
+    if (!Opt_Dimensions->isChecked()) {
+        // The section in use is not the plates': nothing of it to compute again.
+        Draw_Section();
+        return;
+    }
     // The section given by its plates, computed again and drawn with the options now in
-    // force; the command clears the buckling results first.
-    if (!Mod_Vorlix::Inhibit_Events)
+    // force. The buckling results are stale only when the section it gives is not the
+    // one on display; a computation that shows the same texts keeps the numbers the
+    // fields held (a project file's texts), so that nothing counts as changed.
+    const Mod_Form::Section_Values before = Form().Sections[2];
+    QStringList shown;
+    for (QLineEdit *field : Section_Texts())
+        shown << field->text();
+    {
+        const Mod_Vorlix::Inhibit_Guard quiet;
         Cmd_Dimensions_Click();
+    }
+    QStringList now;
+    for (QLineEdit *field : Section_Texts())
+        now << field->text();
+    if (now != shown)
+        InitProcessInfo();
+    else
+        m_form.Sections[2] = before;
+}
+
+QList<QLineEdit *> Frm_Vorlix::Section_Texts() const
+{
+    return {Txt_Iz[2], Txt_It[2], Txt_Iw[2], Txt_Betaz[2], Txt_zS[2]};
 }
 
 void Frm_Vorlix::Options_MethodChanged() { InitProcessInfo(); }

@@ -59,6 +59,17 @@ struct Limits {
     double upper;
 };
 
+// The largest load magnitudes, in daN and cm: far beyond any beam, and small enough
+// that every moment and shear of all loads together stays finite in single precision
+// with a wide margin, whatever the span (the longest accepted being 300 cm x 200
+// elements): end moments and the point moment 1E+18 daN.cm each, point forces 1E+13
+// daN (F L <= 6E+17), distributed loads 1E+08 daN/cm (q L^2 / 2 <= 1.8E+17); all
+// together below 1E+19 daN.cm, where the solver still finds the critical factor of an
+// ordinary section.
+constexpr double MaxMoment = 1.0e18;
+constexpr double MaxForce = 1.0e13;
+constexpr double MaxLineLoad = 1.0e8;
+
 // Two intermediate restraints exactly 0.05 apart are far enough apart, whatever the
 // binary rounding of the two positions.
 constexpr double MinRestraintGap = 0.05 - 1e-9;
@@ -104,7 +115,7 @@ bool Frm_Vorlix::IsValueInLimits(QWidget *control, double factor, double lower, 
                                  int page)
 {
     const double value = std::fabs(Held_Value(control, factor));
-    if (!(value < lower * 0.9999) && !(value > upper * 1.0001))
+    if (std::isfinite(value) && !(value < lower * 0.9999) && !(value > upper * 1.0001))
         return true;
     Msg_Error = Msg_OutOfLimits + Limits_Text(control, factor, lower, upper);
     Select_Text(control, page);
@@ -277,6 +288,20 @@ bool Frm_Vorlix::IsDataLoadsOK()
                                Txt_xf3,  Txt_zF1,  Txt_zF2,  Txt_zF3,  Txt_xfC};
     for (QWidget *field : fields) {
         if (!IsNumValid(field, page))
+            return false;
+    }
+
+    // Load magnitudes, whether or not their load is ticked (a box ticked later must not
+    // bring an overflowing load into the moments).
+    const Limits loads[] = {
+        {Txt_M1, Coef_M, 0.0, MaxMoment},    {Txt_M2, Coef_M, 0.0, MaxMoment},
+        {Txt_q11, Coef_q, 0.0, MaxLineLoad}, {Txt_q12, Coef_q, 0.0, MaxLineLoad},
+        {Txt_q21, Coef_q, 0.0, MaxLineLoad}, {Txt_q22, Coef_q, 0.0, MaxLineLoad},
+        {Txt_F1, Coef_F, 0.0, MaxForce},     {Txt_F2, Coef_F, 0.0, MaxForce},
+        {Txt_F3, Coef_F, 0.0, MaxForce},     {Txt_CC, Coef_M, 0.0, MaxMoment},
+    };
+    for (const Limits &c : loads) {
+        if (!IsValueInLimits(c.field, c.factor, c.lower, c.upper, page))
             return false;
     }
 
