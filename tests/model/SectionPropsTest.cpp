@@ -219,7 +219,7 @@ TEST(SectionProps, MirrorImagesShareIwWithOppositeZsAndBetaz)
     } sections[] = {
         // 500 mm deep, flanges 300 x 20 and 200 x 15 mm, web 10 mm, no fillets.
         {"welded 500", {50, 30, 20, 2, 1.5, 1, 0, 0}, "1.9108E+06"},
-        {"heavy top", HeavyTop, "27243.7"},
+        {"heavy top", HeavyTop, "27244"},
         {"unequal fillets", {60, 20, 30, 1.6, 2.5, 1.2, 2, 1.2}, nullptr},
     };
     for (const auto &c : sections) {

@@ -271,8 +271,10 @@ TEST(EffortsDiagram, AConstantMomentOrShearIsALineInsideTheFrame)
     ASSERT_TRUE(row == 40 || row == 360) << row;
     for (int x = 51; x <= 949; x += 7)
         ASSERT_TRUE(pic.Has(x, row, Black, 0)) << x;
-    // The frame's lines stay grey from end to end.
+    // The frame's lines stay grey from end to end (but where a grid line crosses).
     for (int x = 51; x <= 949; x += 7) {
+        if ((x - 50) % 90 == 0)
+            continue;
         EXPECT_TRUE(pic.Has(x, 20, Grey, 0)) << x;
         EXPECT_TRUE(pic.Has(x, 380, Grey, 0)) << x;
     }
