@@ -6,13 +6,17 @@
 #include "mainwindow/Frm_Vorlix.h"
 #include "core/Profile.h"
 #include "platform/PictureBox.h"
+#include "section/Frm_Section.h"
 #include "support/LanguageWindows.h"
 #include "support/UiFake.h"
 #include "support/ValueGuard.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -106,13 +110,13 @@ TEST_P(WholeOnX, TheDefaultBeamsPicturesAndTheSectionAfterTheDimensions)
     // down from it takes the label away.
     const QPoint onLine = QPoint(W / 2, mRow) / w->Img_Forces->devicePixelRatio()
                           + w->Img_Forces->contentsRect().topLeft();
+    // The pointer itself moves (the X server tells the window).
     QTest::mouseMove(w->Img_Forces, onLine);
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(w->Lbl_Display_InfoMV->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lbl_Display_InfoMV->isVisible(); }, 5000));
     Shot(w.get(), w->Img_Forces, code + QStringLiteral("-probe"));
-    QTest::mouseMove(w->Tab_Vorlix, w->Tab_Vorlix->mapFrom(w.get(), w->Img_Forces->mapTo(w.get(), QPoint(onLine.x(), w->Img_Forces->height() + 5))));
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(w->Lbl_Display_InfoMV->isVisible());
+    const QPoint below = w->Img_Forces->mapTo(w.get(), QPoint(onLine.x(), w->Img_Forces->height() + 6));
+    QTest::mouseMove(w.get(), below);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w->Lbl_Display_InfoMV->isVisible(); }, 5000));
 
     // HEB 400 from the catalogue after "By Dimensions" was shown.
     w->Tab_Vorlix->setCurrentIndex(0);
@@ -120,9 +124,19 @@ TEST_P(WholeOnX, TheDefaultBeamsPicturesAndTheSectionAfterTheDimensions)
     const QSize before = w->Img_Section->size();
     QTest::mouseClick(w->Opt_Dimensions, Qt::LeftButton, {}, QPoint(8, w->Opt_Dimensions->height() / 2));
     QCoreApplication::processEvents();
-    Profile = Type_Profile{40.0f, 30.0f, 2.4f, 1.35f, 2.7f};
     QTest::mouseClick(w->Opt_Catalogue, Qt::LeftButton, {}, QPoint(8, w->Opt_Catalogue->height() / 2));
     QCoreApplication::processEvents();
+    // HEB 400 chosen in the catalogue and transferred by its OK.
+    QTest::mouseClick(w->Cmd_Catalogue, Qt::LeftButton);
+    Frm_Section *catalogue = Frm_Section::Loaded();
+    ASSERT_NE(catalogue, nullptr);
+    catalogue->Lst_SectionSerie->setCurrentIndex(catalogue->Lst_SectionSerie->findText(QStringLiteral("HEB")));
+    catalogue->Lst_SectionNumber->setCurrentIndex(catalogue->Lst_SectionNumber->findText(QStringLiteral("400")));
+    ASSERT_EQ(catalogue->Lbl_SectionLabel->text(), QStringLiteral("HEB 400"));
+    QTest::mouseClick(catalogue->Cmd_Transfert, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(w->Lbl_SelectedProfile->text(), QStringLiteral("HEB 400"));
+    ASSERT_EQ(Profile.Profile_b, 30.0f);
     EXPECT_EQ(w->Img_Section->size(), before);
     const QImage section = Shot(w.get(), w->Img_Section, code + QStringLiteral("-heb400"));
     for (int y = 0; y < section.height(); ++y)
