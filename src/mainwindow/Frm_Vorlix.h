@@ -815,6 +815,10 @@ private:
     Mod_Section::Type_PlateDims Plate_Dims(int page) const;
     // Shows the fields, labels and units of the flange sets of shape `page`.
     void Show_DimFields(int page);
+    // From their first showing on, the section panels keep the room of the largest of
+    // them (every mode's panel, the shape page with both flanges), so that the section
+    // picture beside them keeps its size whatever mode or shape is in front.
+    void Reserve_SectionPanelRoom();
     void Show_SectionPanel(int mode);
     QVBoxLayout *m_dimSlot[4] = {}; // where Img_DimSect sits on each shape page
     int m_dimPage = 0;              // the shape page in front, for the page left

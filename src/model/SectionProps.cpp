@@ -1,5 +1,6 @@
 #include "model/SectionProps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -101,22 +102,30 @@ std::optional<Type_SectionProps> Compute_PlateSection(const Type_PlateDims &dims
 
     const double It = Calculer_It(2, h, bf1, bf2, tf1, tf2, tw, r1, r2);
 
-    // Warping: S is the upper flange's Iz, or the lower one's for a T with its flange at
-    // the bottom; the whole-section Iz is the divisor.
-    const double S = Iz1 == 0.0 ? Iz2 : Iz1;
+    // Warping: Iw = S (1 - S / Iz) hs^2 with S the Iz of the wider (stiffer) flange and
+    // the whole-section Iz as divisor. That is the thin-walled Iz1 Iz2 / (Iz1 + Iz2) hs^2
+    // with the web's and fillets' Iz counted with the smaller flange: a section and its
+    // mirror image share it, and the doubly symmetric I and the T are as before (for a T,
+    // S is its one flange). Taking S from flange 1 whatever its size made Iw depend on
+    // which way up the section was given.
+    const double S = std::max(Iz1, Iz2);
     const double hs = h - tf1 / 2.0 - tf2 / 2.0;
     const double Iw = S * (1.0 - S / Iz) * (hs * hs);
 
-    // Shear centre from G, positive toward flange 1 (not rounded: a symmetric section
-    // may keep a residue here).
-    const double zS = (Iz1 * d1 + Iz2 * d2 + Izw * dw + 2.0 * Ir1 * dr1 + 2.0 * Ir2 * dr2) / Iz;
+    // A value below this, in cm, is the rounding residue of a zero: a symmetric section
+    // would otherwise show zS = -1.5E-15.
+    const double residue = 1e-9 * h;
+
+    // Shear centre from G, positive toward flange 1.
+    double zS = (Iz1 * d1 + Iz2 * d2 + Izw * dw + 2.0 * Ir1 * dr1 + 2.0 * Ir2 * dr2) / Iz;
+    if (std::fabs(zS) < residue) zS = 0.0;
 
     double betaz = (d1 * (Iz1 + A1 * d1 * d1 + 3.0 * Iy1) + d2 * (Iz2 + A2 * d2 * d2 + 3.0 * Iy2)
                     + dw * (Izw + Aw * dw * dw + 3.0 * Iyw) + 2.0 * dr1 * (4.0 * Ir1 + Ar1 * dr1 * dr1)
                     + 2.0 * dr2 * (4.0 * Ir2 + Ar2 * dr2 * dr2))
                    / 2.0 / Iy
                    - zS;
-    if (std::fabs(betaz) < 0.0001) betaz = 0.0;
+    if (std::fabs(betaz) < 0.0001 || std::fabs(betaz) < residue) betaz = 0.0;
 
     // Plastic modulus about y: the neutral axis halves the area. In the web case the
     // fillets are left out of the balance.

@@ -1,11 +1,11 @@
 // The bending-moment and shear diagrams of the beam, from plain values: the frame and
 // grid of PlotFrame, then the moment curve M and the shear curve V over the 2 NB
 // samples of the internal forces (two per element, at its left and right node), each
-// scaled by its own largest magnitude, so that its extreme lies 0.45 H from the axis,
-// positive values below it. A change between two samples of more than H/15 is drawn
-// as a vertical step at the earlier sample's abscissa. Each curve is drawn in the
-// colour its caller passes (the text colour of its legend box), which the value probe
-// looks for.
+// scaled by its own largest magnitude, so that its extreme lies 0.4 H from the axis,
+// inside the frame (0.45 H), positive values below it. A change between two samples
+// of more than H/15 is drawn as a vertical step at the earlier sample's abscissa. Each
+// curve is drawn in the colour its caller passes (the text colour of its legend box),
+// which the value probe looks for.
 #pragma once
 
 #include "platform/Colour.h"

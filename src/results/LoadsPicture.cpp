@@ -15,7 +15,10 @@ void Tracer_Loads(PictureBox &picture, const Form_Data &form)
 {
     picture.Cls();
     const double W = picture.ScaleWidth(), H = picture.ScaleHeight();
-    const double xLeft = 0.05 * W, xRight = 0.95 * W, y = H / 2.0, L = xRight - xLeft;
+    // The beam's ends leave room beside them for a whole moment arc at its full size:
+    // 0.05 W, or more where the picture is not much wider than it is high.
+    const double room = std::min(std::max(0.05 * W, PictureSymbols::Moment_Reach(H) + 0.03 * H), 0.25 * W);
+    const double xLeft = room, xRight = W - room, y = H / 2.0, L = xRight - xLeft;
     auto at = [&](double relative) { return xLeft + L * relative; };
 
     picture.Line(xLeft, y, xRight, y, AxisColour);

@@ -1,5 +1,6 @@
 // The loads picture: the beam as the user describes it, from the window's data as
-// plain values. The beam axis from 0.05 to 0.95 of the width at half height, the
+// plain values. The beam axis at half height, from 0.05 to 0.95 of the width or
+// further in, so that a moment arc at an end stays whole inside the picture, the
 // lateral restraints' crosses, the in-plane supports, then every load switched on,
 // each kind scaled against the largest of its kind: the moments (end moments and the
 // concentrated moment on one scale), the point loads, and the two distributed loads

@@ -66,7 +66,7 @@ void Draw_Moment(PictureTarget &picture, double ratio, double x, double y, Side 
     if (ratio == 0.0 || !std::isfinite(ratio))
         return;
     const double H = picture.ScaleHeight();
-    const double R = (0.3 + 0.7 * std::fabs(ratio)) * 0.2 * H;
+    const double R = (0.3 + 0.7 * std::fabs(ratio)) * Moment_Reach(H);
     const double h = R / 2.0;
     picture.Circle(x, y, 0.01 * H, LoadColour);
     if (side == Side::G)

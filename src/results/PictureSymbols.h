@@ -44,6 +44,10 @@ enum class Side {
 // one clockwise. A ratio of 0 draws nothing.
 void Draw_Moment(PictureTarget &picture, double ratio, double x, double y, Side side);
 
+// How far a moment arrow reaches from its point at most, head included: the radius of
+// the largest arc, 0.2 H.
+inline double Moment_Reach(double H) { return 0.2 * H; }
+
 // The crosses of the lateral restraints along a beam drawn from xLeft to xRight at
 // height y, arms from -size to +1.3 size, in `colour`, one pixel wide. An end is
 // marked unless its four lists are all free (a typed stiffness restrains); a point

@@ -2,6 +2,7 @@
 
 #include "platform/PictureBox.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
@@ -9,6 +10,27 @@
 #include <cmath>
 
 namespace ValueProbe {
+
+namespace {
+
+// Hides a probe's label when the pointer leaves its picture: no move over the picture
+// tells it then that the pointer is no longer on the curve.
+class LeaveHider final : public QObject {
+public:
+    explicit LeaveHider(QLabel *label) : QObject(label), m_label(label) {}
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Leave)
+            m_label->hide();
+        return false;
+    }
+
+private:
+    QLabel *m_label;
+};
+
+} // namespace
 
 Hit Scan(const PictureBox &picture, double x, double y, const std::vector<BgrColour> &candidates)
 {
@@ -84,6 +106,7 @@ QLabel *New_Label(PictureBox *picture, const QString &name)
     p.setColor(QPalette::WindowText, p.color(QPalette::ToolTipText));
     label->setPalette(p);
     label->hide();
+    picture->installEventFilter(new LeaveHider(label));
     return label;
 }
 

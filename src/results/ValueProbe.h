@@ -58,7 +58,8 @@ void Show_Label(QLabel &label, const PictureBox &picture, const QFont &font, con
                 double x, double y, bool flip);
 
 // A new floating label on `picture`, hidden: plain text, transparent for the mouse so
-// that the picture keeps the pointer's moves.
+// that the picture keeps the pointer's moves. It hides again when the pointer leaves
+// the picture.
 QLabel *New_Label(PictureBox *picture, const QString &name);
 
 } // namespace ValueProbe

@@ -16,6 +16,8 @@
 #include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -26,6 +28,45 @@
 #include <QScreen>
 #include <QTextDocument>
 #include <QSignalBlocker>
+
+namespace {
+
+// Whether `font`, as the system resolves it, sets every character on one advance: the
+// font database says so and a narrow and a wide letter agree.
+bool Is_FixedPitch(const QFont &font)
+{
+    if (!QFontInfo(font).fixedPitch())
+        return false;
+    const QFontMetricsF fm(font);
+    return fm.horizontalAdvance(QLatin1Char('i')) == fm.horizontalAdvance(QLatin1Char('M'))
+           && fm.horizontalAdvance(QLatin1Char('.')) == fm.horizontalAdvance(QLatin1Char('W'));
+}
+
+} // namespace
+
+QFont Frm_Section::Fixed_PitchFont()
+{
+    const QFont system = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (Is_FixedPitch(system))
+        return system;
+    const QStringList installed = QFontDatabase::families();
+    for (const char *name : {"DejaVu Sans Mono", "Liberation Mono", "Noto Mono", "Noto Sans Mono",
+                             "Ubuntu Mono", "FreeMono", "Courier New", "Nimbus Mono PS", "Courier"}) {
+        const QString family = QString::fromLatin1(name);
+        // A family that is not installed would be replaced by the system's choice.
+        if (!installed.contains(family, Qt::CaseInsensitive) || !QFontDatabase::isFixedPitch(family))
+            continue;
+        QFont font(family);
+        if (system.pointSizeF() > 0)
+            font.setPointSizeF(system.pointSizeF());
+        else if (system.pixelSize() > 0)
+            font.setPixelSize(system.pixelSize());
+        font.setStyleHint(QFont::TypeWriter);
+        if (Is_FixedPitch(font))
+            return font;
+    }
+    return system;
+}
 
 namespace Mod_Section {
 std::vector<Type_ProfileDim> Tab_Profiles{1};
@@ -110,7 +151,7 @@ Frm_Section::Frm_Section(Catalogue_Client *client) : QDialog(nullptr), m_client(
     Txt_SectionProperties->setObjectName(QStringLiteral("Txt_SectionProperties"));
     Txt_SectionProperties->setReadOnly(true);
     Txt_SectionProperties->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Txt_SectionProperties->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Txt_SectionProperties->setFont(Fixed_PitchFont());
     {
         // Room for the sixteen lines of label, value and unit.
         const QFontMetrics fm(Txt_SectionProperties->font());

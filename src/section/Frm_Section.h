@@ -7,6 +7,7 @@
 #include "model/SectionCatalog.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QPointer>
 #include <QString>
 
@@ -77,6 +78,12 @@ public:
     void Cmd_Quitter_Click();
     // Writes `props` into the main window, in the fixed order of the fields.
     void Transfer_Profile(const Mod_Section::Type_ProfileProp &props);
+
+    // The font of the properties text: the first of the system's fixed font, DejaVu Sans
+    // Mono, Liberation Mono, Noto Mono, Noto Sans Mono, ... that is installed and truly
+    // fixed pitch, so that the columns align whatever the system's monospace alias maps
+    // to; the system's fixed font when none is.
+    static QFont Fixed_PitchFont();
 
     // The series and number wanted at the opening, kept while the window is open.
     QString Wanted_Serie;

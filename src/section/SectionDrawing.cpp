@@ -2,6 +2,8 @@
 
 #include "platform/PictureBox.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace SectionDrawing {
@@ -78,6 +80,26 @@ void Draw_Marks(PictureBox &p, const Inputs &in, double k, double W)
     p.ForeColor = Black;
 }
 
+// `text` broken at its blanks into lines no wider than `width` (a word wider than that
+// keeps a line of its own).
+QString Wrapped(const PictureBox &p, const QString &text, double width)
+{
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && p.TextWidth(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 void Draw_Section(PictureBox &picture, const Inputs &in)
@@ -109,9 +131,11 @@ void Draw_Section(PictureBox &picture, const Inputs &in)
         break;
     }
     case Mode::Properties:
+        // From one eighth of the width, in lines that end one sixteenth short of the
+        // right side: the message is whole in a narrow picture and in any language.
         picture.CurrentX = SW / 8.0;
         picture.CurrentY = SH / 2.0;
-        picture.Print(in.message);
+        picture.Print(Wrapped(picture, in.message, SW - SW / 8.0 - SW / 16.0));
         break;
     }
 }

@@ -32,7 +32,9 @@ struct Inputs {
 
 // Clears the picture and draws the section in its current scale; the depth sets the
 // scale (90 % of the picture's height), so a wide section may run past the sides. A
-// depth of 0 or less leaves the picture blank. The drawing colour is left black.
+// depth of 0 or less leaves the picture blank. The properties mode's message starts
+// at (SW / 8, SH / 2) and wraps at its blanks to stay inside the picture. The drawing
+// colour is left black.
 void Draw_Section(PictureBox &picture, const Inputs &in);
 
 } // namespace SectionDrawing

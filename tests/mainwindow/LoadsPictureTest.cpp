@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 constexpr long Red = 0x0000C0, Black = 0x000000, Grey = 0x808080;
@@ -17,11 +19,13 @@ constexpr long Red = 0x0000C0, Black = 0x000000, Grey = 0x808080;
 class LoadsPictureTest : public DefaultWindowTest {
 protected:
     // Positions on the beam of the loads picture: x/L along it, and heights as
-    // fractions of H from its axis (y downwards).
+    // fractions of H from its axis (y downwards). The beam's ends lie 0.05 W in, or
+    // 0.23 H where that is more (room for a moment arc of 0.2 H beside them).
     double X(double relative) const
     {
-        const double W = w->Img_Loads->ScaleWidth();
-        return 0.05 * W + 0.9 * W * relative;
+        const double W = w->Img_Loads->ScaleWidth(), H = w->Img_Loads->ScaleHeight();
+        const double end = std::max(0.05 * W, 0.23 * H);
+        return end + (W - 2 * end) * relative;
     }
     double Y(double fromAxis) const
     {

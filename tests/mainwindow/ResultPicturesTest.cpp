@@ -3,7 +3,7 @@
 // mode of a real computation against the closed form, the refresh button and the
 // double clicks, and the redraw on a change of size. Each picture is given a drawing
 // area of 1000 x 400 pixels: column 50 + 900 x/L, axis at row 200, a curve's extreme
-// 180 pixels from it.
+// 180 pixels from it on the mode plot, 160 (inside the frame) on the diagrams.
 #include "ValidationFixture.h"
 #include "support/TestSupport.h"
 
@@ -129,7 +129,7 @@ TEST_F(ResultPicturesTest, TheDiagramsOfTheFieldsInTheFormDataWorkflow)
     // The default beam: a uniform moment of 100 kN.m sagging, no shear.
     w->Tracer_Efforts();
     for (double f : {0.0, 0.1, 0.5, 0.9, 1.0})
-        EXPECT_TRUE(Curve(p, f, 380, Black)) << f;
+        EXPECT_TRUE(Curve(p, f, 360, Black)) << f;
     for (double f : {0.05, 0.5, 0.95})
         EXPECT_TRUE(Curve(p, f, 200, Blue)) << f;
     const double W = p->ScaleWidth();
@@ -142,7 +142,7 @@ TEST_F(ResultPicturesTest, TheDiagramsOfTheFieldsInTheFormDataWorkflow)
     Set(w->Txt_M1, "100");
     Set(w->Txt_M2, "-100");
     w->Tracer_Efforts();
-    EXPECT_TRUE(Curve(p, 0.5, 20, Black));
+    EXPECT_TRUE(Curve(p, 0.5, 40, Black));
     EXPECT_EQ(w->Results.Forces.Mmax, 1.0e6f);
     EXPECT_EQ(w->Txt_Mmax[0]->text(), QStringLiteral("-100")); // recomputed first
 
@@ -186,7 +186,7 @@ TEST_F(ResultPicturesTest, CurveColoursComeFromTheLegendBoxes)
     palette.setColor(QPalette::WindowText, QColor(0, 128, 128));
     w->Chk_EffM->setPalette(palette);
     w->Tracer_Efforts();
-    EXPECT_TRUE(Curve(p, 0.5, 380, 0x808000));
+    EXPECT_TRUE(Curve(p, 0.5, 360, 0x808000));
     EXPECT_EQ(Count(p, Black, QRect(51, 21, 898, 358)), 0);
 
     // Unticking V by a click redraws the diagrams without it.
@@ -194,7 +194,7 @@ TEST_F(ResultPicturesTest, CurveColoursComeFromTheLegendBoxes)
     w->Chk_EffV->click();
     TestSupport::FlushEvents();
     EXPECT_EQ(Count(p, Blue), 0);
-    EXPECT_TRUE(Curve(p, 0.5, 380, 0x808000));
+    EXPECT_TRUE(Curve(p, 0.5, 360, 0x808000));
     EXPECT_TRUE(ui.messages.isEmpty()) << Shown();
 }
 
@@ -231,9 +231,9 @@ TEST_F(ResultPicturesTest, TheFileDataWorkflowDrawsTheForcesOfTheLastComputation
     w->Tracer_Efforts();
     EXPECT_EQ(w->Nb_Elements, 10);
     EXPECT_NEAR(w->Efforts_dX, 0.09 * p->ScaleWidth(), 1e-9);
-    EXPECT_TRUE(Curve(p, 1.0, 380, Black));
-    EXPECT_TRUE(Curve(p, 0.5, 290, Black));
-    EXPECT_TRUE(Curve(p, 0.5, 20, Blue));
+    EXPECT_TRUE(Curve(p, 1.0, 360, Black));
+    EXPECT_TRUE(Curve(p, 0.5, 280, Black));
+    EXPECT_TRUE(Curve(p, 0.5, 40, Blue));
     EXPECT_EQ(forces.Mmax, 100.0f);
     EXPECT_EQ(w->Txt_Mmax[0]->text(), mmax); // the forms' loads are not read
 }
@@ -258,7 +258,7 @@ TEST_F(ResultPicturesTest, ADoubleClickOnTheDiagramsValidatesFirst)
     QTest::mouseDClick(p, Qt::LeftButton);
     TestSupport::FlushEvents();
     EXPECT_TRUE(ui.messages.isEmpty()) << Shown();
-    EXPECT_TRUE(Curve(p, 0.5, 380, Black));
+    EXPECT_TRUE(Curve(p, 0.5, 360, Black));
 
     // No moment at all: the refresh's own message, the picture left empty.
     {

@@ -166,7 +166,8 @@ TEST(SectionProps, WorkedExamples)
         {"heavy bottom: zS", H2.Sect_zS, -2.68929, 5e-6},
         {"heavy bottom: betaz", H2.Sect_Betaz, 5.73674, 5e-6},
         {"heavy bottom: Wpl,y (flange 2)", H2.Sect_Wpl_y, 401.643, 5e-4},
-        {"heavy bottom: Iw", H2.Sect_Iw, 26670.82, 5e-3},
+        // The flipped section has the same Iw as the one it mirrors.
+        {"heavy bottom: Iw", H2.Sect_Iw, 27243.65, 5e-3},
         {"It_Rectangle(1, 10)", It_Rectangle(1, 10), 3.12235165, 5e-8}, // 3.1223516...
         {"It kind 2", Calculer_It(2, 30, 15, 15, 1.07, 1.07, 0.71, 1.5, 1.5), 19.8681, 5e-5},
         {"It kind 1", Calculer_It(1, 30, 15, 15, 1.07, 1.07, 0.71, 1.5, 1.5), 19.9187, 5e-5},
@@ -176,7 +177,7 @@ TEST(SectionProps, WorkedExamples)
     };
     for (const auto &f : figures) EXPECT_NEAR(f.value, f.expected, f.tol) << f.what;
 
-    EXPECT_LT(std::fabs(I.Sect_zS), 1e-9);
+    EXPECT_EQ(I.Sect_zS, 0.0); // not a rounding residue
     EXPECT_NEAR(I.Sect_Wel_y_sup, I.Sect_Wel_y_inf, 1e-9);
     for (const auto *s : {&I, &T1, &T2, &H1, &H2}) {
         EXPECT_EQ(s->Sect_vInf, s->Sect_zG);
@@ -192,7 +193,87 @@ TEST(SectionProps, WorkedExamples)
         EXPECT_NEAR(pair.first.Sect_Wpl_y, pair.second.Sect_Wpl_y, 1e-9);
         EXPECT_NEAR(pair.first.Sect_zS, -pair.second.Sect_zS, 1e-12);
         EXPECT_NEAR(pair.first.Sect_Betaz, -pair.second.Sect_Betaz, 1e-12);
+        EXPECT_NEAR(pair.first.Sect_Iw, pair.second.Sect_Iw, 1e-9 * pair.first.Sect_Iw);
     }
+}
+
+namespace {
+
+Type_PlateDims Mirror(const Type_PlateDims &d)
+{
+    return {d.h, d.bf2, d.bf1, d.tf2, d.tf1, d.tw, d.r2, d.r1};
+}
+
+} // namespace
+
+// A mono-symmetric I and its mirror image (flanges swapped): the same warping constant,
+// the shear centre and betaz on the other side of G. Iw to five digits as the field
+// shows it.
+TEST(SectionProps, MirrorImagesShareIwWithOppositeZsAndBetaz)
+{
+    Mod_Vorlix::Decimal_Sep = ".";
+    const struct {
+        const char *what;
+        Type_PlateDims d;
+        const char *iwText; // FormatSig of Iw, cm6
+    } sections[] = {
+        // 500 mm deep, flanges 300 x 20 and 200 x 15 mm, web 10 mm, no fillets.
+        {"welded 500", {50, 30, 20, 2, 1.5, 1, 0, 0}, "1.9108E+06"},
+        {"heavy top", HeavyTop, "27244"},
+        {"unequal fillets", {60, 20, 30, 1.6, 2.5, 1.2, 2, 1.2}, nullptr},
+    };
+    for (const auto &c : sections) {
+        SCOPED_TRACE(c.what);
+        const auto up = Plate(c.d), down = Plate(Mirror(c.d));
+        EXPECT_NE(up.Sect_zS, 0.0);
+        EXPECT_NE(up.Sect_Betaz, 0.0);
+        EXPECT_EQ(Mod_Vorlix::FormatSig(up.Sect_Iw), Mod_Vorlix::FormatSig(down.Sect_Iw));
+        EXPECT_NEAR(up.Sect_Iw, down.Sect_Iw, 1e-10 * up.Sect_Iw);
+        EXPECT_NEAR(up.Sect_zS, -down.Sect_zS, 1e-10 * c.d.h);
+        EXPECT_NEAR(up.Sect_Betaz, -down.Sect_Betaz, 1e-10 * c.d.h);
+        if (c.iwText)
+            EXPECT_EQ(Mod_Vorlix::FormatSig(up.Sect_Iw), c.iwText);
+    }
+}
+
+// Iw against the thin-walled closed form Iz1 Iz2 / (Iz1 + Iz2) hs^2, worked by hand for
+// the welded 500 mm section (cm): Iz1 = 2 x 30^3 / 12 = 4500, Iz2 = 1.5 x 20^3 / 12 =
+// 1000, hs = 50 - 1 - 0.75 = 48.25, so 1.90478E+06 cm6. The web's own Iz (46.5 x 1^3 / 12
+// = 3.875) counts with the smaller flange: 4500 x 1003.875 / 5503.875 x 48.25^2 =
+// 1.91081E+06, 0.3 % above the closed form, whichever way up.
+TEST(SectionProps, IwIsTheThinWalledValueWithTheWebOnTheSmallerFlange)
+{
+    const double hs2 = 48.25 * 48.25;
+    const double closed = 4500.0 * 1000.0 / 5500.0 * hs2;
+    const double withWeb = 4500.0 * 1003.875 / 5503.875 * hs2;
+    EXPECT_NEAR(closed, 1.90478e6, 5);
+    for (const Type_PlateDims &d : {Type_PlateDims{50, 30, 20, 2, 1.5, 1, 0, 0},
+                                    Type_PlateDims{50, 20, 30, 1.5, 2, 1, 0, 0}}) {
+        const auto s = Plate(d);
+        EXPECT_NEAR(s.Sect_Iw, withWeb, 1e-9 * withWeb);
+        EXPECT_NEAR(s.Sect_Iw / closed, 1.0, 0.004);
+    }
+    // Doubly symmetric: the web's Iz with either flange, as always.
+    const auto I = Plate(Type_PlateDims{50, 30, 30, 2, 2, 1, 0, 0});
+    const double Iz1 = 2.0 * 27000.0 / 12.0, Izw = 46.0 / 12.0;
+    EXPECT_NEAR(I.Sect_Iw, Iz1 * (Iz1 + Izw) / (2 * Iz1 + Izw) * 48.0 * 48.0, 1e-6);
+}
+
+// A zero that rounding leaves as a residue is stored as 0; a real offset, however
+// small against the depth, is kept.
+TEST(SectionProps, RoundingResiduesOfZeroAreZero)
+{
+    for (const Type_PlateDims &d : {DefaultI, Type_PlateDims{50, 30, 30, 2, 2, 1, 0, 0},
+                                    Type_PlateDims{300, 300, 300, 20, 20, 10, 10, 10},
+                                    Type_PlateDims{3, 1.7, 1.7, 0.2, 0.2, 0.1, 0.1, 0.1}}) {
+        const auto s = Plate(d, false);
+        EXPECT_EQ(s.Sect_zS, 0.0) << d.h;
+        EXPECT_EQ(s.Sect_Betaz, 0.0) << d.h;
+        EXPECT_NEAR(s.Sect_zG, d.h / 2, 1e-12 * d.h);
+    }
+    // Flange 1 a hundredth of a millimetre wider than flange 2.
+    const auto s = Plate(Type_PlateDims{30, 15.001, 15, 1.07, 1.07, 0.71, 1.5, 1.5});
+    EXPECT_GT(s.Sect_zS, 1e-4);
 }
 
 TEST(SectionProps, Ipe300TextsOfTheCatalogue)

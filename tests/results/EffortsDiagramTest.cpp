@@ -1,6 +1,7 @@
 // The moment and shear diagrams drawn from plain values on a picture of 1000 x 400
 // pixels: the frame runs from column 50 to 950 and row 20 to 380, the axis is row 200,
-// and a curve's extreme lies 0.45 H = 180 pixels from it, positive values below. The
+// and a curve's extreme lies 0.4 H = 160 pixels from it, 20 pixels inside the frame,
+// positive values below. The
 // beams' forces come from the moment calculation and are checked against statics
 // worked by hand, by colour at known abscissae (x/L = f is column 50 + 900 f).
 #include "PicturePixels.h"
@@ -24,8 +25,8 @@ constexpr int NB = 100;
 
 int Column(double f) { return int(std::lround(50 + 900 * f)); }
 
-// The row at `fraction` of 0.45 H from the axis (positive below).
-double Row(double fraction) { return 200 + 180 * fraction; }
+// The row at `fraction` of 0.4 H from the axis (positive below).
+double Row(double fraction) { return 200 + 160 * fraction; }
 
 // Whether the column holds the colour within `spread` pixels of the row, and nowhere
 // farther from it.
@@ -99,7 +100,7 @@ TEST(EffortsDiagram, CantileverUnderAUniformLoad)
 {
     // Clamped at end 1: M = -q (L - x)^2 / 2, hogging, its largest at the clamp, 1/4 of
     // it at mid-span, 0 at the tip; V = -q (L - x), linear, 0 at the tip.
-    // Each curve alone: both start at the clamp, 0.45 H above the axis.
+    // Each curve alone: both start at the clamp, 0.4 H above the axis.
     Picture pic(1000, 400);
     const Drawn d = Draw(pic, UniformLoad(Mod_Efforts::Support_EL), true, false);
     EXPECT_TRUE(At(pic, 0.0, Row(-1.0), Black, 2));
@@ -122,7 +123,7 @@ TEST(EffortsDiagram, AMidSpanPointLoadStepsTheShearVertically)
     // V = -P/2 left of the load and +P/2 right of it, joined by a vertical line.
     EXPECT_TRUE(At(pic, 0.25, Row(-1.0), Blue));
     EXPECT_TRUE(At(pic, 0.75, Row(1.0), Blue));
-    for (int y = 20; y <= 380; ++y)
+    for (int y = 40; y <= 360; ++y)
         ASSERT_TRUE(pic.Has(500, y, Blue, 0)) << y;
     for (int x : {495, 505})
         EXPECT_FALSE(pic.Has(x, 200, Blue, 1)) << x;
@@ -146,7 +147,7 @@ TEST(EffortsDiagram, AChangeOverAFifteenthOfTheHeightIsDrawnAtTheEarlierAbscissa
     in.V = &V;
     in.Show_M = true;
     EffortsDiagram::Tracer_Efforts(pic.p, in);
-    for (int y = 200; y <= 380; ++y)
+    for (int y = 200; y <= 360; ++y)
         ASSERT_TRUE(pic.Has(410, y, Black, 0)) << y;
     EXPECT_FALSE(pic.Has(455, 290, Black, 3));
     EXPECT_TRUE(pic.Has(600, 200, Black, 0)); // and on along the axis
@@ -215,7 +216,7 @@ TEST(EffortsDiagram, EdgeRows)
         {"every moment negative: the magnitude, above the axis", NB, &negative, &zero, true, false,
          [&](const Picture &pic, const EffortsDiagram::Outputs &out) {
              EXPECT_EQ(out.Efforts_Mmax, 50.0f);
-             EXPECT_TRUE(pic.Has(500, 20, Black, 1));
+             EXPECT_TRUE(pic.Has(500, 40, Black, 1));
              EXPECT_EQ(pic.Count(Black, QRect(51, 202, 898, 180)), 0);
          }},
         {"no element: frame and grid only", 0, &shear, &shear, true, true,
@@ -232,7 +233,7 @@ TEST(EffortsDiagram, EdgeRows)
         {"moments for half the samples: only those drawn", NB, &shortM, &empty, true, true,
          [&](const Picture &pic, const EffortsDiagram::Outputs &out) {
              EXPECT_EQ(out.Efforts_Mmax, 2.0f);
-             EXPECT_TRUE(pic.Has(300, 380, Black, 1));
+             EXPECT_TRUE(pic.Has(300, 360, Black, 1));
              EXPECT_EQ(pic.Count(Black, QRect(502, 21, 447, 358)), 0);
              EXPECT_EQ(pic.Count(Blue), 0);
          }},
@@ -252,5 +253,42 @@ TEST(EffortsDiagram, EdgeRows)
         in.Show_M = r.showM;
         in.Show_V = r.showV;
         r.check(pic, EffortsDiagram::Tracer_Efforts(pic.p, in));
+    }
+}
+
+// A uniform moment (equal and opposite end moments) and a constant shear draw straight
+// lines of their own 0.05 H inside the frame, apart from the frame's grey lines.
+TEST(EffortsDiagram, AConstantMomentOrShearIsALineInsideTheFrame)
+{
+    Mod_Efforts::EffortsInput beam = Beam(Mod_Efforts::Support_AA);
+    beam.EndMoments = true;
+    beam.M1 = 1000.0;
+    beam.M2 = -1000.0;
+    Picture pic(1000, 400);
+    const Drawn d = Draw(pic, beam, true, false);
+    EXPECT_NEAR(d.out.Efforts_Mmax, 1000.0, 1e-3);
+    const int row = pic.Rows(500, Black).empty() ? -1 : pic.Rows(500, Black).front();
+    ASSERT_TRUE(row == 40 || row == 360) << row;
+    for (int x = 51; x <= 949; x += 7)
+        ASSERT_TRUE(pic.Has(x, row, Black, 0)) << x;
+    // The frame's lines stay grey from end to end (but where a grid line crosses).
+    for (int x = 51; x <= 949; x += 7) {
+        if ((x - 50) % 90 == 0)
+            continue;
+        EXPECT_TRUE(pic.Has(x, 20, Grey, 0)) << x;
+        EXPECT_TRUE(pic.Has(x, 380, Grey, 0)) << x;
+    }
+
+    std::vector<float> M(2 * NB + 1, 1.0f), V(2 * NB + 1, -4.0f);
+    EffortsDiagram::Inputs in;
+    in.NB = NB;
+    in.M = &M;
+    in.V = &V;
+    in.Show_M = in.Show_V = true;
+    Picture both(1000, 400);
+    EffortsDiagram::Tracer_Efforts(both.p, in);
+    for (int x = 51; x <= 949; x += 7) {
+        EXPECT_TRUE(both.Has(x, 360, Black, 0)) << x;
+        EXPECT_TRUE(both.Has(x, 40, Blue, 0)) << x;
     }
 }

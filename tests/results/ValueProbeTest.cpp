@@ -3,6 +3,13 @@
 // twips): 100 elements of 135 twips, x0 one element left of the first node at 750.
 #include "results/ValueProbe.h"
 
+#include "platform/PictureBox.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -68,4 +75,39 @@ TEST(ValueProbe, TheLabelGoesRightAndAboveOrFlipsAtTheFarEdges)
         const QPointF at = ValueProbe::Label_Place(row.x, row.y, label, picture, row.flip);
         EXPECT_EQ(at, QPointF(row.left, row.top)) << row.what;
     }
+}
+
+// The pointer leaving the picture, straight from a curve, takes the label away: no
+// move over the picture would tell it otherwise.
+TEST(ValueProbe, TheLabelGoesWhenThePointerLeavesThePicture)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto *picture = new PictureBox(&window);
+    picture->setGeometry(0, 0, 400, 200);
+    auto *below = new QWidget(&window);
+    below->setGeometry(0, 200, 400, 100);
+    QLabel *label = ValueProbe::New_Label(picture, QStringLiteral("Lbl_Probe"));
+    int moves = 0;
+    QObject::connect(picture, &PictureBox::MouseMove, picture, [&](int, int, double x, double y) {
+        ++moves;
+        ValueProbe::Show_Label(*label, *picture, picture->font(), QStringLiteral("M = 1250"), x, y, true);
+    });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QTest::mouseMove(picture, QPoint(200, 198));
+    QCoreApplication::processEvents();
+    ASSERT_GT(moves, 0);
+    ASSERT_TRUE(label->isVisible());
+    const int seen = moves;
+    QTest::mouseMove(below, QPoint(200, 5));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(moves, seen); // no move over the picture came
+    EXPECT_FALSE(label->isVisible());
+
+    // Back over the picture, the next move shows it again.
+    QTest::mouseMove(picture, QPoint(100, 100));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(label->isVisible());
 }

@@ -189,3 +189,32 @@ TEST(SectionDrawing, PropertiesModeShowsOnlyTheMessageFromAnEighthOfTheWidthAtMi
     EXPECT_LE(ink.bottom(), 150 + lineHeight);
     EXPECT_EQ(p->ForeColor, 0u);
 }
+
+// In a narrow picture the message wraps at its blanks: every line starts one eighth of
+// the width from the left and ends a sixteenth short of the right side.
+TEST(SectionDrawing, PropertiesMessageWrapsInsideANarrowPicture)
+{
+    for (const char *message : {"Section given by its properties: no drawing",
+                                "Section d\xc3\xa9\x66inie par ses propri\xc3\xa9t\xc3\xa9s : pas de dessin"}) {
+        SCOPED_TRACE(message);
+        Inputs in;
+        in.mode = Mode::Properties;
+        in.message = QString::fromUtf8(message);
+        PictureBox p;
+        p.resize(160, 300);
+        SectionDrawing::Draw_Section(p, in);
+        const QImage image = p.image();
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_GE(ink.left(), 20); // 160 / 8
+        EXPECT_LE(ink.left(), 22);
+        EXPECT_LT(ink.right(), 160 - 10);
+        EXPECT_GE(ink.top(), 150);
+        // More than one line: taller than one line of text.
+        EXPECT_GT(ink.height(), p.TextHeight(QStringLiteral("S")) / 15.0 * 1.5);
+    }
+}

@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,8 +21,54 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 using namespace WindowBuild;
 using Mod_Vorlix::UnitList;
+
+namespace {
+
+// Runs `once` after the first Show event of the widget it watches, from the event loop.
+class On_FirstShow final : public QObject {
+public:
+    On_FirstShow(QWidget *watched, std::function<void()> once) : QObject(watched), m_once(std::move(once))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && m_once) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, std::move(m_once), Qt::QueuedConnection);
+            m_once = nullptr;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_once;
+};
+
+// Keeps a widget no higher than it is wide (nor lower than its minimum height): its
+// width is set by the layout across, its height follows.
+class No_HigherThanWide final : public QObject {
+public:
+    explicit No_HigherThanWide(QWidget *watched) : QObject(watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            auto *w = static_cast<QWidget *>(watched);
+            const int most = std::max(w->width(), w->minimumHeight());
+            if (w->maximumHeight() != most)
+                w->setMaximumHeight(most);
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 QWidget *Frm_Vorlix::Build_PageBeam()
 {
@@ -80,7 +127,7 @@ QWidget *Frm_Vorlix::Build_PageBeam()
     gs->setColumnStretch(3, 1);
     left->addWidget(steel);
     left->addStretch(1);
-    columns->addLayout(left, 2);
+    columns->addLayout(left, 0);
 
     // Section
     QGroupBox *section = Cdr_Trad[3] = Frame(top, Indexed("Cdr_Trad", 3), "Section");
@@ -98,11 +145,17 @@ QWidget *Frm_Vorlix::Build_PageBeam()
     modeColumn->addWidget(Opt_Dimensions);
     modeColumn->addWidget(Opt_Properties);
     Img_Section = Picture(section, QStringLiteral("Img_Section"), 200, 240);
+    // The section's depth sets the drawing's scale: a picture no higher than wide shows
+    // a profile as wide as it is deep whole. Below it, what height is left over.
+    new No_HigherThanWide(Img_Section);
     modeColumn->addWidget(Img_Section, 1);
+    modeColumn->addStretch(0);
     gx->addLayout(modeColumn, 0, 0);
     gx->addWidget(Build_SectionPanels(section), 0, 1);
     gx->setColumnStretch(0, 1);
-    columns->addWidget(section, 3);
+    // The beam and steel frames take the room they need, the section the rest: the
+    // picture beside the widest panel stays wide enough for a wide profile.
+    columns->addWidget(section, 1);
     pageLayout->addStretch(1);
     return page;
 }
@@ -280,5 +333,30 @@ QWidget *Frm_Vorlix::Build_SectionPanels(QWidget *parent)
     gt->setRowStretch(5, 1);
     m_sectionPanels->addWidget(prop);
 
+    new On_FirstShow(m_sectionPanels, [this] { Reserve_SectionPanelRoom(); });
     return Cdr_TabSection;
+}
+
+void Frm_Vorlix::Reserve_SectionPanelRoom()
+{
+    // A panel never shown counts its controls as hidden and asks for too little room:
+    // each panel and shape page is shown once, out of sight, then the one in front again.
+    const QSignalBlocker quietModes(m_sectionPanels);
+    QWidget *const mode = m_sectionPanels->currentWidget();
+    for (int i = 0; i < m_sectionPanels->count(); ++i) {
+        m_sectionPanels->setCurrentIndex(i);
+        if (m_sectionPanels->currentWidget() != Img_TabSection[2])
+            continue;
+        const QSignalBlocker quietShapes(Tab_Dim); // no change of shape is handled
+        const int shape = Tab_Dim->currentIndex();
+        for (int k = 0; k < Tab_Dim->count(); ++k)
+            Tab_Dim->setCurrentIndex(k);
+        Tab_Dim->setCurrentIndex(shape);
+        // The plate fields keep the room of the shape with both flanges.
+        Show_DimFields(1);
+        Img_DimSect->setMinimumSize(0, 0);
+        Img_DimSect->setMinimumSize(Img_DimSect->sizeHint());
+        Show_DimFields(shape);
+    }
+    m_sectionPanels->setCurrentWidget(mode);
 }

@@ -1,0 +1,154 @@
+// The default beam's pictures on a real X display as a user sees them, kept in the
+// build folder (tests/pictures, "whole-*.png") for a person to look at: the loads
+// picture with both end-moment arcs whole, the uniform moment's diagram with its M line
+// inside the frame, the section picture of HEB 400 after "By Dimensions" was shown,
+// and a probe's label gone once the pointer left the diagrams from the M line.
+#include "mainwindow/Frm_Vorlix.h"
+#include "core/Profile.h"
+#include "platform/PictureBox.h"
+#include "section/Frm_Section.h"
+#include "support/LanguageWindows.h"
+#include "support/UiFake.h"
+#include "support/ValueGuard.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Mod_Vorlix;
+
+const QString OutputDir = QStringLiteral(VORLIX_TEST_OUTPUT_DIR);
+
+// The window as the screen shows it, kept under `name`, and the part of it that is
+// `picture`'s drawing area.
+QImage Shot(QWidget *w, PictureBox *picture, const QString &name)
+{
+    w->repaint();
+    QCoreApplication::processEvents();
+    QTest::qWait(50); // the X server has the frame once the repaint has been flushed
+    const QImage screen = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(QDir().mkpath(OutputDir));
+    EXPECT_TRUE(screen.save(OutputDir + QStringLiteral("/whole-") + name + QStringLiteral(".png")));
+    const QRect inside = picture->contentsRect().translated(picture->mapTo(w, QPoint(0, 0)));
+    const qreal ratio = picture->devicePixelRatio();
+    return screen.copy(QRect(inside.topLeft() * ratio, inside.size() * ratio));
+}
+
+int Count(const QImage &image, QRgb colour, const QRect &area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.valid(x, y) && (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                ++n;
+    return n;
+}
+
+class WholeOnX : public ::testing::TestWithParam<const char *> {
+protected:
+    void SetUp() override
+    {
+        w = LanguageWindows::OpenMainWindow();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+    LanguageWindows::InLanguage language{GetParam()};
+    ScriptedUi ui;
+    TestSupport::ValueGuard<Type_Profile> profile{Profile, Profile};
+    std::unique_ptr<Frm_Vorlix> w;
+};
+
+TEST_P(WholeOnX, TheDefaultBeamsPicturesAndTheSectionAfterTheDimensions)
+{
+    const QString code = QLatin1String(GetParam());
+    const QRgb red = qRgb(0xC0, 0, 0), black = qRgb(0, 0, 0), grey = qRgb(0x80, 0x80, 0x80);
+
+    // Loading page: the end moments -100 and 100 of the default beam.
+    w->Tab_Vorlix->setCurrentIndex(2);
+    const QImage loads = Shot(w.get(), w->Img_Loads, code + QStringLiteral("-loads"));
+    const QRect all = loads.rect();
+    const int red_all = Count(loads, red, all);
+    EXPECT_GT(red_all, 0);
+    EXPECT_EQ(Count(loads, red, all.adjusted(2, 2, -2, -2)), red_all) << "an arc touches the border";
+    // Each arc's far side: red left of the beam's left end and right of its right end.
+    int beamLeft = 0;
+    while (beamLeft < loads.width() && loads.pixel(beamLeft, loads.height() / 2) != black)
+        ++beamLeft;
+    int beamRight = loads.width() - 1;
+    while (beamRight > 0 && loads.pixel(beamRight, loads.height() / 2) != black)
+        --beamRight;
+    EXPECT_GT(Count(loads, red, QRect(0, 0, beamLeft - 3, loads.height())), 0);
+    EXPECT_GT(Count(loads, red, QRect(beamRight + 4, 0, loads.width() - beamRight - 4, loads.height())), 0);
+
+    // The diagrams of the uniform moment: M a black line of its own inside the frame.
+    w->Chk_EffM->setChecked(true);
+    w->Cmd_RefreshMV_Click();
+    const QImage diagrams = Shot(w.get(), w->Img_Forces, code + QStringLiteral("-uniform-moment"));
+    const int W = diagrams.width(), H = diagrams.height();
+    int mRow = -1;
+    for (int y = 0; y < H && mRow < 0; ++y)
+        if (diagrams.pixel(W / 2, y) == black)
+            mRow = y;
+    ASSERT_GE(mRow, 0) << "no M line";
+    const int frameTop = int(0.05 * H), frameBottom = int(0.95 * H);
+    EXPECT_GT(std::min(std::abs(mRow - frameTop), std::abs(mRow - frameBottom)), 0.03 * H);
+    EXPECT_GT(Count(diagrams, black, QRect(int(0.06 * W), mRow, int(0.88 * W), 1)), 0.85 * W);
+    EXPECT_GT(Count(diagrams, grey, QRect(int(0.06 * W), frameTop - 1, int(0.88 * W), 3)), 0.85 * W);
+    EXPECT_GT(Count(diagrams, grey, QRect(int(0.06 * W), frameBottom - 1, int(0.88 * W), 3)), 0.85 * W);
+
+    // The probe on the M line shows its label; the pointer leaving the picture straight
+    // down from it takes the label away.
+    const QPoint onLine = QPoint(W / 2, mRow) / w->Img_Forces->devicePixelRatio()
+                          + w->Img_Forces->contentsRect().topLeft();
+    // The pointer itself moves (the X server tells the window).
+    QTest::mouseMove(w->Img_Forces, onLine);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lbl_Display_InfoMV->isVisible(); }, 5000));
+    Shot(w.get(), w->Img_Forces, code + QStringLiteral("-probe"));
+    const QPoint below = w->Img_Forces->mapTo(w.get(), QPoint(onLine.x(), w->Img_Forces->height() + 6));
+    QTest::mouseMove(w.get(), below);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w->Lbl_Display_InfoMV->isVisible(); }, 5000));
+
+    // HEB 400 from the catalogue after "By Dimensions" was shown.
+    w->Tab_Vorlix->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    const QSize before = w->Img_Section->size();
+    QTest::mouseClick(w->Opt_Dimensions, Qt::LeftButton, {}, QPoint(8, w->Opt_Dimensions->height() / 2));
+    QCoreApplication::processEvents();
+    QTest::mouseClick(w->Opt_Catalogue, Qt::LeftButton, {}, QPoint(8, w->Opt_Catalogue->height() / 2));
+    QCoreApplication::processEvents();
+    // HEB 400 chosen in the catalogue and transferred by its OK.
+    QTest::mouseClick(w->Cmd_Catalogue, Qt::LeftButton);
+    Frm_Section *catalogue = Frm_Section::Loaded();
+    ASSERT_NE(catalogue, nullptr);
+    catalogue->Lst_SectionSerie->setCurrentIndex(catalogue->Lst_SectionSerie->findText(QStringLiteral("HEB")));
+    catalogue->Lst_SectionNumber->setCurrentIndex(catalogue->Lst_SectionNumber->findText(QStringLiteral("400")));
+    ASSERT_EQ(catalogue->Lbl_SectionLabel->text(), QStringLiteral("HEB 400"));
+    QTest::mouseClick(catalogue->Cmd_Transfert, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(w->Lbl_SelectedProfile->text(), QStringLiteral("HEB 400"));
+    ASSERT_EQ(Profile.Profile_b, 30.0f);
+    EXPECT_EQ(w->Img_Section->size(), before);
+    const QImage section = Shot(w.get(), w->Img_Section, code + QStringLiteral("-heb400"));
+    for (int y = 0; y < section.height(); ++y)
+        for (int x : {0, 1, section.width() - 2, section.width() - 1})
+            ASSERT_NE(section.pixel(x, y), black) << x << "," << y;
+    EXPECT_GT(Count(section, black, section.rect()), 0);
+
+    QTest::mouseClick(w->Opt_Properties, Qt::LeftButton, {}, QPoint(8, w->Opt_Properties->height() / 2));
+    QCoreApplication::processEvents();
+    Shot(w.get(), w->Img_Section, code + QStringLiteral("-properties"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WholeOnX, ::testing::Values("UK", "FR"));
+
+} // namespace
