@@ -8,6 +8,7 @@
 
 #include "engine/DirectDataFile.h"
 #include "engine/ErrCodes.h"
+#include "engine/Mod_Eigen_Lanczos.h"
 #include "engine/Mod_Eigen_Vector.h"
 #include "engine/Mod_StabMat.h"
 #include "engine/ProfileMatrix.h"
@@ -121,6 +122,46 @@ Solver_Outcome Solve_VectorIteration(PackedMatrix &K, PackedMatrix &G, int n, co
     return out;
 }
 
+// Whether a vector iteration that ended with this status may be taken up by the
+// Lanczos process: the iteration did not settle (its limit, no sign to read, still
+// negative after its shifts). A K that is not positive definite, bad settings and
+// values that are not finite are verdicts, not a failure to settle.
+bool Settles_Elsewhere(int status)
+{
+    return status == Mod_Eigen::Status_IterationLimit || status == Mod_Eigen::Status_NoSign ||
+           status == Mod_Eigen::Status_NegativeOnly;
+}
+
+// The vector iteration did not reach the lowest critical factor: shift-and-invert
+// Lanczos on the beam's own K and G (Mod_Eigen::Lowest_Critical), whose result stands
+// only with the sign count's proof, a bracket [Mu, Up] within the tolerance. On a
+// stop, Mu is the largest factor the sign count found stable. Returns false, s
+// unchanged, when it found nothing either; NonFinite is set for a value that is not
+// a finite number.
+bool Solve_Lanczos(const PackedMatrix &K, const PackedMatrix &G, const Type_SolveOptions &options,
+                   EngineObserver &observer, Solver_Outcome &s, bool &nonFinite)
+{
+    Mod_Eigen::LanczosResult l = Mod_Eigen::Lowest_Critical(K, G, options.Tolerance, observer, s.LastCount);
+    nonFinite = l.NonFinite;
+    if (l.NonFinite || (!l.Found && !l.Stopped)) return false;
+    s.Solved = true;
+    s.Stopped = l.Stopped;
+    s.Status = Err_None;
+    s.Message.clear();
+    s.Warning.clear();
+    s.LastCount += l.Steps;
+    s.ModeRaw.clear();
+    if (l.Stopped) {
+        s.Mu = l.Stable;
+        s.Up = 0.0;
+        return true;
+    }
+    s.Mu = l.Low;
+    s.Up = l.Up;
+    if (!options.Batch) s.ModeRaw = std::move(l.Mode);
+    return true;
+}
+
 // Method 2. As above; the mode is all zero when Options.Batch is set or when the mode
 // system did not factorise. A stop before any trial above 0 was found stable leaves
 // no value, and counts as stopped too.
@@ -214,6 +255,14 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
         }
     }
 
+    // A vector iteration that did not settle is taken up by the Lanczos process.
+    bool proven = false; // the result's bracket is proven by the sign count
+    if (vector && !s.Solved && Settles_Elsewhere(s.Status)) {
+        bool nonFinite = false;
+        proven = Solve_Lanczos(K, G, options, observer, s, nonFinite) && !s.Stopped;
+        if (nonFinite) return Fail(Err_Solving, Txt_SolvingFailed, result);
+    }
+
     // No buckling up to 1000 (or none at all) stands only where it is certain there;
     // otherwise a certainly unstable factor below is looked for, as for a result.
     std::string accuracy;
@@ -244,12 +293,17 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
         // stable, that is, below the critical factor (a vector iteration's estimate may
         // lie above it).
         if (!Stable_At(K, G, s.Mu)) s.Mu = 0.0;
-    } else if (vector && !checked) {
+    } else if (vector && !checked && !proven) {
         // The vector iteration's estimate may lie above the critical factor: a
         // converged run must have found the lowest one, which is then brought to a
-        // lower bound within the tolerance.
-        if (!Confirm_LowestCritical(K, G, s.Mu, options.Tolerance, &s.Up))
-            return Fail(Err_Solving, Msg_Text(Msg_NotLowest, Txt_NotLowest), result);
+        // lower bound within the tolerance. Otherwise the Lanczos process looks for it.
+        if (!Confirm_LowestCritical(K, G, s.Mu, options.Tolerance, &s.Up)) {
+            bool nonFinite = false;
+            const bool found = Solve_Lanczos(K, G, options, observer, s, nonFinite);
+            if (nonFinite) return Fail(Err_Solving, Txt_SolvingFailed, result);
+            if (!found) return Fail(Err_Solving, Msg_Text(Msg_NotLowest, Txt_NotLowest), result);
+            if (s.Stopped && !Stable_At(K, G, s.Mu)) s.Mu = 0.0;
+        }
     }
     if (!s.Stopped && !checked) {
         // The bracket of the result, checked on certain verdicts: where the rounding of
