@@ -228,6 +228,25 @@ SignCount Count_Negatives(const PackedMatrix &K, const PackedMatrix &G, double m
     return c;
 }
 
+bool Inverse_Iteration(const ProfileMatrix &P, const PackedMatrix &G, std::vector<double> &x, int steps)
+{
+    const int n = G.Order();
+    if (P.n != n || x.size() < static_cast<std::size_t>(n) + 1) return false;
+    std::vector<double> y(static_cast<std::size_t>(n) + 1, 0.0);
+    for (int s = 0; s < steps; ++s) {
+        BandProduct(G, x, y, -1.0, false);
+        Mod_StabMat::Solve_Sky(P, y);
+        double largest = 0.0;
+        for (int i = 1; i <= n; ++i) {
+            if (!std::isfinite(y[i])) return false;
+            largest = std::max(largest, std::fabs(y[i]));
+        }
+        if (!(largest > 0.0)) return false;
+        for (int i = 1; i <= n; ++i) x[i] = y[i] / largest;
+    }
+    return true;
+}
+
 bool Tridiagonal_Eigen(std::vector<double> &d, std::vector<double> e, int m, std::vector<double> &z)
 {
     d.resize(static_cast<std::size_t>(m));
@@ -283,7 +302,7 @@ bool Tridiagonal_Eigen(std::vector<double> &d, std::vector<double> e, int m, std
 }
 
 LanczosResult Lowest_Critical(const PackedMatrix &K, const PackedMatrix &G, double tol, EngineObserver &observer,
-                              long count)
+                              long count, double maxMu)
 {
     LanczosResult r;
     const int n = K.Order();
@@ -319,6 +338,16 @@ LanczosResult Lowest_Critical(const PackedMatrix &K, const PackedMatrix &G, doub
         }
     };
 
+    if (maxMu > 0.0) {
+        const int v = stable(maxMu);
+        if (r.NonFinite) return r;
+        if (v == 1) {
+            r.NoneBelow = true;
+            return r;
+        }
+        if (v == 0) hi = maxMu;
+    }
+
     for (r.Runs = 1; r.Runs <= Max_Runs; ++r.Runs) {
         Run run = Lanczos(K, G, sigma, start, tol, observer, count + r.Steps, P);
         r.Steps += run.Steps;
@@ -330,6 +359,7 @@ LanczosResult Lowest_Critical(const PackedMatrix &K, const PackedMatrix &G, doub
         if (run.Stopped) {
             r.Stopped = true;
             r.Stable = lo;
+            r.Mode = std::move(run.Vector);
             return r;
         }
         if (!(run.Theta > 0.0)) return r; // no positive factor in sight
@@ -375,6 +405,7 @@ LanczosResult Lowest_Critical(const PackedMatrix &K, const PackedMatrix &G, doub
         if (Mod_Vorlix::StopProcess) {
             r.Stopped = true;
             r.Stable = lo;
+            r.Mode = std::move(run.Vector);
             return r;
         }
     }

@@ -48,6 +48,7 @@ struct LanczosResult {
     // Low / Up >= 1 - tol.
     bool Found = false;
     bool Stopped = false;   // the stop request ended the runs
+    bool NoneBelow = false; // K + maxMu G has no negative pivot: no factor up to maxMu
     bool NonFinite = false; // a value that is not a finite number
     double Estimate = 0.0;  // the Ritz value of the last run (two-sided), 0 when none
     double Low = 0.0, Up = 0.0;
@@ -55,7 +56,7 @@ struct LanczosResult {
     // lower bound, 0 when none above 0 was).
     double Stable = 0.0;
     // The buckling mode at the estimate, positions 1..n (index 0 unused), in the
-    // model's DOFs, not normalised; empty unless Found.
+    // model's DOFs, not normalised; on a stop the current vector; empty otherwise.
     std::vector<double> Mode;
     int Runs = 0;    // Lanczos runs (shifts)
     long Steps = 0;  // Lanczos steps of all runs
@@ -65,10 +66,21 @@ struct LanczosResult {
 // within tol (> 0) by shift-and-invert Lanczos and proven by the sign count. Each
 // check of a run's convergence reports observer.ShowIteration(count + steps so far,
 // the current estimate) and reads Mod_Vorlix::StopProcess. K and G are not changed.
-// Not Found (and not stopped): no positive factor came within reach of the runs, K
-// was not positive definite, or a value was not finite.
+// With maxMu > 0 only factors up to maxMu are looked for: NoneBelow when K + maxMu G
+// has no negative pivot. Not Found (and not stopped): no positive factor came within
+// reach of the runs, K was not positive definite, or a value was not finite.
 LanczosResult Lowest_Critical(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::PackedMatrix &G, double tol,
-                              EngineObserver &observer, long count = 0);
+                              EngineObserver &observer, long count = 0, double maxMu = 0.0);
+
+// Inverse iteration at a factor s below the critical factor: steps times
+// x := (K + s G)^-1 (-G) x, scaled to a largest component of magnitude 1, with P the
+// L D L^T factors of K + s G (Factor_Sky, every pivot positive). Each step reduces
+// the other modes' share by (mu_cr - s) / (mu_k - s) at least: with s a lower bound
+// of mu_cr within the tolerance, one or two steps make the mode as accurate as the
+// data allow. x holds positions 1..n (index 0 unused). Returns false when a step
+// gives a zero or non-finite vector (x then holds the last good step).
+bool Inverse_Iteration(const Mod_StabMat::ProfileMatrix &P, const Mod_Vorlix::PackedMatrix &G,
+                       std::vector<double> &x, int steps);
 
 // Eigenvalues and eigenvectors of the symmetric tridiagonal matrix of order m with
 // diagonal d[0..m-1] and off-diagonal e[0..m-2] (e[i] joins i and i+1), by the

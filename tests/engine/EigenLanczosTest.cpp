@@ -157,13 +157,17 @@ TEST(LowestCritical, StopGivesOnlyAFactorFoundStable)
 
 class LanczosFallback : public SolveMcrFixture {
 protected:
-    // Solves by both methods; both must give a result agreeing within 2 x the
-    // tolerance, and the same mode (normalised, up to its sign) within 1E-3 at every
-    // DOF. Returns whether the vector iteration alone failed on the beam.
-    bool ExpectAgreement(const DirectData &d, bool compareModes)
+    // Solves by both methods at the options' tolerance (1E-4): both must give a
+    // result, agreeing within 2 x the tolerance. The vector iteration's mode must
+    // agree with the bisection's (normalised, up to its sign) within 1E-3 at every
+    // DOF. The bisection's mode comes from a solve at a tolerance of 1E-7: its error
+    // grows with the distance of its factor below the critical one (at 1E-4 it is
+    // 0.06 on the continuous restraint). Returns whether the vector iteration alone
+    // fails on the beam.
+    bool ExpectAgreement(const DirectData &d)
     {
         Type_SolveOptions o;
-        Type_SolverResult bisection, vector;
+        Type_SolverResult bisection, vector, reference;
         o.Method = Method_Bisection;
         EXPECT_EQ(Solve(d, bisection, o), 0) << Msg_Error;
         o.Method = Method_VectorIteration;
@@ -172,18 +176,23 @@ protected:
         EXPECT_EQ(vector.Warning, "");
         EXPECT_EQ(vector.MuWarning, "");
         EXPECT_NEAR(vector.mu_cr / bisection.mu_cr, 1.0, 2.0 * o.Tolerance);
-        if (compareModes) {
-            ExpectNormalised(vector.Mode);
-            EXPECT_EQ(vector.Mode.size(), bisection.Mode.size());
-            double dot = 0.0;
-            for (std::size_t j = 1; j < vector.Mode.size() && j < bisection.Mode.size(); ++j)
-                dot += vector.Mode[j] * bisection.Mode[j];
-            const double sign = dot < 0 ? -1.0 : 1.0;
-            double gap = 0.0;
-            for (std::size_t j = 1; j < vector.Mode.size() && j < bisection.Mode.size(); ++j)
-                gap = std::max(gap, std::fabs(sign * vector.Mode[j] - bisection.Mode[j]));
-            EXPECT_LT(gap, 1E-3);
-        }
+
+        Type_SolveOptions tight;
+        tight.Method = Method_Bisection;
+        tight.Tolerance = 1E-7;
+        tight.MaxIterations = 200;
+        EXPECT_EQ(Solve(d, reference, tight), 0) << Msg_Error;
+        ExpectNormalised(vector.Mode);
+        EXPECT_EQ(vector.Mode.size(), reference.Mode.size());
+        double dot = 0.0;
+        for (std::size_t j = 1; j < vector.Mode.size() && j < reference.Mode.size(); ++j)
+            dot += vector.Mode[j] * reference.Mode[j];
+        const double sign = dot < 0 ? -1.0 : 1.0;
+        double gap = 0.0;
+        for (std::size_t j = 1; j < vector.Mode.size() && j < reference.Mode.size(); ++j)
+            gap = std::max(gap, std::fabs(sign * vector.Mode[j] - reference.Mode[j]));
+        EXPECT_LT(gap, 1E-3);
+
         Model m = Assemble(d);
         NullObserver quiet;
         return Mod_Eigen::EIGEN(m.K, m.G, m.K.Order(), o.Tolerance, o.MaxIterations, quiet).Status != 0;
@@ -198,7 +207,7 @@ TEST_F(LanczosFallback, BothMethodsAgreeOnBeamsRestrainedAtOneFlange)
     int failedAlone = 0;
     {
         SCOPED_TRACE("continuous restraint");
-        EXPECT_TRUE(ExpectAgreement(continuous, true));
+        EXPECT_TRUE(ExpectAgreement(continuous));
     }
     // NB, span, ends, load, psi, sign, point load, restraints: abscissa ratios and
     // their flange (+1 top, -1 bottom), rigid or a spring
@@ -242,7 +251,7 @@ TEST_F(LanczosFallback, BothMethodsAgreeOnBeamsRestrainedAtOneFlange)
             b.Stiffness[k] = row.stiffness;
         }
         SCOPED_TRACE(Describe(b));
-        if (ExpectAgreement(Build(b), true)) ++failedAlone;
+        if (ExpectAgreement(Build(b))) ++failedAlone;
     }
     // the table holds beams on which the iteration alone fails
     EXPECT_GE(failedAlone, 3);
