@@ -18,7 +18,7 @@ constexpr int Check_Every = 5;
 // Runs (shifts) at most.
 constexpr int Max_Runs = 8;
 // Halvings of a bracket in search of a stable shift.
-constexpr int Max_Halvings = 60;
+constexpr int Max_Halvings = 200;
 // A run has converged when the residual of its Ritz pair is below this share of the
 // tolerance (relative to the Ritz value): the estimate is then far closer to the
 // critical factor than the tolerance, and its vector close to the mode.
@@ -61,10 +61,9 @@ void StartVector(std::vector<double> &x, int n, std::uint64_t seed)
     }
 }
 
-// One Lanczos run at the shift sigma: B = K + sigma G (factorised in P), the operator
-// T = B^-1 (-G), self-adjoint in the inner product x^T B y.
+// One Lanczos run at the shift sigma: B = K + sigma G, factorised in P (every pivot
+// positive), the operator T = B^-1 (-G), self-adjoint in the inner product x^T B y.
 struct Run {
-    bool Factored = false;
     bool Converged = false;
     bool Stopped = false;
     bool NonFinite = false;
@@ -74,16 +73,11 @@ struct Run {
     int Steps = 0;
 };
 
-Run Lanczos(const PackedMatrix &K, const PackedMatrix &G, double sigma, const std::vector<double> &start,
-            double tol, EngineObserver &observer, long count, ProfileMatrix &P)
+Run Lanczos(const PackedMatrix &K, const PackedMatrix &G, double sigma, const ProfileMatrix &P,
+            const std::vector<double> &start, double tol, EngineObserver &observer, long count)
 {
     Run run;
     const int n = K.Order();
-    Mod_StabMat::Build_StabMat(K, G, sigma, P);
-    const Mod_StabMat::FactorResult f = Mod_StabMat::Factor_Sky(P, 0.0, false);
-    if (f.State == Mod_StabMat::PivotState::NonFinite) run.NonFinite = true;
-    if (f.State != Mod_StabMat::PivotState::Positive) return run;
-    run.Factored = true;
 
     const std::size_t size = static_cast<std::size_t>(n) + 1;
     const int steps = std::min(n, Max_Steps);
@@ -312,30 +306,43 @@ LanczosResult Lowest_Critical(const PackedMatrix &K, const PackedMatrix &G, doub
     // What the sign count has told: K + lo G has no negative pivot (K itself, at 0),
     // K + hi G one at least (hi 0: none known).
     double lo = 0.0, hi = 0.0;
-    double sigma = 0.0;
-    std::vector<double> start(static_cast<std::size_t>(n) + 1, 0.0);
+    std::vector<double> start(static_cast<std::size_t>(n) + 1, 0.0), vector;
     StartVector(start, n, 1);
-    // Whether mu has no negative pivot (1), one at least (0), or no count (-1).
+    // Whether mu has no negative pivot (1), one at least (0), or no count (-1: a
+    // pivot of exactly 0).
     auto stable = [&](double mu) {
         const SignCount c = Count_Negatives(K, G, mu, P);
         if (c.NonFinite) r.NonFinite = true;
         if (!c.Valid) return -1;
         return c.Negatives == 0 ? 1 : 0;
     };
-    // A new shift: the bracket [lo, hi] halved until its middle has no negative
-    // pivot. With lo >= 0 the shift lies above half the critical factor, so the
-    // critical factor's theta dominates the next run.
-    auto newShift = [&]() {
-        for (int h = 0; h < Max_Halvings && hi > lo; ++h) {
+    // Narrows [lo, hi] by halving: until its middle has no negative pivot (a new
+    // shift), or until it lies within the tolerance (the end). A middle without a
+    // count is taken as an upper end; the end's upper end must have a count.
+    auto halve = [&](bool toTolerance) {
+        for (int h = 0; h < Max_Halvings && hi > lo && !r.NonFinite; ++h) {
+            if (toTolerance && lo / hi >= 1.0 - tol) break;
             const double s = 0.5 * (lo + hi);
-            const int v = stable(s);
-            if (r.NonFinite) return;
-            if (v == 1) {
+            if (stable(s) == 1) {
                 lo = s;
-                return;
+                if (!toTolerance) return;
+            } else {
+                hi = s;
             }
-            hi = s; // a negative pivot, or an exact zero: not below the critical factor
         }
+    };
+    // The bracket the sign count has found, halved to the tolerance, as the result:
+    // where the runs could not go on (round-off of data too ill-conditioned for
+    // them), the count still locates the factor, as the bisection does.
+    auto byCount = [&]() {
+        if (!(lo > 0.0 && hi > lo)) return r;
+        halve(true);
+        if (r.NonFinite || !(lo / hi >= 1.0 - tol) || stable(hi) != 0 || stable(lo) != 1) return r;
+        r.Found = true;
+        r.Low = lo;
+        r.Up = hi;
+        r.Mode = std::move(vector);
+        return r;
     };
 
     if (maxMu > 0.0) {
@@ -345,27 +352,30 @@ LanczosResult Lowest_Critical(const PackedMatrix &K, const PackedMatrix &G, doub
             r.NoneBelow = true;
             return r;
         }
-        if (v == 0) hi = maxMu;
+        hi = maxMu;
     }
 
     for (r.Runs = 1; r.Runs <= Max_Runs; ++r.Runs) {
-        Run run = Lanczos(K, G, sigma, start, tol, observer, count + r.Steps, P);
+        const double sigma = lo;
+        // The shift's factorisation, the same that found it stable (K itself at 0).
+        if (stable(sigma) != 1) return r.NonFinite ? r : byCount();
+        Run run = Lanczos(K, G, sigma, P, start, tol, observer, count + r.Steps);
         r.Steps += run.Steps;
+        if (!run.Vector.empty()) vector = run.Vector;
         if (run.NonFinite) {
             r.NonFinite = true;
             return r;
         }
-        if (!run.Factored) return r; // K (or a shift found stable) not positive definite
-        if (run.Stopped) {
+        if (run.Stopped || Mod_Vorlix::StopProcess) {
             r.Stopped = true;
             r.Stable = lo;
-            r.Mode = std::move(run.Vector);
+            r.Mode = std::move(vector);
             return r;
         }
-        if (!(run.Theta > 0.0)) return r; // no positive factor in sight
+        if (!(run.Theta > 0.0)) return byCount(); // no positive factor in sight of the run
         const double mu = sigma + 1.0 / run.Theta;
         r.Estimate = mu;
-        // The largest Ritz value lies below the largest theta: mu is above the
+        // The largest Ritz value lies below the largest theta: mu lies above the
         // critical factor but for round-off.
         if (run.Converged) {
             const double low = mu * (1.0 - quarter), up = mu * (1.0 + quarter);
@@ -379,38 +389,32 @@ LanczosResult Lowest_Critical(const PackedMatrix &K, const PackedMatrix &G, doub
                     r.Found = true;
                     r.Low = low;
                     r.Up = up;
-                    r.Mode = std::move(run.Vector);
+                    r.Mode = std::move(vector);
                     return r;
                 }
-                if (atUp == 1) lo = up;
-            } else if (atLow == 0) {
+                if (atUp == 1) lo = std::max(lo, up);
+                else hi = hi > 0.0 ? std::min(hi, up) : up;
+            } else {
                 hi = hi > 0.0 ? std::min(hi, low) : low; // critical factors below: missed
             }
         } else {
             const int atMu = stable(mu);
             if (r.NonFinite) return r;
-            if (atMu == 0) hi = hi > 0.0 ? std::min(hi, mu) : mu;
-            else if (atMu == 1) lo = std::max(lo, mu);
+            if (atMu == 1) lo = std::max(lo, mu);
+            else hi = hi > 0.0 ? std::min(hi, mu) : mu;
         }
-        if (hi > 0.0) newShift();
+        if (hi > 0.0 && lo >= hi) return byCount();
+        if (hi > 0.0) halve(false);
         if (r.NonFinite) return r;
-        if (hi > 0.0 && lo >= hi) return r;
-        sigma = lo;
         // The next run starts from this one's vector, with a little of every mode.
         StartVector(start, n, static_cast<std::uint64_t>(r.Runs) + 1);
         double largest = 0.0;
-        for (int i = 1; i <= n; ++i) largest = std::max(largest, std::fabs(run.Vector.empty() ? 0.0 : run.Vector[i]));
+        for (int i = 1; i <= n && !vector.empty(); ++i) largest = std::max(largest, std::fabs(vector[i]));
         if (largest > 0.0)
-            for (int i = 1; i <= n; ++i) start[i] = run.Vector[i] + 1E-2 * largest * start[i];
-        if (Mod_Vorlix::StopProcess) {
-            r.Stopped = true;
-            r.Stable = lo;
-            r.Mode = std::move(run.Vector);
-            return r;
-        }
+            for (int i = 1; i <= n; ++i) start[i] = vector[i] + 1E-2 * largest * start[i];
     }
     r.Runs = Max_Runs;
-    return r;
+    return byCount();
 }
 
 } // namespace Mod_Eigen

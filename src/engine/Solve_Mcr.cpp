@@ -337,7 +337,6 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
     // within the tolerance. Where it did not, or did not settle at all, the Lanczos
     // process looks for the lowest factor up to 1000, as far as the bisection looks.
     const double maxUp = 1000.0;
-    bool proven = false; // the result's bracket is proven by the sign count
     if (vector && !s.Stopped) {
         bool nonFinite = false, notLowest = false;
         if (s.Solved) {
@@ -354,7 +353,6 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
             } else if (l == Lanczos_Outcome::NotFound && notLowest) {
                 return Fail(Err_Solving, Msg_Text(Msg_NotLowest, Txt_NotLowest), result);
             }
-            proven = l == Lanczos_Outcome::Found;
         }
     }
 
@@ -400,9 +398,8 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
         if (b.Searched && !b.Within(options.Tolerance)) accuracy = Txt_MuInaccurate(b.Low, b.Up);
         s.Mu = b.Low;
     }
-    // The vector iteration's mode is refined at the result's lower bound (the
-    // Lanczos process's is accurate as it stands).
-    if (vector && !proven && s.Mu > 0.0) Refine_Mode(K, G, s.Mu, s.AtLow, s.ModeRaw);
+    // The mode is refined at the result's lower bound.
+    if (vector && s.Mu > 0.0) Refine_Mode(K, G, s.Mu, s.AtLow, s.ModeRaw);
     // The last value shown is the result.
     if (vector && s.Mu > 0.0) observer.ShowIteration(s.LastCount, s.Mu);
 
