@@ -226,7 +226,8 @@ bool Inverse_Iteration(const ProfileMatrix &P, const PackedMatrix &G, std::vecto
 {
     const int n = G.Order();
     if (P.n != n || x.size() < static_cast<std::size_t>(n) + 1) return false;
-    std::vector<double> y(static_cast<std::size_t>(n) + 1, 0.0);
+    static thread_local std::vector<double> y;
+    y.assign(static_cast<std::size_t>(n) + 1, 0.0);
     for (int s = 0; s < steps; ++s) {
         BandProduct(G, x, y, -1.0, false);
         Mod_StabMat::Solve_Sky(P, y);

@@ -193,7 +193,14 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
             ++r.Iterations;
             observer.ShowIteration(it, lambda);
             r.LastIteration = it;
-            MatVec_Sparse(val, pos, r.TermCount, x, n, y);
+            // y = (-G) x, as MatVec_Sparse forms it, from the listed rows and columns
+            std::fill(y.begin(), y.end(), 0.0);
+            for (long k = 1; k <= r.TermCount; ++k) {
+                const int row = termRow[static_cast<std::size_t>(k)], c = termCol[static_cast<std::size_t>(k)];
+                const double v = val[static_cast<std::size_t>(k)];
+                y[row] += v * x[c];
+                if (c != row) y[c] += v * x[row];
+            }
             SolveFactored(K, y, z);
             if (sigma != 0.0)
                 for (int i = 1; i <= n; ++i) y[i] -= sigma * x[i];

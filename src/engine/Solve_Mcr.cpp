@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -94,9 +95,11 @@ struct Solver_Outcome {
     long LastCount = 0;    // the count of the solver's last progress report
 };
 
-// The vector iteration's own copies of K and G, which it overwrites, kept like the
-// global matrices from one computation to the next.
+// The vector iteration's own copies of K and G, which it overwrites, and the
+// factorisations of K + mu G that its checks make, kept like the global matrices
+// from one computation to the next.
 PackedMatrix K_Work, G_Work;
+Mod_StabMat::Factored Vector_AtZero, Vector_AtLow, Vector_AtUp, Vector_Trial;
 
 // Method 1, vector iteration (Mod_Eigen::EIGEN), on copies of K and G. The raw mode
 // comes back in the model's DOFs (restraint heights still folded in), not normalised
@@ -109,6 +112,7 @@ Solver_Outcome Solve_VectorIteration(const PackedMatrix &K, const PackedMatrix &
 {
     K_Work = K;
     G_Work = G;
+    Vector_AtLow.Mu = Vector_AtUp.Mu = -1.0;
     Mod_Eigen::EigenResult r =
         Mod_Eigen::EIGEN(K_Work, G_Work, n, options.Tolerance, options.MaxIterations, observer, 0, false);
     Solver_Outcome out;
@@ -137,21 +141,21 @@ Mod_StabMat::PivotState Factor_At(const PackedMatrix &K, const PackedMatrix &G, 
 }
 
 // Whether the vector iteration's estimate s.Mu lies next to the lowest critical
-// factor: K + mu G positive definite below it and not above it, first a tolerance
-// either side, then four times as far each step, at most max(1 %, 10 tolerances) (an
+// factor: K + mu G positive definite below it and not above it, first half the
+// tolerance either side (within the tolerance of each other), then four times as far
+// each step, at most max(1 %, 10 tolerances) (an
 // eigenvalue of a higher mode, or a value that is no eigenvalue at all, fails). Any
 // such bracket holds the lowest factor, and is halved down to the tolerance; s.Mu
 // becomes its stable end, a lower bound like the bisection's, s.Up its unstable end,
-// and s.AtLow, s.AtUp keep their factorisations. nonFinite is set for a factor that
-// is not a finite number.
+// and Vector_AtLow, Vector_AtUp keep their factorisations. nonFinite is set for a
+// factor that is not a finite number.
 bool Bracket_Lowest(const PackedMatrix &K, const PackedMatrix &G, double tol, Solver_Outcome &s, bool &nonFinite)
 {
     using Mod_StabMat::PivotState;
     const double mu = s.Mu, widest = std::max(1E-2, 10.0 * tol);
-    if (!(mu > 0.0) || !std::isfinite(mu) || !(tol > 0.0)) return false;
-    Mod_StabMat::Factored trial;
-    Mod_StabMat::Factored &low = s.AtLow, &up = s.AtUp;
+    Mod_StabMat::Factored &trial = Vector_Trial, &low = Vector_AtLow, &up = Vector_AtUp;
     low.Mu = up.Mu = -1.0;
+    if (!(mu > 0.0) || !std::isfinite(mu) || !(tol > 0.0)) return false;
     auto factor = [&](double m) {
         const PivotState state = Factor_At(K, G, m, trial);
         if (state == PivotState::NonFinite) nonFinite = true;
@@ -159,11 +163,11 @@ bool Bracket_Lowest(const PackedMatrix &K, const PackedMatrix &G, double tol, So
         else if (up.Mu < 0.0 || m < up.Mu) std::swap(trial, up);
         return state;
     };
-    for (double d = tol;; d = std::min(4.0 * d, widest)) {
+    for (double d = tol / 2.0;; d = std::min(4.0 * d, widest)) {
         if (factor(mu * (1.0 - d)) == PivotState::Positive) break;
         if (nonFinite || d >= widest) return false;
     }
-    for (double d = tol; up.Mu < 0.0; d = std::min(4.0 * d, widest)) {
+    for (double d = tol / 2.0; up.Mu < 0.0; d = std::min(4.0 * d, widest)) {
         factor(mu * (1.0 + d));
         if (nonFinite || (up.Mu < 0.0 && d >= widest)) return false;
     }
@@ -187,8 +191,7 @@ void Refine_Mode(const PackedMatrix &K, const PackedMatrix &G, double mu, Mod_St
     if (!(atMu.Mu == mu && atMu.Result.State == Mod_StabMat::PivotState::Positive) &&
         Factor_At(K, G, mu, atMu) != Mod_StabMat::PivotState::Positive)
         return;
-    std::vector<double> x = mode;
-    if (Mod_Eigen::Inverse_Iteration(atMu.P, G, x, 2)) mode = std::move(x);
+    Mod_Eigen::Inverse_Iteration(atMu.P, G, mode, 2);
 }
 
 // Whether a vector iteration that ended with this status may be taken up by the
@@ -231,7 +234,7 @@ Lanczos_Outcome Solve_Lanczos(const PackedMatrix &K, const PackedMatrix &G, doub
     s.LastCount += l.Steps;
     s.ModeRaw.clear();
     if (!options.Batch) s.ModeRaw = std::move(l.Mode);
-    s.AtLow.Mu = s.AtUp.Mu = -1.0;
+    Vector_AtLow.Mu = Vector_AtUp.Mu = -1.0;
     if (l.Stopped) {
         s.Mu = l.Stable;
         s.Up = 0.0;
@@ -319,7 +322,12 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
     // may pass where that trial fails, is always checked (its time allows it).
     const int unstableStatus = vector ? Err_EigenUnstable : Err_UnstableAtZero;
     if (vector || (!s.Solved && s.Status == unstableStatus)) {
-        switch (Mod_StabMat::Stability_Verdict(K, G, 0.0).Answer) {
+        // (the vector iteration's factorisation is kept for the next computation; the
+        // Choleski factor the iteration made does not serve: the terms it sets to zero
+        // spoil the check of its rounding)
+        if (vector) Factor_At(K, G, 0.0, Vector_AtZero);
+        switch ((vector ? Mod_StabMat::Stability_Verdict(K, G, Vector_AtZero)
+                        : Mod_StabMat::Stability_Verdict(K, G, 0.0)).Answer) {
         case Mod_StabMat::Verdict::Stable:
             // certainly positive definite, yet a factorisation failed on it
             if (!s.Solved && s.Status == unstableStatus) return Fail(Err_Solving, Txt_IllConditioned, result);
@@ -391,15 +399,16 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
         // a factorisation could have changed an answer, the bracket is searched again
         // on certain verdicts only, and a critical factor that cannot be located within
         // the tolerance comes with a warning.
-        const Mod_StabMat::CertainBracket b = Mod_StabMat::Certain_Bracket(
-            K, G, s.Mu, s.Up, options.Tolerance, std::max(maxUp, 16.0 * s.Up), &s.AtLow, &s.AtUp);
+        const Mod_StabMat::CertainBracket b =
+            Mod_StabMat::Certain_Bracket(K, G, s.Mu, s.Up, options.Tolerance, std::max(maxUp, 16.0 * s.Up),
+                                         vector ? &Vector_AtLow : &s.AtLow, vector ? &Vector_AtUp : &s.AtUp);
         if (b.NonFinite) return Fail(Err_Solving, Txt_SolvingFailed, result);
         if (!(b.Low > 0.0)) return Fail(Err_Solving, Txt_IllConditioned, result);
         if (b.Searched && !b.Within(options.Tolerance)) accuracy = Txt_MuInaccurate(b.Low, b.Up);
         s.Mu = b.Low;
     }
     // The mode is refined at the result's lower bound.
-    if (vector && s.Mu > 0.0) Refine_Mode(K, G, s.Mu, s.AtLow, s.ModeRaw);
+    if (vector && s.Mu > 0.0) Refine_Mode(K, G, s.Mu, Vector_AtLow, s.ModeRaw);
     // The last value shown is the result.
     if (vector && s.Mu > 0.0) observer.ShowIteration(s.LastCount, s.Mu);
 
