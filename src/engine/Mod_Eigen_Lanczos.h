@@ -19,7 +19,10 @@
 // on the residual of its Ritz pair; the sign count then decides: no negative pivot of
 // K + mu G a quarter of the tolerance below the estimate, and one at least a quarter
 // of the tolerance above it. Otherwise the run starts again from a shift found stable
-// by the sign count nearer the critical factor.
+// by the sign count nearer the critical factor (factorised by that same count). Where
+// the runs cannot go on (data too ill-conditioned for them), the sign count's own
+// bracket is halved to the tolerance, as the bisection would. The caller checks the
+// bracket once more on certain verdicts (Certain_Bracket).
 #pragma once
 
 #include <vector>
