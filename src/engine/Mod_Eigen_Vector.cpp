@@ -92,8 +92,37 @@ double Norm_Vector(const std::vector<double> &x, int n)
     return std::sqrt(s);
 }
 
+namespace {
+
+// The start vector's terms 1.1^i below the cap (i = 1..16; from 17 on the cap).
+const std::vector<double> &StartTerms()
+{
+    static const std::vector<double> terms = [] {
+        std::vector<double> t(1, 0.0);
+        for (int i = 1; std::pow(1.1, i) < Start_Cap; ++i) t.push_back(std::pow(1.1, i));
+        return t;
+    }();
+    return terms;
+}
+
+// Storage of the solver, kept from one call to the next.
+struct Workspace {
+    std::vector<std::int64_t> pos;
+    std::vector<double> val;
+    std::vector<int> termRow, termCol;
+    std::vector<double> x, y, z;
+};
+
+Workspace &Scratch()
+{
+    static thread_local Workspace w;
+    return w;
+}
+
+} // namespace
+
 EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxit, EngineObserver &observer,
-                  long icmax)
+                  long icmax, bool refine)
 {
     EigenResult r;
     r.Mode.assign(static_cast<std::size_t>(n > 0 ? n : 0) + 1, 0.0);
@@ -107,9 +136,14 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
 
     // Term list of -G, in increasing order of position, with each term's row and
     // column for the refinement.
-    std::vector<std::int64_t> pos(1, 0);
-    std::vector<double> val(1, 0.0);
-    std::vector<int> termRow(1, 0), termCol(1, 0);
+    Workspace &ws = Scratch();
+    std::vector<std::int64_t> &pos = ws.pos;
+    std::vector<double> &val = ws.val;
+    std::vector<int> &termRow = ws.termRow, &termCol = ws.termCol;
+    pos.assign(1, 0);
+    val.assign(1, 0.0);
+    termRow.assign(1, 0);
+    termCol.assign(1, 0);
     {
         const double *g = G.Data();
         long count = 0;
@@ -131,7 +165,7 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
     }
 
     // G keeps the unfactored K for the refinement; K becomes its factor.
-    CopyInto(K, G);
+    if (refine) CopyInto(K, G);
     observer.ShowComment(Text_Choleski);
     // Only a pivot that is not positive fails: a small one is a real stiffness (a
     // free tip's falls like (element length / span)^3), and a mechanism is
@@ -140,7 +174,12 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
         return Fail_Solver(std::move(r), Status_Unstable, Mod_Vorlix::Txt_EigenUnstable);
 
     observer.ShowComment(Text_Loops);
-    std::vector<double> x(n + 1, 0.0), y(n + 1, 0.0), z(n + 1, 0.0);
+    std::vector<double> &x = ws.x, &y = ws.y, &z = ws.z;
+    x.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    y.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    z.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    const std::vector<double> &terms = StartTerms();
+    const int grown = static_cast<int>(terms.size()) - 1;
     double sigma = 0.0;
     long capFactor = 1;
     double mu = 0.0;
@@ -148,13 +187,20 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
         ++r.Trials;
         double lambda = 0.0;
         long it = 0;
-        for (int i = 1; i <= n; ++i) x[i] = std::min(std::pow(1.1, i), Start_Cap);
+        for (int i = 1; i <= n; ++i) x[i] = i <= grown ? terms[static_cast<std::size_t>(i)] : Start_Cap;
         for (;;) { // iterations
             ++it;
             ++r.Iterations;
             observer.ShowIteration(it, lambda);
             r.LastIteration = it;
-            MatVec_Sparse(val, pos, r.TermCount, x, n, y);
+            // y = (-G) x, as MatVec_Sparse forms it, from the listed rows and columns
+            std::fill(y.begin(), y.end(), 0.0);
+            for (long k = 1; k <= r.TermCount; ++k) {
+                const int row = termRow[static_cast<std::size_t>(k)], c = termCol[static_cast<std::size_t>(k)];
+                const double v = val[static_cast<std::size_t>(k)];
+                y[row] += v * x[c];
+                if (c != row) y[c] += v * x[row];
+            }
             SolveFactored(K, y, z);
             if (sigma != 0.0)
                 for (int i = 1; i <= n; ++i) y[i] -= sigma * x[i];
@@ -201,6 +247,10 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
     r.MuCr = mu;
     std::vector<double> &mode = r.Mode;
     for (int i = 1; i <= n; ++i) mode[i] = y[i];
+    if (!refine) {
+        r.Status = Status_Result;
+        return r;
+    }
 
     // Refinement: solve K + mu_cr G with the largest component m held (the last of
     // equal magnitudes).

@@ -66,7 +66,7 @@ struct EigenResult {
 // The vector-iteration solver.
 //  K, G  packed elastic and geometric stiffness, both of order n. Neither keeps its
 //        contents: K receives its Choleski factor, G a copy of K and then the
-//        refinement matrix. Terms left of a row's start (RowStart) must be zero.
+//        refinement matrix (G is kept when refine is false). Terms left of a row's start (RowStart) must be zero.
 //  tol   relative change of the eigenvalue estimate that ends a trial (> 0);
 //        becomes 1E-4 after the first shift.
 //  maxit iterations per trial (>= 1); twice as many after the first shift.
@@ -91,8 +91,11 @@ struct EigenResult {
 //      finite number: Text_BadSettings or Text_NonFinite.
 // A failed refinement (a pivot of the refinement matrix <= 0) is not a failure: the
 // unrefined mode is returned with status 0 and Warning = Text_ModeInaccurate.
+// With refine false there is no refinement (the mode is the last iterate) and G keeps
+// its terms: a caller that refines the mode itself, with a factorisation of
+// K + mu G that it makes anyway, spares the second factorisation.
 EigenResult EIGEN(Mod_Vorlix::PackedMatrix &K, Mod_Vorlix::PackedMatrix &G, int n, double tol, long maxit,
-                  EngineObserver &observer, long icmax = 0);
+                  EngineObserver &observer, long icmax = 0, bool refine = true);
 
 // y = A x for the symmetric matrix A whose non-zero lower-triangle terms are listed
 // as values[k] at packed position positions[k], k = 1..count, in increasing order of

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <utility>
 #include <vector>
 
 #include "engine/DirectDataFile.h"
 #include "engine/ErrCodes.h"
+#include "engine/Mod_Eigen_Lanczos.h"
 #include "engine/Mod_Eigen_Vector.h"
 #include "engine/Mod_StabMat.h"
 #include "engine/ProfileMatrix.h"
@@ -97,16 +99,26 @@ struct Solver_Outcome {
     long LastCount = 0;    // the count of the solver's last progress report
 };
 
-// Method 1, vector iteration (Mod_Eigen::EIGEN), which overwrites K and G. The raw
-// mode comes back in the model's DOFs (restraint heights still folded in), not
-// normalised; it is dropped in a batch run, which shows no mode. A warning of the
-// solver (a mode that could not be refined) comes with it. A run that the stop
-// request ended counts as stopped whatever the solver then made of its unfinished
-// estimate (the driver decides what of it stands).
-Solver_Outcome Solve_VectorIteration(PackedMatrix &K, PackedMatrix &G, int n, const Type_SolveOptions &options,
-                                     EngineObserver &observer)
+// The vector iteration's own copies of K and G, which it overwrites, and the
+// factorisations of K + mu G that its checks make, kept like the global matrices
+// from one computation to the next.
+PackedMatrix K_Work, G_Work;
+Mod_StabMat::Factored Vector_AtZero, Vector_AtLow, Vector_AtUp, Vector_Trial;
+
+// Method 1, vector iteration (Mod_Eigen::EIGEN), on copies of K and G. The raw mode
+// comes back in the model's DOFs (restraint heights still folded in), not normalised
+// and not refined (the driver refines it with the factorisation of its bracket); it
+// is dropped in a batch run, which shows no mode. A run that the stop request ended
+// counts as stopped whatever the solver then made of its unfinished estimate (the
+// driver decides what of it stands).
+Solver_Outcome Solve_VectorIteration(const PackedMatrix &K, const PackedMatrix &G, int n,
+                                     const Type_SolveOptions &options, EngineObserver &observer)
 {
-    Mod_Eigen::EigenResult r = Mod_Eigen::EIGEN(K, G, n, options.Tolerance, options.MaxIterations, observer);
+    K_Work = K;
+    G_Work = G;
+    Vector_AtLow.Mu = Vector_AtUp.Mu = -1.0;
+    Mod_Eigen::EigenResult r =
+        Mod_Eigen::EIGEN(K_Work, G_Work, n, options.Tolerance, options.MaxIterations, observer, 0, false);
     Solver_Outcome out;
     out.Status = r.Status;
     out.Message = r.Message;
@@ -118,11 +130,123 @@ Solver_Outcome Solve_VectorIteration(PackedMatrix &K, PackedMatrix &G, int n, co
     }
     out.Solved = true;
     out.Mu = r.MuCr;
-    if (!options.Batch) {
-        out.ModeRaw = std::move(r.Mode);
-        out.Warning = r.Warning;
-    }
+    if (!options.Batch) out.ModeRaw = std::move(r.Mode);
     return out;
+}
+
+// Factorises K + mu G into f (Build_StabMat, Factor_Sky), for a verdict or a solve
+// that need not make it again.
+Mod_StabMat::PivotState Factor_At(const PackedMatrix &K, const PackedMatrix &G, double mu, Mod_StabMat::Factored &f)
+{
+    f.Mu = mu;
+    Mod_StabMat::Build_StabMat(K, G, mu, f.P);
+    f.Result = Mod_StabMat::Factor_Sky(f.P, 0.0, false);
+    return f.Result.State;
+}
+
+// Whether the vector iteration's estimate s.Mu lies next to the lowest critical
+// factor: K + mu G positive definite below it and not above it, first half the
+// tolerance either side (within the tolerance of each other), then four times as far
+// each step, at most max(1 %, 10 tolerances) (an
+// eigenvalue of a higher mode, or a value that is no eigenvalue at all, fails). Any
+// such bracket holds the lowest factor, and is halved down to the tolerance; s.Mu
+// becomes its stable end, a lower bound like the bisection's, s.Up its unstable end,
+// and Vector_AtLow, Vector_AtUp keep their factorisations. nonFinite is set for a
+// factor that is not a finite number.
+bool Bracket_Lowest(const PackedMatrix &K, const PackedMatrix &G, double tol, Solver_Outcome &s, bool &nonFinite)
+{
+    using Mod_StabMat::PivotState;
+    const double mu = s.Mu, widest = std::max(1E-2, 10.0 * tol);
+    Mod_StabMat::Factored &trial = Vector_Trial, &low = Vector_AtLow, &up = Vector_AtUp;
+    low.Mu = up.Mu = -1.0;
+    if (!(mu > 0.0) || !std::isfinite(mu) || !(tol > 0.0)) return false;
+    auto factor = [&](double m) {
+        const PivotState state = Factor_At(K, G, m, trial);
+        if (state == PivotState::NonFinite) nonFinite = true;
+        else if (state == PivotState::Positive) std::swap(trial, low);
+        else if (up.Mu < 0.0 || m < up.Mu) std::swap(trial, up);
+        return state;
+    };
+    for (double d = tol / 2.0;; d = std::min(4.0 * d, widest)) {
+        if (factor(mu * (1.0 - d)) == PivotState::Positive) break;
+        if (nonFinite || d >= widest) return false;
+    }
+    for (double d = tol / 2.0; up.Mu < 0.0; d = std::min(4.0 * d, widest)) {
+        factor(mu * (1.0 + d));
+        if (nonFinite || (up.Mu < 0.0 && d >= widest)) return false;
+    }
+    for (int t = 0; t < 200 && low.Mu / up.Mu < 1.0 - tol; ++t) {
+        factor(0.5 * (low.Mu + up.Mu));
+        if (nonFinite) return false;
+    }
+    s.Mu = low.Mu;
+    s.Up = up.Mu;
+    return true;
+}
+
+// The mode of the vector iteration refined at the lower bound mu of the critical
+// factor by inverse iteration, with the factorisation kept at mu when there is one.
+// A mode that cannot be refined (K + mu G not positive definite after all) is left as
+// it is.
+void Refine_Mode(const PackedMatrix &K, const PackedMatrix &G, double mu, Mod_StabMat::Factored &atMu,
+                 std::vector<double> &mode)
+{
+    if (mode.empty()) return;
+    if (!(atMu.Mu == mu && atMu.Result.State == Mod_StabMat::PivotState::Positive) &&
+        Factor_At(K, G, mu, atMu) != Mod_StabMat::PivotState::Positive)
+        return;
+    Mod_Eigen::Inverse_Iteration(atMu.P, G, mode, 2);
+}
+
+// Whether a vector iteration that ended with this status may be taken up by the
+// Lanczos process: the iteration did not settle (its limit, no sign to read, still
+// negative after its shifts). A K that is not positive definite, bad settings and
+// values that are not finite are verdicts, not a failure to settle.
+bool Settles_Elsewhere(int status)
+{
+    return status == Mod_Eigen::Status_IterationLimit || status == Mod_Eigen::Status_NoSign ||
+           status == Mod_Eigen::Status_NegativeOnly;
+}
+
+// What the Lanczos process made of a vector iteration that did not reach the lowest
+// critical factor.
+enum class Lanczos_Outcome {
+    Found,     // a bracket within the tolerance, proven by the sign count
+    Stopped,   // the stop request ended it
+    NoneBelow, // no critical factor up to maxUp: K + maxUp G has no negative pivot
+    NotFound,  // nothing either
+    NonFinite, // a value that is not a finite number
+};
+
+// The vector iteration did not reach the lowest critical factor: shift-and-invert
+// Lanczos on the beam's own K and G (Mod_Eigen::Lowest_Critical), whose result stands
+// only with the sign count's proof, a bracket [Mu, Up] within the tolerance, and only
+// up to maxUp. On a stop, Mu is the largest factor the sign count found stable. s is
+// changed only when Found or Stopped.
+Lanczos_Outcome Solve_Lanczos(const PackedMatrix &K, const PackedMatrix &G, double maxUp,
+                              const Type_SolveOptions &options, EngineObserver &observer, Solver_Outcome &s)
+{
+    Mod_Eigen::LanczosResult l = Mod_Eigen::Lowest_Critical(K, G, options.Tolerance, observer, s.LastCount, maxUp);
+    if (l.NonFinite) return Lanczos_Outcome::NonFinite;
+    if (l.NoneBelow) return Lanczos_Outcome::NoneBelow;
+    if (!l.Found && !l.Stopped) return Lanczos_Outcome::NotFound;
+    s.Solved = true;
+    s.Stopped = l.Stopped;
+    s.Status = Err_None;
+    s.Message.clear();
+    s.Warning.clear();
+    s.LastCount += l.Steps;
+    s.ModeRaw.clear();
+    if (!options.Batch) s.ModeRaw = std::move(l.Mode);
+    Vector_AtLow.Mu = Vector_AtUp.Mu = -1.0;
+    if (l.Stopped) {
+        s.Mu = l.Stable;
+        s.Up = 0.0;
+        return Lanczos_Outcome::Stopped;
+    }
+    s.Mu = l.Low;
+    s.Up = l.Up;
+    return Lanczos_Outcome::Found;
 }
 
 // Method 2. As above; the mode is all zero when Options.Batch is set or when the mode
@@ -194,9 +318,6 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
                       : Fail(Err_UnstableAtZero, Msg_UnstableAtZero, result);
     Solver_Outcome s = vector ? Solve_VectorIteration(K, G, n, options, observer)
                               : Solve_Bisection(K, G, n, options, observer);
-    // The vector iteration overwrote K and G: rebuild them for the checks below.
-    if (vector && Assemble_Model(beam, loads, K, G) != Assembly_Status::Done)
-        return Fail(Err_Solving, Txt_SolvingFailed, result);
 
     // Whether K itself is positive definite counts only where the rounding of a
     // factorisation cannot change the answer, the same for both methods; otherwise the
@@ -205,7 +326,12 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
     // may pass where that trial fails, is always checked (its time allows it).
     const int unstableStatus = vector ? Err_EigenUnstable : Err_UnstableAtZero;
     if (vector || (!s.Solved && s.Status == unstableStatus)) {
-        switch (Mod_StabMat::Stability_Verdict(K, G, 0.0).Answer) {
+        // (the vector iteration's factorisation is kept for the next computation; the
+        // Choleski factor the iteration made does not serve: the terms it sets to zero
+        // spoil the check of its rounding)
+        if (vector) Factor_At(K, G, 0.0, Vector_AtZero);
+        switch ((vector ? Mod_StabMat::Stability_Verdict(K, G, Vector_AtZero)
+                        : Mod_StabMat::Stability_Verdict(K, G, 0.0)).Answer) {
         case Mod_StabMat::Verdict::Stable:
             // certainly positive definite, yet a factorisation failed on it
             if (!s.Solved && s.Status == unstableStatus) return Fail(Err_Solving, Msg_Text(Msg_IllConditioned, Txt_IllConditioned), result);
@@ -218,11 +344,34 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
         }
     }
 
+    // The vector iteration's estimate may lie above the critical factor: a converged
+    // run must have found the lowest one, which is then brought to a lower bound
+    // within the tolerance. Where it did not, or did not settle at all, the Lanczos
+    // process looks for the lowest factor up to 1000, as far as the bisection looks.
+    const double maxUp = 1000.0;
+    if (vector && !s.Stopped) {
+        bool nonFinite = false, notLowest = false;
+        if (s.Solved) {
+            notLowest = !Bracket_Lowest(K, G, options.Tolerance, s, nonFinite);
+            if (nonFinite) return Fail(Err_Solving, Txt_SolvingFailed, result);
+        }
+        if (notLowest || (!s.Solved && Settles_Elsewhere(s.Status))) {
+            const Lanczos_Outcome l = Solve_Lanczos(K, G, maxUp, options, observer, s);
+            if (l == Lanczos_Outcome::NonFinite) return Fail(Err_Solving, Txt_SolvingFailed, result);
+            if (l == Lanczos_Outcome::NoneBelow) {
+                s.Solved = false;
+                s.Status = Err_NoBuckling;
+                s.Message = Msg_NoBuckling;
+            } else if (l == Lanczos_Outcome::NotFound && notLowest) {
+                return Fail(Err_Solving, Msg_Text(Msg_NotLowest, Txt_NotLowest), result);
+            }
+        }
+    }
+
     // No buckling up to 1000 (or none at all) stands only where it is certain there;
     // otherwise a certainly unstable factor below is looked for, as for a result.
     std::string accuracy;
     bool checked = false; // the result's bracket is certain already
-    const double maxUp = 1000.0;
     if (!s.Solved && s.Status == Err_NoBuckling) {
         const Mod_StabMat::Verdict v = Mod_StabMat::Stability_Verdict(K, G, maxUp).Answer;
         if (v == Mod_StabMat::Verdict::NonFinite) return Fail(Err_Solving, Txt_SolvingFailed, result);
@@ -248,25 +397,22 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
         // stable, that is, below the critical factor (a vector iteration's estimate may
         // lie above it).
         if (!Stable_At(K, G, s.Mu)) s.Mu = 0.0;
-    } else if (vector && !checked) {
-        // The vector iteration's estimate may lie above the critical factor: a
-        // converged run must have found the lowest one, which is then brought to a
-        // lower bound within the tolerance.
-        if (!Confirm_LowestCritical(K, G, s.Mu, options.Tolerance, &s.Up))
-            return Fail(Err_Solving, Msg_Text(Msg_NotLowest, Txt_NotLowest), result);
     }
     if (!s.Stopped && !checked) {
         // The bracket of the result, checked on certain verdicts: where the rounding of
         // a factorisation could have changed an answer, the bracket is searched again
         // on certain verdicts only, and a critical factor that cannot be located within
         // the tolerance comes with a warning.
-        const Mod_StabMat::CertainBracket b = Mod_StabMat::Certain_Bracket(
-            K, G, s.Mu, s.Up, options.Tolerance, std::max(maxUp, 16.0 * s.Up), &s.AtLow, &s.AtUp);
+        const Mod_StabMat::CertainBracket b =
+            Mod_StabMat::Certain_Bracket(K, G, s.Mu, s.Up, options.Tolerance, std::max(maxUp, 16.0 * s.Up),
+                                         vector ? &Vector_AtLow : &s.AtLow, vector ? &Vector_AtUp : &s.AtUp);
         if (b.NonFinite) return Fail(Err_Solving, Txt_SolvingFailed, result);
         if (!(b.Low > 0.0)) return Fail(Err_Solving, Msg_Text(Msg_IllConditioned, Txt_IllConditioned), result);
         if (b.Searched && !b.Within(options.Tolerance)) accuracy = Txt_MuInaccurate(b.Low, b.Up);
         s.Mu = b.Low;
     }
+    // The mode is refined at the result's lower bound.
+    if (vector && s.Mu > 0.0) Refine_Mode(K, G, s.Mu, Vector_AtLow, s.ModeRaw);
     // The last value shown is the result.
     if (vector && s.Mu > 0.0) observer.ShowIteration(s.LastCount, s.Mu);
 

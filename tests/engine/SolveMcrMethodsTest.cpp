@@ -107,18 +107,31 @@ TEST_F(SolveMcrMethods, StructuresTheVectorIterationCannotSolve)
     EXPECT_EQ(r.mu_cr, 0.0);
     EXPECT_EQ(EigenVector, Type_NodeMode(4 * (NB + 1) + 1, 0.0));
 
-    // the compression flange held continuously: no buckling under this moment (the
-    // bisection: status 3); never a load factor
-    EXPECT_NE(Solve(RestrainedAxis(15.0), r, Method(Method_VectorIteration)), 0);
+    // the compression flange held continuously: no buckling under this moment up to
+    // 1000, as the bisection says (the discrete model's lowest factor, 22 000, is a
+    // zigzag from node to node); never a load factor
+    EXPECT_EQ(Solve(RestrainedAxis(15.0), r, Method(Method_VectorIteration)), Err_NoBuckling);
+    EXPECT_EQ(Msg_Error, "no buckling");
     EXPECT_EQ(r.mu_cr, 0.0);
     EXPECT_EQ(EigenVector, Type_NodeMode(4 * (NB + 1) + 1, 0.0));
 
-    // a trial that cannot converge within its iterations
+}
+
+// A trial that cannot converge within its iterations is taken up by the Lanczos
+// process: the same lower bound as the bisection's, and no message.
+TEST_F(SolveMcrMethods, IterationLimitIsTakenUpByTheLanczosProcess)
+{
+    const DirectData beam = ForkBeam(NB, Le, Section(), Uniform);
+    Type_SolverResult bisection, r;
+    ASSERT_EQ(Solve(beam, bisection, Method(Method_Bisection)), 0);
     Type_SolveOptions once = Method(Method_VectorIteration);
     once.MaxIterations = 1;
-    EXPECT_EQ(Solve(ForkBeam(NB, Le, Section(), Uniform), r, once), 1);
-    EXPECT_EQ(Msg_Error, Txt_EigenConvergence);
-    EXPECT_EQ(r.mu_cr, 0.0);
+    ASSERT_EQ(Solve(beam, r, once), 0) << Msg_Error;
+    EXPECT_EQ(Msg_Error, "");
+    ExpectLowerBound(r.mu_cr * 1E5, Closed(Section()).Mcr0(Span));
+    EXPECT_NEAR(r.mu_cr / bisection.mu_cr, 1.0, 2E-4);
+    ExpectNormalised(r.Mode);
+    EXPECT_EQ(observer.values.back(), r.mu_cr);
 }
 
 // A stop ends a vector iteration like a bisection: stopped, and a mu_cr only where it
@@ -185,6 +198,41 @@ TEST_F(SolveMcrMethods, StopGivesTheStoppedStatusAndAValueOnlyBelowTheCriticalFa
     EXPECT_EQ(observer.values, (std::vector<double>{0.0, 1.0, 0.5, 0.0})); // the trials, then no value
 }
 
+// A stop while the Lanczos process runs: the stopped status without a value, or a
+// value below the critical factor, as for the iteration itself.
+TEST_F(SolveMcrMethods, StopDuringTheLanczosProcess)
+{
+    Section mono;
+    mono.Betaz = -40.0;
+    const DirectData beam = ForkBeam(NB, Le, mono, Uniform);
+    const double exact = Closed(mono).McrMono(Span, -40.0, 1.0) / 1E5;
+    Type_SolveOptions o = Method(Method_VectorIteration);
+    // the iteration reports 70 times before it gives up; then the Lanczos process
+    int stopped = 0;
+    for (long k = 70; k < 90; ++k) {
+        SCOPED_TRACE("stop at report " + std::to_string(k + 1));
+        StopProcess = false;
+        observer = Recorder();
+        observer.stopAfter = k;
+        Type_SolverResult r;
+        const int status = Solve(beam, r, o);
+        if (!r.Stopped) {
+            EXPECT_EQ(status, 0);
+            break;
+        }
+        ++stopped;
+        if (status == Err_Stopped) {
+            EXPECT_EQ(r.mu_cr, 0.0);
+            EXPECT_EQ(r.Mode, Type_NodeMode(4 * (NB + 1) + 1, 0.0));
+        } else {
+            ASSERT_EQ(status, 0) << Msg_Error;
+            EXPECT_GT(r.mu_cr, 0.0);
+            EXPECT_LT(r.mu_cr, exact);
+        }
+    }
+    EXPECT_GT(stopped, 0);
+}
+
 // After a converged vector iteration, the last value shown is mu_cr itself (the
 // confirmed lower bound), not the iteration's last raw estimate.
 TEST_F(SolveMcrMethods, LastValueShownIsTheResult)
@@ -211,7 +259,9 @@ TEST_F(SolveMcrMethods, VectorIterationGivesALowerBoundWithinItsTolerance)
     };
     const Section ipe;
     std::vector<Case> cases{{"uniform moment, fork supports", ForkBeam(NB, Le, ipe, Uniform), Closed(ipe).Mcr0(Span)}};
-    for (double betaz : {-5.0, 5.0}) {
+    // betaz -40: the reversed moment buckles the beam at a sixth of the factor, the
+    // iteration alone cycles, and the Lanczos process gives the result
+    for (double betaz : {-5.0, 5.0, -40.0}) {
         Section s;
         s.Betaz = betaz;
         cases.push_back({"betaz " + std::to_string(betaz), ForkBeam(NB, Le, s, Uniform),
