@@ -59,7 +59,7 @@ namespace {
 // Row i of the L D L^T factorisation in place (rows before it factorised): its terms
 // l(i, k) and its pivot d(i), which is returned. The diagonal term as it came in is
 // left in *incoming.
-inline double Factor_Row(double *A, const std::int64_t *Ptr, int i, double *incoming)
+[[gnu::always_inline]] inline double Factor_Row(double *A, const std::int64_t *Ptr, int i, double *incoming)
 {
     const std::int64_t kn = Ptr[i];         // diagonal
     const std::int64_t kl = kn + 1;         // term (i, i-1)
