@@ -60,7 +60,8 @@ struct Side {
 // (mu, log|det| - log|mu1 - mu|) lie on one line; with the two ends alone, g is taken
 // as constant (regula falsi). A point within half the tolerance of an end moves to
 // half the tolerance from it, on the other side of the critical factor, to close the
-// bracket. Otherwise, whenever an interpolated step is not less than half the step
+// bracket. Otherwise, when the point lies within 1/64 of the bracket of an end that
+// the last trial did not set, whenever an interpolated step is not less than half the step
 // before the last (as in Brent's method), and after a closing trial that did not
 // close, the trial is the bracket's middle, the Part's halving.
 class Search {
@@ -98,6 +99,11 @@ public:
         if (after || !(low.Sized && up.Sized && up.Negative == 1)) return half;
         double mu = Interpolated(low, up);
         if (!(mu > low.Mu && mu < up.Mu)) return half;
+        // Near an end that the last trial did not set, the model is not to be
+        // trusted (its points bunch at that end): halving.
+        const double width = up.Mu - low.Mu;
+        if ((up.Mu - mu < width / 64 && up.Mu != lastMu_) || (mu - low.Mu < width / 64 && low.Mu != lastMu_))
+            return half;
         const double close = 0.5 * tol_ * up.Mu;
         if (up.Mu - mu < close) {
             mu = up.Mu - close;
