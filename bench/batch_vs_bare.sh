@@ -2,7 +2,9 @@
 # A batch run of a 300-element beam (vorlix FILE.VRX) beside a bare Qt Widgets program
 # that does the least a batch run must (bare_qt/: a window shown off-screen, the
 # clipboard set, a file written, quit): the median wall time of RUNS runs of each
-# (default 10), taken in turn, and their ratio. Target: the batch run within 1.5 x.
+# (default 10), taken in turn, and their ratio; then the median peak resident set of
+# a few more runs of each (/usr/bin/time) and its ratio. Targets: the batch run within
+# 1.3 x the time and 1.15 x the peak memory.
 #
 #   bench/batch_vs_bare.sh [RUNS] [ELEMENTS]
 set -euo pipefail
@@ -44,10 +46,24 @@ for ((i = 0; i < runs; i++)); do
 done
 grep -q "(0)" "$build/bin/Vorlix.TMP" || { echo "the batch run did not converge:" >&2; cat "$build/bin/Vorlix.TMP" >&2; exit 1; }
 
+# Peak resident set of one run in kB (GNU time's %M), the command run in the folder given.
+peak_kb() {
+  local dir="$1"; shift
+  (cd "$dir" && /usr/bin/time -f '%M' -o "$work/peak" "$@" >/dev/null 2>&1) || { echo "failed: $*" >&2; exit 1; }
+  tail -n 1 "$work/peak"
+}
+batch_kb=() bare_kb=()
+for ((i = 0; i < 5; i++)); do
+  batch_kb+=("$(peak_kb "$build/bin" ./vorlix "$beam")")
+  bare_kb+=("$(peak_kb "$work" "$build/bench/bare_qt/bare_qt")")
+done
+
 mb=$(printf '%s\n' "${batch[@]}" | median)
 mq=$(printf '%s\n' "${bare[@]}" | median)
-awk -v b="$mb" -v q="$mq" -v n="$runs" -v e="$elements" 'BEGIN {
-  printf "batch run, %d elements: median of %d runs %8.1f ms\n", e, n, b / 1000
-  printf "bare Qt program:        median of %d runs %8.1f ms\n", n, q / 1000
-  printf "ratio %.2f (target <= 1.5)\n", b / q
+kb=$(printf '%s\n' "${batch_kb[@]}" | median)
+kq=$(printf '%s\n' "${bare_kb[@]}" | median)
+awk -v b="$mb" -v q="$mq" -v n="$runs" -v e="$elements" -v kb="$kb" -v kq="$kq" 'BEGIN {
+  printf "batch run, %d elements: median of %d runs %8.1f ms, peak %6.1f MB\n", e, n, b / 1000, kb / 1024
+  printf "bare Qt program:        median of %d runs %8.1f ms, peak %6.1f MB\n", n, q / 1000, kq / 1024
+  printf "time ratio %.2f (target <= 1.3), memory ratio %.2f (target <= 1.15)\n", b / q, kb / kq
 }'

@@ -6,7 +6,7 @@
 
 namespace BenchBeam {
 
-bool Write(int nb, const std::string &path, std::string *error)
+Mod_Vorlix::DirectData Data(int nb)
 {
     using namespace Mod_Vorlix;
     const double elemLength = 10.0, span = nb * elemLength;
@@ -40,7 +40,12 @@ bool Write(int nb, const std::string &path, std::string *error)
     d.DistLoads.push_back({q, 0.0, q, span, 15.0});
     d.PointLoads.push_back({f1, x1, 15.0});
     d.PointLoads.push_back({f2, x2, 0.0});
-    return WriteDirectData(path, d, error);
+    return d;
+}
+
+bool Write(int nb, const std::string &path, std::string *error)
+{
+    return Mod_Vorlix::WriteDirectData(path, Data(nb), error);
 }
 
 } // namespace BenchBeam

@@ -6,7 +6,12 @@
 
 #include <string>
 
+#include "engine/DirectDataFile.h"
+
 namespace BenchBeam {
+
+// The beam of nb elements as a reader leaves it (any nb >= 1; a file takes 50..300).
+Mod_Vorlix::DirectData Data(int nb);
 
 // Writes the beam of nb elements (50..300) to path; false with *error on failure.
 bool Write(int nb, const std::string &path, std::string *error);

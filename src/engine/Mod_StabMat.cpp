@@ -1,5 +1,6 @@
 #include "engine/Mod_StabMat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -17,6 +18,161 @@ using Mod_Vorlix::Fail_Solver;
 using Mod_Vorlix::Msg_Text;
 using Mod_Vorlix::Finish_Solver;
 
+namespace {
+
+// The profile storage of the trials, kept from one computation to the next: the
+// trial's own, and those that the factorisations kept at the bracket's ends take
+// and give back (Give_Back).
+struct TrialStorage {
+    ProfileMatrix Trial;
+    std::vector<ProfileMatrix> Spare;
+};
+
+TrialStorage &Storage()
+{
+    static thread_local TrialStorage s;
+    return s;
+}
+
+void TakeSpare(ProfileMatrix &P)
+{
+    std::vector<ProfileMatrix> &spare = Storage().Spare;
+    if (spare.empty()) return;
+    std::swap(P, spare.back());
+    spare.pop_back();
+}
+
+// What a trial's factorisation tells of K + mu G: the number of critical factors below
+// mu (negative pivots) and, when it was factorised to the end, log2 |det|.
+struct Side {
+    double Mu = 0.0;
+    int Negative = 0;
+    bool Sized = false;
+    double Log2Det = 0.0;
+};
+
+// The next trial inside [low, up] (low stable, up not). Where exactly one critical
+// factor mu1 lies between the two (up has one negative pivot), det(K + mu G) changes
+// sign once there and nowhere else, and near it |det| = |mu1 - mu| g(mu) with g
+// positive and smooth (the other critical factors lie outside the bracket). With
+// log g taken as linear through three trials that show at most one critical factor
+// below them (the two ends and the latest other one), mu1 is where the three points
+// (mu, log|det| - log|mu1 - mu|) lie on one line; with the two ends alone, g is taken
+// as constant (regula falsi). A point within half the tolerance of an end moves to
+// half the tolerance from it, on the other side of the critical factor, to close the
+// bracket. Otherwise, when the point lies within 1/64 of the bracket of an end that
+// the last trial did not set, whenever an interpolated step is not less than half the step
+// before the last (as in Brent's method), and after a closing trial that did not
+// close, the trial is the bracket's middle, the Part's halving.
+class Search {
+public:
+    explicit Search(double tol) : tol_(tol) {}
+
+    // A trial's factorisation. Those that show at most one critical factor below
+    // their mu are kept for the interpolation.
+    void Seen(const Side &s)
+    {
+        steps_[1] = steps_[0];
+        steps_[0] = std::fabs(s.Mu - lastMu_);
+        lastMu_ = s.Mu;
+        if (!s.Sized || s.Negative > 1) return;
+        points_[2] = points_[1];
+        points_[1] = points_[0];
+        points_[0] = s;
+        if (count_ < 3) ++count_;
+    }
+
+    double Next(const Side &low, const Side &up)
+    {
+        const double half = 0.5 * (low.Mu + up.Mu);
+        const bool after = closing_;
+        closing_ = false;
+        if (!after && up.Negative > 1) {
+            // k > 1 critical factors below up: far above the first one, a long way
+            // to come down by halving. A beam's critical factors crowd towards the
+            // first, whose place up / k bounds from below on every beam measured; a
+            // trial there gives a low end, and then the halving of log mu brings a
+            // wide bracket down in as many trials as its width has binary orders.
+            if (low.Mu < up.Mu / up.Negative) return up.Mu / up.Negative;
+            if (low.Mu > 0.0 && up.Mu > 4.0 * low.Mu) return std::sqrt(low.Mu * up.Mu);
+        }
+        if (after || !(low.Sized && up.Sized && up.Negative == 1)) return half;
+        double mu = Interpolated(low, up);
+        if (!(mu > low.Mu && mu < up.Mu)) return half;
+        // Near an end that the last trial did not set, the model is not to be
+        // trusted (its points bunch at that end): halving.
+        const double width = up.Mu - low.Mu;
+        if ((up.Mu - mu < width / 64 && up.Mu != lastMu_) || (mu - low.Mu < width / 64 && low.Mu != lastMu_))
+            return half;
+        const double close = 0.5 * tol_ * up.Mu;
+        if (up.Mu - mu < close) {
+            mu = up.Mu - close;
+            closing_ = true;
+        } else if (mu - low.Mu < close) {
+            mu = low.Mu + close;
+            closing_ = true;
+        } else if (count_ >= 3 && !(std::fabs(mu - lastMu_) < 0.5 * steps_[1])) {
+            return half;
+        }
+        return mu > low.Mu && mu < up.Mu ? mu : half;
+    }
+
+private:
+    // Where det(K + mu G) meets 0 by the model above (not a number when it cannot say).
+    double Interpolated(const Side &low, const Side &up) const
+    {
+        if (low.Sized && up.Log2Det == -HUGE_VAL) return up.Mu; // det(up) = 0: mu1 = up
+        const Side *third = nullptr;
+        for (int i = 0; i < count_ && !third; ++i)
+            if (points_[i].Mu != low.Mu && points_[i].Mu != up.Mu && std::isfinite(points_[i].Log2Det))
+                third = &points_[i];
+        const double a = low.Mu, b = up.Mu;
+        if (!third) {
+            // |det(up)| / det(low) = (b - mu1) / (mu1 - a)
+            const double r = std::exp2(std::max(-1000.0, std::min(1000.0, up.Log2Det - low.Log2Det)));
+            return a + (b - a) / (1.0 + r);
+        }
+        // D(m) = 0 when (x, log|det(x)| - log|m - x|) at x = a, b, c lie on a line; D
+        // runs from one infinity at a to the other at b (c lies outside the bracket,
+        // as every trial does), so halving finds its zero.
+        const double c = third->Mu;
+        auto D = [&](double m) {
+            const double ya = low.Log2Det - std::log2(m - a);
+            const double yb = up.Log2Det - std::log2(b - m);
+            const double yc = third->Log2Det - std::log2(std::fabs(m - c));
+            return ya * (b - c) + yb * (c - a) + yc * (a - b);
+        };
+        const double atLow = b - c; // the sign of D near a
+        double lo = a, hi = b;
+        for (int k = 0; k < 40 && hi - lo > 1E-3 * tol_ * b; ++k) {
+            const double m = 0.5 * (lo + hi);
+            const double d = D(m);
+            if (!std::isfinite(d)) return std::nan("");
+            if ((d > 0.0) == (atLow > 0.0)) lo = m;
+            else hi = m;
+        }
+        return 0.5 * (lo + hi);
+    }
+
+    double tol_;
+    Side points_[3];
+    int count_ = 0;
+    double lastMu_ = 0.0;
+    double steps_[2] = {HUGE_VAL, HUGE_VAL}; // the last two steps between trials
+    bool closing_ = false; // the last trial was placed to close the bracket
+};
+
+} // namespace
+
+void Give_Back(Factored &f)
+{
+    std::vector<ProfileMatrix> &spare = Storage().Spare;
+    if (f.P.A.capacity() == 0 || spare.size() >= 2) return;
+    spare.push_back(std::move(f.P));
+    f.P = ProfileMatrix();
+    f.Mu = -1.0;
+}
+
 DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::PackedMatrix &G, int n,
                           double tol, long maxit, EngineObserver &observer, bool computeMode)
 {
@@ -26,23 +182,37 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
         return Fail_Solver(std::move(r), Status_Failure,
                 Msg_Text(Mod_Vorlix::Msg_BadSettings, Text_BadSettings));
 
-    ProfileMatrix P;
+    // The storage of earlier computations, given back at the end.
+    ProfileMatrix &P = Storage().Trial;
+    TakeSpare(r.AtLow.P);
+    TakeSpare(r.AtUp.P);
     long counter = -1;
     FactorResult last;
-    double lastMu = 0.0;
+    Side lastSide;
     auto trial = [&](double mu) {
         ++counter;
         observer.ShowIteration(counter, mu);
         Build_StabMat(K, G, mu, P);
-        last = Factor_Sky(P, 0.0, false);
-        lastMu = mu;
+        const InertiaResult f = Factor_Inertia(P);
+        // the outcome as Factor_Sky gives it without the determinant
+        last = FactorResult();
+        last.State = f.State;
+        last.Row = f.State == PivotState::Positive ? 0 : f.Row;
+        last.m = f.State == PivotState::Positive ? 0.0 : -1.0;
+        lastSide.Mu = mu;
+        lastSide.Negative = f.Negative;
+        // an exactly singular matrix with no negative pivot before: det = 0
+        const bool zero = !f.Complete && f.Negative == 0 && f.State == PivotState::NotPositive;
+        lastSide.Sized = f.Complete || zero;
+        lastSide.Log2Det = zero ? -HUGE_VAL : f.Log2Det;
+        if (zero) lastSide.Negative = 1; // a critical factor at mu itself: counted as met
         return last.State;
     };
     // The last trial's factors become those kept at the bracket's end it set.
     auto keep = [&](Factored &at) {
         std::swap(at.P, P);
         at.Result = last;
-        at.Mu = lastMu;
+        at.Mu = lastSide.Mu;
     };
 
     if (trial(0.0) != PivotState::Positive) {
@@ -52,6 +222,9 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
     }
 
     keep(r.AtLow);
+    // As the Part has it, low stays 0 through the bracketing: the trial at 0 is the
+    // bracket's stable end, with its factorisation and its determinant.
+    Side lowSide = lastSide, upSide;
     counter = 0;
     double low = 0.0, up = 1.0, mu = 0.0;
     for (;;) { // bracketing: 1, 10, 100, 1000
@@ -61,6 +234,7 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
                 Msg_Text(Mod_Vorlix::Msg_NonFinite, Text_NonFinite));
         if (s == PivotState::NotPositive) {
             keep(r.AtUp);
+            upSide = lastSide;
             break;
         }
         if (up > 999.0) {
@@ -69,14 +243,16 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
         }
         up *= 10.0;
     }
-
     std::string message;
-    for (;;) { // halving
+    Search search(tol);
+    search.Seen(lowSide);
+    search.Seen(upSide);
+    for (;;) { // the search
         if (low / up >= 1.0 - tol) {
             message = Mod_Vorlix::Msg_Converged;
             break;
         }
-        mu = (low + up) / 2.0;
+        mu = search.Next(lowSide, upSide);
         const PivotState s = trial(mu);
         if (s == PivotState::NonFinite) {
             r.Iterations = counter;
@@ -85,11 +261,14 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
         }
         if (s == PivotState::Positive) {
             low = mu;
+            lowSide = lastSide;
             keep(r.AtLow);
         } else {
             up = mu;
+            upSide = lastSide;
             keep(r.AtUp);
         }
+        search.Seen(lastSide);
         if (counter >= maxit) {
             message = Mod_Vorlix::Msg_MaxIterations;
             break;

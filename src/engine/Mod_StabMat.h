@@ -44,23 +44,36 @@ struct DichotomyResult {
 // Bisection on the positive definiteness of K + mu G (packed, both of order n).
 //  - a trial at mu = 0 (shown as evaluation 0): not positive definite gives status 2;
 //  - bracketing at mu = 1, 10, 100, 1000: still positive definite at 1000 gives status 3;
-//  - halving of [low, up] until low/up >= 1 - tol (Msg_Converged), or until the
-//    evaluation count reaches maxit (Msg_MaxIterations), or until
-//    Mod_Vorlix::StopProcess is found set after a halving trial (message unchanged);
+//  - search of [low, up] (low = 0 after the bracketing) until low/up >= 1 - tol
+//    (Msg_Converged), or until the evaluation count reaches maxit (Msg_MaxIterations),
+//    or until Mod_Vorlix::StopProcess is found set after a search trial (message
+//    unchanged). Each trial lies strictly inside [low, up] and replaces low when K + mu G
+//    is positive definite there, up otherwise. Where the factorisation at up shows
+//    exactly one critical factor in the bracket (one negative pivot, Sylvester's law of
+//    inertia), the trial is a step of regula falsi on det(K + mu G); otherwise, and
+//    whenever such steps do not halve the bracket every second trial, it is the
+//    bracket's middle;
 //  - MuCr = low, status 0, and, when computeMode is true, the mode at MuCr after the
 //    comment Msg_ComputingMode.
 // A trial is positive definite when every pivot of its factorisation is > 0, at
-// mu = 0 as at any other trial. No share of a pivot's diagonal term counts as zero:
-// a well-posed beam's pivots fall with its mesh's proportions (a free tip's like
-// (element length / span)^3), so a mechanism, whose last pivot is only round-off,
-// must be recognised before (Solve_Mcr: Has_Mechanism).
+// mu = 0 as at any other trial: MuCr is always a factor found so, below the critical
+// factor as far as the factorisations tell. No share of a pivot's diagonal term
+// counts as zero: a well-posed beam's pivots fall with its mesh's proportions (a free
+// tip's like (element length / span)^3), so a mechanism, whose last pivot is only
+// round-off, must be recognised before (Solve_Mcr: Has_Mechanism).
 // Failures with status 11: tol <= 0 (or not a number), maxit < 1, K and G not of
-// order n, a pivot that is infinite or not a number, and an end with no MuCr > 0
-// (limit or stop reached before any halving trial was positive definite).
+// order n, a pivot that is infinite or not a number before any negative one, and an
+// end with no MuCr > 0 (limit or stop reached before any search trial was positive
+// definite).
 // Every trial reports observer.ShowIteration(count, mu); the end reports the count
 // and MuCr once more. StopProcess is read, never cleared. K and G are not changed.
+// The profile storage comes from earlier computations where they gave it back.
 DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::PackedMatrix &G, int n,
                           double tol, long maxit, EngineObserver &observer, bool computeMode = true);
+
+// Gives the storage of a kept factorisation back for the next computation (f is left
+// empty).
+void Give_Back(Factored &f);
 
 // The buckling mode at the mu for which P holds K + mu G (unfactorised, as built by
 // Build_StabMat): X (resized to 0..n) solves (K + mu G) X = 0 in every row but one

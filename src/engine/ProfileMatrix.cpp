@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace Mod_StabMat {
@@ -53,6 +54,58 @@ std::int64_t Index_Sky(const ProfileMatrix &P, int i, int j)
     return c > r - h ? P.Ptr[r] + (r - c) : 0;
 }
 
+namespace {
+
+// Row i of the L D L^T factorisation in place (rows before it factorised): its terms
+// l(i, k) and its pivot d(i), which is returned. The diagonal term as it came in is
+// left in *incoming.
+[[gnu::always_inline]] inline double Factor_Row(double *A, const std::int64_t *Ptr, int i, double *incoming)
+{
+    const std::int64_t kn = Ptr[i];         // diagonal
+    const std::int64_t kl = kn + 1;         // term (i, i-1)
+    const std::int64_t ku = Ptr[i + 1] - 1; // the row's first column
+    const std::int64_t kh = ku - kl;
+    *incoming = A[kn];
+
+    // Reduce the inner terms: u(i,k) -= sum_l l(k,k-l) u(i,k-l).
+    if (kh > 0) {
+        int k = static_cast<int>(i - kh);
+        std::int64_t klt = ku;
+        for (std::int64_t t = 1; t <= kh; ++t, ++k) {
+            --klt;
+            const std::int64_t ki = Ptr[k];
+            const std::int64_t nd = Ptr[k + 1] - ki - 1;
+            if (nd > 0) {
+                const std::int64_t kk = std::min(t, nd);
+                const double *lk = A + ki;
+                const double *ui = A + klt;
+                // c = 0 + p(1) + p(2) + ..., summed in this order. 0 + p(1) is
+                // p(1) itself but for a -0, which becomes +0: taken as such, so
+                // that the addition leaves the chain that each term waits for.
+                double c = lk[1] * ui[1];
+                if (c == 0.0) c = 0.0;
+                for (std::int64_t l = 2; l <= kk; ++l) c += lk[l] * ui[l];
+                A[klt] -= c;
+            }
+        }
+    }
+    // Scale the row, l(i,k) = u(i,k)/d(k), and reduce the diagonal.
+    if (kh >= 0) {
+        int k = i;
+        double b = 0.0;
+        for (std::int64_t kk = kl; kk <= ku; ++kk) {
+            --k;
+            const double c = A[kk] / A[Ptr[k]];
+            b += c * A[kk];
+            A[kk] = c;
+        }
+        A[kn] -= b;
+    }
+    return A[kn];
+}
+
+} // namespace
+
 FactorResult Factor_Sky(ProfileMatrix &P, double vanishingRatio, bool withDeterminant)
 {
     double *A = P.A.data();
@@ -61,47 +114,9 @@ FactorResult Factor_Sky(ProfileMatrix &P, double vanishingRatio, bool withDeterm
     FactorResult result;
 
     for (int i = 1; i <= n; ++i) {
-        const std::int64_t kn = Ptr[i];         // diagonal
-        const std::int64_t kl = kn + 1;         // term (i, i-1)
-        const std::int64_t ku = Ptr[i + 1] - 1; // the row's first column
-        const std::int64_t kh = ku - kl;
-        const double vanishing = vanishingRatio * std::fabs(A[kn]);
-
-        // Reduce the inner terms: u(i,k) -= sum_l l(k,k-l) u(i,k-l).
-        if (kh > 0) {
-            int k = static_cast<int>(i - kh);
-            std::int64_t klt = ku;
-            for (std::int64_t t = 1; t <= kh; ++t, ++k) {
-                --klt;
-                const std::int64_t ki = Ptr[k];
-                const std::int64_t nd = Ptr[k + 1] - ki - 1;
-                if (nd > 0) {
-                    const std::int64_t kk = std::min(t, nd);
-                    const double *lk = A + ki;
-                    const double *ui = A + klt;
-                    // c = 0 + p(1) + p(2) + ..., summed in this order. 0 + p(1) is
-                    // p(1) itself but for a -0, which becomes +0: taken as such, so
-                    // that the addition leaves the chain that each term waits for.
-                    double c = lk[1] * ui[1];
-                    if (c == 0.0) c = 0.0;
-                    for (std::int64_t l = 2; l <= kk; ++l) c += lk[l] * ui[l];
-                    A[klt] -= c;
-                }
-            }
-        }
-        // Scale the row, l(i,k) = u(i,k)/d(k), and reduce the diagonal.
-        if (kh >= 0) {
-            int k = i;
-            double b = 0.0;
-            for (std::int64_t kk = kl; kk <= ku; ++kk) {
-                --k;
-                const double c = A[kk] / A[Ptr[k]];
-                b += c * A[kk];
-                A[kk] = c;
-            }
-            A[kn] -= b;
-        }
-        const double d = A[kn];
+        double incoming = 0.0;
+        const double d = Factor_Row(A, Ptr, i, &incoming);
+        const double vanishing = vanishingRatio * std::fabs(incoming);
         if (!std::isfinite(d) || !(d > 0.0) || !(d > vanishing)) {
             result.State = std::isnan(d) || std::isinf(d) ? PivotState::NonFinite : PivotState::NotPositive;
             result.m = -1.0;
@@ -137,6 +152,55 @@ FactorResult Factor_Sky(ProfileMatrix &P, double vanishingRatio, bool withDeterm
     }
     result.m = m;
     result.e = e;
+    return result;
+}
+
+InertiaResult Factor_Inertia(ProfileMatrix &P)
+{
+    double *A = P.A.data();
+    const std::int64_t *Ptr = P.Ptr.data();
+    const int n = P.n;
+    InertiaResult result;
+    result.Complete = n >= 1;
+
+    // |det| as m 2^e: each pivot's binary exponent is taken out as it comes, so that
+    // the product stays in range whatever the pivots' sizes.
+    double m = 1.0;
+    long e = 0;
+    for (int i = 1; i <= n; ++i) {
+        double incoming = 0.0;
+        const double d = Factor_Row(A, Ptr, i, &incoming);
+        if (d > 0.0 && d <= std::numeric_limits<double>::max()) {
+            int x = 0;
+            m *= std::frexp(d, &x);
+            e += x;
+        } else if (d < 0.0 && d >= -std::numeric_limits<double>::max()) {
+            if (result.Negative++ == 0) {
+                result.State = PivotState::NotPositive;
+                result.Row = i;
+            }
+            int x = 0;
+            m *= std::frexp(-d, &x);
+            e += x;
+        } else {
+            // 0, infinite or not a number: the rows after it cannot be factorised. Only
+            // a first failing pivot makes the state; after a negative one the matrix is
+            // not positive definite whatever follows.
+            if (result.Negative == 0) {
+                result.State = d == 0.0 ? PivotState::NotPositive : PivotState::NonFinite;
+                result.Row = i;
+            }
+            result.Complete = false;
+            return result;
+        }
+        if (m < 0x1p-900) { // 1E-271: renormalise long before an underflow
+            int x = 0;
+            m = std::frexp(m, &x);
+            e += x;
+        }
+    }
+    if (result.Negative == 0) result.State = n >= 1 ? PivotState::Positive : PivotState::NotPositive;
+    result.Log2Det = static_cast<double>(e) + std::log2(m);
     return result;
 }
 

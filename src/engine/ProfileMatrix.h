@@ -62,6 +62,25 @@ struct FactorResult {
 // costs a division chain per row, about half the factorisation.
 FactorResult Factor_Sky(ProfileMatrix &P, double vanishingRatio = 0.0, bool withDeterminant = true);
 
+// The inertia of K + mu G from the same factorisation, carried on past negative
+// pivots: by Sylvester's law of inertia the number of negative pivots is the number
+// of negative eigenvalues of the matrix, that is (K positive definite) the number of
+// critical factors of K + mu G between 0 and mu. The pivots up to the first one that
+// is not positive are those of Factor_Sky, to the last bit.
+struct InertiaResult {
+    // Positive: every pivot > 0; NotPositive: a pivot <= 0, the first at Row;
+    // NonFinite: a pivot that is infinite or not a number came before any negative one.
+    PivotState State = PivotState::NotPositive;
+    int Row = 0;
+    int Negative = 0;      // negative pivots met (all of them when Complete)
+    bool Complete = false; // every row factorised (no zero or non-finite pivot)
+    double Log2Det = 0.0;  // log2 |det| when Complete
+};
+
+// L D L^T factorisation in place, as Factor_Sky with no vanishing ratio, that goes on
+// past negative pivots and stops only at a pivot that is 0 or not finite.
+InertiaResult Factor_Inertia(ProfileMatrix &P);
+
 // Solves (L D L^T) X = b with the factors of a successful Factor_Sky. X holds b
 // on entry (positions 1..n) and the solution on return.
 void Solve_Sky(const ProfileMatrix &P, std::vector<double> &X);

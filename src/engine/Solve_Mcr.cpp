@@ -318,6 +318,15 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
                       : Fail(Err_UnstableAtZero, Msg_UnstableAtZero, result);
     Solver_Outcome s = vector ? Solve_VectorIteration(K, G, n, options, observer)
                               : Solve_Bisection(K, G, n, options, observer);
+    // The storage of the kept factorisations serves the next computation.
+    struct GiveBack {
+        Solver_Outcome &s;
+        ~GiveBack()
+        {
+            Mod_StabMat::Give_Back(s.AtLow);
+            Mod_StabMat::Give_Back(s.AtUp);
+        }
+    } giveBack{s};
 
     // Whether K itself is positive definite counts only where the rounding of a
     // factorisation cannot change the answer, the same for both methods; otherwise the
@@ -472,6 +481,24 @@ int Solve_Mcr(const std::string &DataFile, const Type_SolveOptions &Options, Typ
 
     try {
         return Solve_Model(data, Options, Result, Observer);
+    } catch (const std::exception &) {
+        return Fail(Err_Solving, Txt_SolvingFailed, Result);
+    }
+}
+
+int Solve_Mcr_Data(const DirectData &Data, const Type_SolveOptions &Options, Type_SolverResult &Result,
+                   EngineObserver &Observer)
+{
+    Result = Type_SolverResult();
+    if (Solving) {
+        Result.mu_cr = 0.0;
+        return Err_Solving;
+    }
+    const SolvingScope scope;
+    Err_Code = Err_None;
+    Msg_Error.clear();
+    try {
+        return Solve_Model(Data, Options, Result, Observer);
     } catch (const std::exception &) {
         return Fail(Err_Solving, Txt_SolvingFailed, Result);
     }

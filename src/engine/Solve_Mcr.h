@@ -97,4 +97,13 @@ std::string Txt_MuInaccurate(double low, double up);
 int Solve_Mcr(const std::string &DataFile, const Type_SolveOptions &Options, Type_SolverResult &Result,
               EngineObserver &Observer);
 
+struct DirectData;
+
+// The same computation on data already read and checked (a reader's DirectData), with
+// no file and no bound on the number of elements: the benchmarks of beams beyond what
+// a file may describe. Status, Result and shared state as Solve_Mcr's once its file
+// is read.
+int Solve_Mcr_Data(const DirectData &Data, const Type_SolveOptions &Options, Type_SolverResult &Result,
+                   EngineObserver &Observer);
+
 } // namespace Mod_Vorlix

@@ -37,6 +37,7 @@ struct BandError {
 // Storage of the verdicts, kept from one to the next (a verdict is made a few times in
 // every computation).
 struct Workspace {
+    ProfileMatrix P; // the factorisation of a verdict that makes its own
     BandError E;
     std::vector<long double> w;
     std::vector<double> scale, x, z, probes;
@@ -229,7 +230,7 @@ VerdictDetail Stability_Verdict(const PackedMatrix &K, const PackedMatrix &G, do
         v.Answer = Verdict::NonFinite;
         return v;
     }
-    ProfileMatrix P;
+    ProfileMatrix &P = Scratch().P;
     Build_StabMat(K, G, mu, P);
     const FactorResult f = Factor_Sky(P, 0.0, false);
     return VerdictOf(K, G, mu, P, f);

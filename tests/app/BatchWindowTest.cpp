@@ -112,7 +112,8 @@ TEST_F(BatchWindowTest, SolvedFileGivesFourLinesAndMuOnTheClipboard)
 TEST_F(BatchWindowTest, ProgressReachesTheBatchWindowAndStopGivesTheLowerBound)
 {
     // The uniform moment buckles at 9.04: trials at 1 and 10 bracket it, the first
-    // halving tries 5, and the stop ends the run there with 5 as the bound found.
+    // search trial (8.501262, a step on the determinant of [0, 10]) is stable, and the
+    // stop ends the run there with it as the bound found.
     // Closing the window while it computes is a stop request too.
     Path_FileVRX = BatchFiles::Example("ipe300_uniform_moment.vrx");
     for (bool byClose : {false, true}) {
@@ -127,13 +128,13 @@ TEST_F(BatchWindowTest, ProgressReachesTheBatchWindowAndStopGivesTheLowerBound)
         Frm_DirectSolve &window = Frm_DirectSolve::Instance();
         EXPECT_EQ(window.Form_Load(), 0);
         EXPECT_EQ(window.Lbl_Iteration->text(), QStringLiteral("3"));
-        EXPECT_EQ(window.Lbl_CurrentValue->text(), IterationValueText(5.0));
+        EXPECT_EQ(window.Lbl_CurrentValue->text(), IterationValueText(8.501262));
         EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         EXPECT_TRUE(window.isVisible());
 
         const QStringList lines = BatchFiles::ResultLines(Path_FileTMP);
         ASSERT_EQ(lines.size(), 4);
-        EXPECT_EQ(lines[0], QStringLiteral("       5.000000"));
+        EXPECT_EQ(lines[0], QStringLiteral("       8.501262"));
         EXPECT_EQ(lines[3], QStr(Msg_Stopped) + QStringLiteral(" (0)"));
         Frm_DirectSolve::Unload();
     }

@@ -93,9 +93,9 @@ TEST_F(EditorTest, ExamplesAndMainWindowFilesOpenSaveAndSolveAlike)
         QString path;
         double mu; // 0: compared with the file's own solve only
     } files[] = {
-        {QStringLiteral(VORLIX_SOURCE_DIR "/examples/ipe300_uniform_moment.vrx"), 9.038086},
-        {QStringLiteral(VORLIX_SOURCE_DIR "/examples/ipe300_udl_top_flange.vrx"), 1.749725},
-        {QStringLiteral(VORLIX_SOURCE_DIR "/examples/ipe300_cantilever_tip_load.vrx"), 14.177704},
+        {QStringLiteral(VORLIX_SOURCE_DIR "/examples/ipe300_uniform_moment.vrx"), 9.038156},
+        {QStringLiteral(VORLIX_SOURCE_DIR "/examples/ipe300_udl_top_flange.vrx"), 1.749747},
+        {QStringLiteral(VORLIX_SOURCE_DIR "/examples/ipe300_cantilever_tip_load.vrx"), 14.177716},
         {TestSupport::dataDir() + "/vrx-golden/default.VRX", 0},
         {TestSupport::dataDir() + "/vrx-golden/loads.VRX", 0},
         {TestSupport::dataDir() + "/vrx-golden/springs.VRX", 0},

@@ -47,7 +47,8 @@ TEST_F(DichotomyTest, SmallMatricesWithKnownEigenvalues)
     EXPECT_EQ(r.Status, 0);
     EXPECT_EQ(r.Message, "converged");
     ExpectLowerBound(r.MuCr, 2.5, 1E-4);
-    // the trials: 0, then the bracket 1 and 10, then halving from 5
+    // the trials: 0, then the bracket 1 and 10; two critical factors below 10, so the
+    // search starts at 10 / 2
     ASSERT_GE(rec.iterations.size(), 5u);
     EXPECT_EQ(rec.iterations[0], std::make_pair(0L, 0.0));
     EXPECT_EQ(rec.iterations[1], std::make_pair(1L, 1.0));
@@ -61,11 +62,13 @@ TEST_F(DichotomyTest, SmallMatricesWithKnownEigenvalues)
     r = Run(K2, Diagonal({-1, -2}), 1E-6);
     ExpectLowerBound(r.MuCr, (11 - std::sqrt(33.0)) / 4, 1E-6);
 
-    // mu below 1: the bisection starts on [0, 1]
+    // mu below 1: the search starts on [0, 1]; one critical factor there, and a
+    // determinant linear in mu, whose regula falsi step lands on it
     rec = Recorder();
     r = Run(Diagonal({0.3}), Diagonal({-1}));
     ExpectLowerBound(r.MuCr, 0.3, 1E-4);
-    EXPECT_EQ(rec.iterations[2].second, 0.5);
+    EXPECT_NEAR(rec.iterations[2].second, 0.3, 1E-15);
+    EXPECT_LE(r.Iterations, 3);
 
     // A coupled G: K = diag(2, 8), G = [[-1, -1], [-1, -1]]; det = 16 - 10 mu = 0
     PackedMatrix G3(2);
@@ -164,28 +167,66 @@ TEST_F(DichotomyTest, StatusesOfTheEnds)
 
 TEST_F(DichotomyTest, IterationLimitCountsTheBracketingTrials)
 {
-    // mu = 3: trials 1, 10 (bracket), then 5, 2.5, 3.75; the limit 5 stops there.
-    DichotomyResult r = Run(Diagonal({3}), Diagonal({-1}), 1E-4, 5);
+    // mu = 30 and 45: trials 1, 10, 100 (bracket, two critical factors below 100),
+    // then 100 / 2 (still two) and 50 / 2, stable; the limit 5 stops there.
+    DichotomyResult r = Run(Diagonal({30, 45}), Diagonal({-1, -1}), 1E-4, 5);
     EXPECT_EQ(r.Status, 0);
     EXPECT_EQ(r.Message, "iteration limit");
     EXPECT_EQ(r.Iterations, 5);
-    EXPECT_EQ(r.MuCr, 2.5);
+    EXPECT_EQ(rec.iterations[4].second, 50.0);
+    EXPECT_EQ(r.MuCr, 25.0);
     EXPECT_TRUE(r.ModeComputed);
 
-    // mu = 30 with a tolerance that is never met: 3 bracketing + 17 halving trials.
+    // mu = 30 with a tolerance below the precision of a double, never met: the limit.
     rec = Recorder();
-    r = Run(Diagonal({30}), Diagonal({-1}), 1E-15, 20);
+    r = Run(Diagonal({30}), Diagonal({-1}), 1E-17, 20);
     EXPECT_EQ(r.Iterations, 20);
+    EXPECT_EQ(r.Message, "iteration limit");
     EXPECT_EQ(rec.iterations.size(), 1u + 20u + 1u); // mu = 0, 20 trials, the end report
     ExpectLowerBound(r.MuCr, 30, 1E-4);
 }
 
-TEST_F(DichotomyTest, StopRequestEndsAfterOneHalvingTrial)
+// Every trial lies inside the bracket of the trials before it, so the result is the
+// largest factor found stable, below the critical factor; the determinant's steps
+// reach the tolerance in far fewer trials than halving would. tridiag(-1, 2, -1) of
+// order 40 with G = -0.01 I: mu = 100 (2 - 2 cos(pi/41)), the next factor only
+// 4 times as far.
+TEST_F(DichotomyTest, FewerTrialsThanHalvingAndEveryOneInsideTheBracket)
+{
+    const int n = 40;
+    PackedMatrix K(n), G(n);
+    for (int i = 1; i <= n; ++i) {
+        K.At(i, i) = 2.0;
+        if (i > 1) K.At(i, i - 1) = -1.0;
+        G.At(i, i) = -0.01;
+    }
+    const double exact = 100 * (2 - 2 * std::cos(Pi / (n + 1)));
+    for (double tol : {1E-4, 1E-8, 1E-12}) {
+        rec = Recorder();
+        const DichotomyResult r = Run(K, G, tol, 200, false);
+        ASSERT_EQ(r.Status, 0);
+        ExpectLowerBound(r.MuCr, exact, tol);
+        EXPECT_GE(r.MuCr / r.Up, 1 - tol);
+        // halving [0, 1] to the tolerance would take log2(1 / (tol mu)) trials
+        EXPECT_LE(r.Iterations, 1 + std::ceil(std::log2(1 / (tol * exact))) / 2) << tol;
+        double low = 0, up = 1;
+        for (std::size_t t = 2; t + 1 < rec.iterations.size(); ++t) {
+            const double mu = rec.iterations[t].second;
+            EXPECT_GT(mu, low);
+            EXPECT_LT(mu, up);
+            (mu < exact ? low : up) = mu;
+        }
+        EXPECT_EQ(r.MuCr, low);
+    }
+}
+
+TEST_F(DichotomyTest, StopRequestEndsAfterOneSearchTrial)
 {
     Mod_Vorlix::StopProcess = true;
     Mod_Vorlix::Msg_Error = "before";
-    // mu = 7: bracket [0, 10], the halving trial at 5 is stable -> mu = 5
-    DichotomyResult r = Run(Diagonal({7}), Diagonal({-1}));
+    // mu = 7 and 9: bracket [0, 10] with two critical factors below 10; the search
+    // trial at 10 / 2 is stable -> mu = 5
+    DichotomyResult r = Run(Diagonal({7, 9}), Diagonal({-1, -1}));
     EXPECT_EQ(r.Status, 0);
     EXPECT_TRUE(r.Stopped);
     EXPECT_EQ(r.MuCr, 5.0);

@@ -42,6 +42,14 @@ PackedMatrix SecondDifference(int n)
     return m;
 }
 
+PackedMatrix Diagonal(std::initializer_list<double> d)
+{
+    PackedMatrix m(static_cast<int>(d.size()));
+    int i = 0;
+    for (double v : d) m.At(++i, i) = v;
+    return m;
+}
+
 } // namespace
 
 TEST(Profile, DiagonalMatrix)
@@ -171,4 +179,57 @@ TEST(Profile, BeamProfileGrowsLinearlyWithTheElements)
         EXPECT_EQ(P.Length(), 10 + 26 * nb) << nb;
         EXPECT_EQ(static_cast<std::int64_t>(P.A.size()), P.Length() + 1);
     }
+}
+
+// The inertia: tridiag(-1, 2, -1) of order 10 minus s I has the eigenvalues
+// 2 - 2 cos(k pi / 11) - s, so as many negative pivots as k with 2 - 2 cos(k pi/11) < s,
+// and |det| the product of the eigenvalues' sizes; up to the first negative pivot the
+// factors are those of Factor_Sky, bit for bit.
+TEST(Profile, InertiaCountsTheEigenvaluesBelowTheShift)
+{
+    const int n = 10;
+    for (double s : {0.0, 0.5, 1.3, 2.0 + 1E-3, 3.9, 5.0}) {
+        PackedMatrix K(n), G(n);
+        for (int i = 1; i <= n; ++i) {
+            K.At(i, i) = 2.0;
+            if (i > 1) K.At(i, i - 1) = -1.0;
+            G.At(i, i) = -1.0;
+        }
+        int below = 0;
+        double log2det = 0.0;
+        for (int k = 1; k <= n; ++k) {
+            const double lambda = 2 - 2 * std::cos(k * 3.14159265358979323846 / (n + 1)) - s;
+            below += lambda < 0;
+            log2det += std::log2(std::fabs(lambda));
+        }
+        ProfileMatrix P, Q;
+        Build_StabMat(K, G, s, P);
+        Build_StabMat(K, G, s, Q);
+        const Mod_StabMat::InertiaResult f = Mod_StabMat::Factor_Inertia(P);
+        const Mod_StabMat::FactorResult g = Factor_Sky(Q, 0.0, false);
+        EXPECT_TRUE(f.Complete) << s;
+        EXPECT_EQ(f.Negative, below) << s;
+        EXPECT_NEAR(f.Log2Det, log2det, 1E-9) << s;
+        EXPECT_EQ(f.State, g.State) << s;
+        const int rows = below > 0 ? f.Row : n;
+        if (below > 0) EXPECT_EQ(f.Row, g.Row);
+        for (int i = 1; i <= rows; ++i)
+            for (std::int64_t p = P.Ptr[i]; p < P.Ptr[i + 1]; ++p) EXPECT_EQ(P.A[p], Q.A[p]) << s << " " << i;
+    }
+
+    // a zero pivot ends it: the count so far, not complete; a non-finite pivot after a
+    // negative one leaves the matrix not positive definite, before any it is NonFinite
+    ProfileMatrix Z;
+    Build_StabMat(Diagonal({1, -1, 0, 2}), PackedMatrix(4), 0.0, Z);
+    Mod_StabMat::InertiaResult f = Mod_StabMat::Factor_Inertia(Z);
+    EXPECT_EQ(f.State, PivotState::NotPositive);
+    EXPECT_EQ(f.Row, 2);
+    EXPECT_EQ(f.Negative, 1);
+    EXPECT_FALSE(f.Complete);
+    Build_StabMat(Diagonal({1, -1, NAN}), PackedMatrix(3), 0.0, Z);
+    EXPECT_EQ(Mod_StabMat::Factor_Inertia(Z).State, PivotState::NotPositive);
+    Build_StabMat(Diagonal({1, NAN, -1}), PackedMatrix(3), 0.0, Z);
+    f = Mod_StabMat::Factor_Inertia(Z);
+    EXPECT_EQ(f.State, PivotState::NonFinite);
+    EXPECT_EQ(f.Row, 2);
 }

@@ -265,11 +265,13 @@ protected:
 };
 
 // The bisection returns the last load factor found stable: a lower bound within the
-// tolerance. 0 <= (exact - computed)/exact <= 2 tol.
+// tolerance of the model's critical factor, which lies above the closed form's by the
+// mesh's discretisation error (a few 1E-8 on these beams, far below the tolerance).
+// -1E-6 <= (exact - computed)/exact <= 2 tol.
 inline void ExpectLowerBound(double computed, double exact, double tol = 1E-4)
 {
     const double rel = (exact - computed) / exact;
-    EXPECT_GE(rel, 0.0) << "computed " << computed << ", exact " << exact;
+    EXPECT_GE(rel, -1E-6) << "computed " << computed << ", exact " << exact;
     EXPECT_LE(rel, 2 * tol) << "computed " << computed << ", exact " << exact;
 }
 

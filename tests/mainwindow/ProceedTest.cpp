@@ -292,11 +292,11 @@ TEST_F(ProceedTest, InvalidDataIsShownOnItsPageAndNothingIsComputed)
 TEST_F(ProceedTest, StopEndsTheRunWithTheStoppedStatusAndLeavesTheWindowUsable)
 {
     TypeClassicBeam();
-    // mu_cr is about 1.8: the bisection brackets it below 10 (trials 1, 2), then halves
-    // from 0 and 10; by trial 6 it holds a lower bound. Stop there.
+    // mu_cr is about 1.8: the bisection brackets it below 10 (trials 1, 2), then
+    // searches [0, 10]; by trial 7 it holds a lower bound. Stop there.
     bool stopShown = false, stopFocused = false;
     progress->onIteration = [&](int n) {
-        if (n == 6) {
+        if (n == 7) {
             stopShown = w->Cmd_StopProcess->isVisible();
             stopFocused = w->Cmd_StopProcess->hasFocus() || !w->isActiveWindow();
             Press(w->Cmd_StopProcess);
@@ -308,7 +308,7 @@ TEST_F(ProceedTest, StopEndsTheRunWithTheStoppedStatusAndLeavesTheWindowUsable)
     EXPECT_TRUE(stopFocused);
     EXPECT_TRUE(StopProcess);
     EXPECT_EQ(w->Lbl_Comment->text(), QStringLiteral("Stopped by the user"));
-    EXPECT_LE(progress->iterations, 7); // the stopped trial, then the result reported
+    EXPECT_LE(progress->iterations, 8); // the stopped trial, then the result reported
     // The interrupted run still shows what the engine returned, then beeps and times.
     EXPECT_GT(Shown(w->Txt_mucr), 1.0);
     EXPECT_LT(Shown(w->Txt_mucr) * 500000, ClassicMcr()); // a lower bound

@@ -506,8 +506,8 @@ TEST_F(ProjectOnX, SavedOpenedInASecondRunAndSolvedInBothWorkflows)
     display.Close(editor);
     ASSERT_TRUE(WaitFor([&] { return Title(editor).isEmpty(); }, 10000));
     EXPECT_EQ(Title(main), caption.arg(example));
-    // The batch run's 9.038086 (closed form 9.0382), shown to five digits.
-    EXPECT_EQ(Proceed(main, QStringLiteral("session-run2-file-data.png")), QStringLiteral("9.0381"));
+    // The batch run's 9.038156 (closed form 9.0382), shown to five digits.
+    EXPECT_EQ(Proceed(main, QStringLiteral("session-run2-file-data.png")), QStringLiteral("9.0382"));
 
     // Back to the form: its mu_cr again, and saved, the same file as the first run's.
     OpenTools(main);
