@@ -46,7 +46,10 @@ PackedMatrix Diagonal(std::initializer_list<double> d)
 {
     PackedMatrix m(static_cast<int>(d.size()));
     int i = 0;
-    for (double v : d) m.At(++i, i) = v;
+    for (double v : d) {
+        ++i;
+        m.At(i, i) = v;
+    }
     return m;
 }
 
@@ -212,7 +215,9 @@ TEST(Profile, InertiaCountsTheEigenvaluesBelowTheShift)
         EXPECT_NEAR(f.Log2Det, log2det, 1E-9) << s;
         EXPECT_EQ(f.State, g.State) << s;
         const int rows = below > 0 ? f.Row : n;
-        if (below > 0) EXPECT_EQ(f.Row, g.Row);
+        if (below > 0) {
+            EXPECT_EQ(f.Row, g.Row);
+        }
         for (int i = 1; i <= rows; ++i)
             for (std::int64_t p = P.Ptr[i]; p < P.Ptr[i + 1]; ++p) EXPECT_EQ(P.A[p], Q.A[p]) << s << " " << i;
     }

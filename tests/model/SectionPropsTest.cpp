@@ -231,8 +231,9 @@ TEST(SectionProps, MirrorImagesShareIwWithOppositeZsAndBetaz)
         EXPECT_NEAR(up.Sect_Iw, down.Sect_Iw, 1e-10 * up.Sect_Iw);
         EXPECT_NEAR(up.Sect_zS, -down.Sect_zS, 1e-10 * c.d.h);
         EXPECT_NEAR(up.Sect_Betaz, -down.Sect_Betaz, 1e-10 * c.d.h);
-        if (c.iwText)
+        if (c.iwText) {
             EXPECT_EQ(Mod_Vorlix::FormatSig(up.Sect_Iw), c.iwText);
+        }
     }
 }
 

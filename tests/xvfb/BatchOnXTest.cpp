@@ -86,13 +86,16 @@ class BatchOnX : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char *tool : {"xclip", "xdotool"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+        for (const char *tool : {"xclip", "xdotool"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
                 GTEST_SKIP() << tool << " is not installed";
+            }
+        }
         ASSERT_TRUE(folder.isValid() && runtime.isValid());
         for (const QString &f : QDir(BinDir).entryList(QDir::Files))
-            if (f != QStringLiteral("vorlix"))
+            if (f != QStringLiteral("vorlix")) {
                 ASSERT_TRUE(QFile::copy(BinDir + QLatin1Char('/') + f, folder.filePath(f)));
+            }
     }
     void TearDown() override
     {
