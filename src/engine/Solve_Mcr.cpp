@@ -446,6 +446,17 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
     return Err_Code;
 }
 
+// The computation of data already read, an exception ending it as a failed solve.
+int Solve_Caught(const DirectData &data, const Type_SolveOptions &options, Type_SolverResult &result,
+                 EngineObserver &observer)
+{
+    try {
+        return Solve_Model(data, options, result, observer);
+    } catch (const std::exception &) {
+        return Fail(Err_Solving, Txt_SolvingFailed, result);
+    }
+}
+
 } // namespace
 
 int Solve_Mcr(const std::string &DataFile, const Type_SolveOptions &Options, Type_SolverResult &Result,
@@ -479,11 +490,7 @@ int Solve_Mcr(const std::string &DataFile, const Type_SolveOptions &Options, Typ
         return Err_Code;
     }
 
-    try {
-        return Solve_Model(data, Options, Result, Observer);
-    } catch (const std::exception &) {
-        return Fail(Err_Solving, Txt_SolvingFailed, Result);
-    }
+    return Solve_Caught(data, Options, Result, Observer);
 }
 
 int Solve_Mcr_Data(const DirectData &Data, const Type_SolveOptions &Options, Type_SolverResult &Result,
@@ -497,11 +504,7 @@ int Solve_Mcr_Data(const DirectData &Data, const Type_SolveOptions &Options, Typ
     const SolvingScope scope;
     Err_Code = Err_None;
     Msg_Error.clear();
-    try {
-        return Solve_Model(Data, Options, Result, Observer);
-    } catch (const std::exception &) {
-        return Fail(Err_Solving, Txt_SolvingFailed, Result);
-    }
+    return Solve_Caught(Data, Options, Result, Observer);
 }
 
 } // namespace Mod_Vorlix
