@@ -209,6 +209,7 @@ extern std::string Msg_ProjectNotWritten;     // own 85: a project data file can
 extern std::string Msg_DefaultDataUnreadable; // own 86: the default data file is unreadable, defaults used
 extern std::string Msg_ProjectChanged;        // own 87: %1 the project whose changes are not saved
 extern std::string Msg_ProjectSaveChoices;    // own 88: what the buttons Yes, No and Cancel do with them
+extern std::string Msg_NewCountRange;         // own 89: %1 and %2 the least and the most elements of a new file
 
 constexpr int Msg_OwnCount = Lang_OwnMessagesCount;
 

@@ -1,5 +1,6 @@
 #include "platform/RtfWriter.h"
 
+#include "platform/ReportWriter.h"
 #include "platform/WholeFile.h"
 
 #include <QBuffer>
@@ -153,6 +154,8 @@ QByteArray paragraphHead(const QTextBlockFormat &block)
         out += "\\qj";
     else
         out += "\\ql";
+    if (ReportWriter::KeepsWithNext(block))
+        out += "\\keepn"; // on the page of the next paragraph
     QList<QTextOption::Tab> tabs = block.tabPositions();
     std::stable_sort(tabs.begin(), tabs.end(),
                      [](const QTextOption::Tab &x, const QTextOption::Tab &y) { return x.position < y.position; });

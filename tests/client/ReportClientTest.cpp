@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "app/Progress.h"
 #include "platform/ReportBox.h"
+#include "platform/ReportWriter.h"
 #include "support/LanguageWindows.h"
 #include "support/ReportBeam.h"
 #include "support/SampleReport.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -23,7 +25,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,6 +80,74 @@ QList<Word> lineOf(const QList<Word> &all, const QString &first)
             return line;
         }
     return {};
+}
+
+// The words of each page of a PDF, with their boxes.
+QList<QList<Word>> wordsByPage(const QString &pdf)
+{
+    const QString html = QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    static const QRegularExpression re(QStringLiteral(
+        "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    QList<QList<Word>> pages;
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+            pages.append({});
+            continue;
+        }
+        if (pages.isEmpty())
+            pages.append({});
+        pages.last().append({m.captured(3).replace(QStringLiteral("&amp;"), QStringLiteral("&")), m.captured(1).toDouble(),
+                             m.captured(2).toDouble()});
+    }
+    return pages;
+}
+
+// The last line of text of each page of a PDF but the last, blanks made single.
+QStringList pageEnds(const QString &pdf)
+{
+    const QStringList pages =
+        QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}))
+            .split(QLatin1Char('\f'));
+    QStringList ends;
+    for (qsizetype p = 0; p + 1 < pages.size(); ++p) {
+        QStringList lines = pages[p].split(QLatin1Char('\n'));
+        while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+            lines.removeLast();
+        if (!lines.isEmpty())
+            ends << lines.last().simplified();
+    }
+    // the text after the last page break is the last page
+    if (!ends.isEmpty() && pages.last().trimmed().isEmpty())
+        ends.removeLast();
+    return ends;
+}
+
+// The paragraphs of the box that keep with the next one, as text (blanks made single).
+QStringList keptParagraphs(const QTextDocument &doc)
+{
+    QStringList texts;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (ReportWriter::KeepsWithNext(b.blockFormat()) && !b.text().simplified().isEmpty())
+            texts << b.text().simplified();
+    return texts;
+}
+
+// Every "=" of a PDF's report lines at one x (within 1 pt), page by page; the number
+// of them.
+int expectEqualsAligned(const QList<QList<Word>> &pages, const char *what)
+{
+    int count = 0;
+    double x = -1;
+    for (qsizetype p = 0; p < pages.size(); ++p)
+        for (const Word &w : pages[p])
+            if (w.text == QStringLiteral("=")) {
+                if (x < 0)
+                    x = w.x;
+                ++count;
+                EXPECT_NEAR(w.x, x, 1.0) << what << ": \"=\" " << count << " on page " << p + 1;
+            }
+    return count;
 }
 
 void expectInOrder(const QString &text, const QStringList &parts)
@@ -259,7 +331,8 @@ TEST(ReportClient, WriterReadsTheFrenchReportOfTheMainWindow)
         return -1.0;
     };
     EXPECT_NEAR(equals(E), equals(mu), 1.0);
-    EXPECT_NEAR(equals(E) - E[0].x, 0.46 * f.Box_Width() * 0.75, 1.5);
+    // 0.46 of the box width and the label column's widening, at 0.75 pt a pixel
+    EXPECT_NEAR(equals(E) - E[0].x, (0.46 * f.Writer().BoxWidth() + f.Writer().Label_Shift()) * 0.75, 1.5);
 
     // Four pictures: the sketch of the shape, the loads, the diagrams, the mode.
     const QStringList images = QString::fromUtf8(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}))
@@ -282,4 +355,136 @@ TEST(ReportClient, WriterReadsTheFrenchReportOfTheMainWindow)
     EXPECT_GE(pages, 2);
     EXPECT_GT(red, 100);
     EXPECT_GT(blue, 100);
+}
+
+// The report of the main window in English and in French, as LibreOffice reads the
+// saved file and as it is printed: every "=" at one x (the label column holds the
+// longest label of the language), and no page that ends with a heading (a heading
+// keeps with what it introduces). The pages are left for a person to look at
+// (report-UK-page-*.png, report-FR-page-*.png, printed-UK-page-*.png, ...).
+TEST(ReportClient, BothLanguagesAlignTheirEqualsAndKeepHeadingsWithWhatFollows)
+{
+    using namespace Mod_Vorlix;
+    QDir().mkpath(kOut);
+    for (const char *code : {"UK", "FR"}) {
+        SCOPED_TRACE(code);
+        QTemporaryDir dir;
+        QTemporaryDir profile;
+        LanguageWindows::InLanguage language(code);
+        TestSupport::SepGuard comma(",");
+        TestSupport::ValueGuard<QString> vrx(Path_FileVRX, dir.filePath(QStringLiteral("Vorlix.VRX")));
+        ScriptedUi ui;
+        std::unique_ptr<Frm_Vorlix> w = LanguageWindows::OpenMainWindow();
+        Set_ProgressLabels(ProgressTarget::Main, w->Lbl_Comment, w->Lbl_Iteration, w->Lbl_CurrentValue);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        ReportBeam::Fuller_Beam(*w);
+        w->Tab_Vorlix->setCurrentIndex(2);
+        w->Cmd_Proceed->click();
+        Frm_Edit &f = Frm_Edit::instance();
+        const Frm_Vorlix::Report_Source source = w->Report_Gather();
+        f.Edit_Results(source.Data, source.Pictures);
+        Set_ProgressLabels(ProgressTarget::Main, nullptr, nullptr, nullptr);
+        const QStringList headings = keptParagraphs(*f.RichTextBox->document());
+        ASSERT_GE(headings.size(), 15);
+
+        const QString name = QStringLiteral("report-") + QLatin1String(code);
+        const QString rtf = dir.filePath(name + QStringLiteral(".RTF"));
+        ui.fileAnswers.push_back(rtf);
+        f.Menu_File_SaveAs->trigger();
+        ASSERT_TRUE(QFile::exists(rtf));
+        run(QStringLiteral("soffice"),
+            {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+             QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.path(), rtf});
+        const QString written = dir.filePath(name + QStringLiteral(".pdf"));
+        ASSERT_TRUE(QFile::exists(written));
+
+        const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+        ui.printerAnswers.push_back({true, std::nullopt, printed});
+        f.Menu_File_Print->trigger();
+        ASSERT_TRUE(QFile::exists(printed));
+        EXPECT_TRUE(ui.messages.isEmpty());
+
+        for (const QString &pdf : {written, printed}) {
+            const std::string what = QFileInfo(pdf).fileName().toStdString();
+            const QList<QList<Word>> pages = wordsByPage(pdf);
+            EXPECT_GE(pages.size(), 3) << what;
+            EXPECT_GE(expectEqualsAligned(pages, what.c_str()), 60) << what;
+            const QStringList ends = pageEnds(pdf);
+            EXPECT_EQ(ends.size(), pages.size() - 1) << what;
+            for (const QString &end : ends)
+                EXPECT_FALSE(headings.contains(end)) << what << ": a page ends with the heading " << end.toStdString();
+        }
+
+        const QString stem = kOut + QLatin1Char('/') + name + QStringLiteral("-page");
+        const QString printedStem =
+            kOut + QStringLiteral("/printed-") + QLatin1String(code) + QStringLiteral("-page");
+        for (const QString &old : QDir(kOut).entryList(
+                 {QFileInfo(stem).fileName() + QLatin1Char('*'), QFileInfo(printedStem).fileName() + QLatin1Char('*')}))
+            QFile::remove(kOut + QLatin1Char('/') + old);
+        run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), written, stem});
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), printed, printedStem});
+    }
+}
+
+// Headings at every height of the page, each before a picture: LibreOffice keeps each
+// with its picture, which it does not do once the file is stripped of its keeping.
+TEST(ReportClient, WriterKeepsEveryHeadingWithItsPicture)
+{
+    QTemporaryDir dir;
+    QTemporaryDir profile;
+    Frm_Edit &f = Frm_Edit::instance();
+    f.Begin_Report(600);
+    ReportWriter &w = f.Writer();
+    QImage picture(400, 140, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 0xC0));
+    QStringList headings;
+    for (int k = 1; k <= 24; ++k) {
+        for (int line = 0; line < k % 9 + 1; ++line)
+            w.WriteLine(QStringLiteral("Line %1.%2").arg(k).arg(line), QStringLiteral("L"), QStringLiteral("1"),
+                        QStringLiteral("m"));
+        w.SetFont_Bold(true);
+        headings << QStringLiteral("Heading %1").arg(k);
+        w.Send_Text(headings.last());
+        w.SetFont_Normal();
+        w.KeepWithNext();
+        w.NewParagraph();
+        w.Send_Image(picture);
+        w.NewParagraph();
+    }
+    f.End_Report();
+    ScriptedUi ui;
+    const QString rtf = dir.filePath(QStringLiteral("kept.RTF"));
+    ui.fileAnswers.push_back(rtf);
+    f.Menu_File_SaveAs->trigger();
+    QFile file(rtf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray loose = file.readAll();
+    EXPECT_EQ(loose.count("\\keepn"), 24);
+    loose.replace("\\keepn", "");
+    QFile looseFile(dir.filePath(QStringLiteral("loose.RTF")));
+    ASSERT_TRUE(looseFile.open(QIODevice::WriteOnly));
+    looseFile.write(loose);
+    looseFile.close();
+
+    run(QStringLiteral("soffice"),
+        {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+         QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.path(), rtf,
+         looseFile.fileName()});
+    auto endingInAHeading = [&headings](const QString &pdf) {
+        int n = 0;
+        for (const QString &end : pageEnds(pdf))
+            n += headings.contains(end);
+        return n;
+    };
+    EXPECT_EQ(endingInAHeading(dir.filePath(QStringLiteral("kept.pdf"))), 0);
+    EXPECT_GT(endingInAHeading(dir.filePath(QStringLiteral("loose.pdf"))), 0); // the fixture does split some
+
+    // and printed: each heading on the page of its picture
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    ui.printerAnswers.push_back({true, std::nullopt, printed});
+    f.Menu_File_Print->trigger();
+    EXPECT_EQ(endingInAHeading(printed), 0);
+    EXPECT_GE(pageEnds(printed).size(), 3);
 }

@@ -47,6 +47,16 @@ TEST(RtfWriter, GoldenFiles)
     w.WriteLine(QStringLiteral("Span"), QStringLiteral("*m"), QStringLiteral("12.5"), QStringLiteral("m"));
     EXPECT_EQ(RtfWriter::toRtf(doc), golden("one-line.rtf"));
 
+    // a heading kept with the next paragraph; a label column widened for a label of
+    // 300 pixels: the stops after the label 60 pixels (900 twips) further right
+    w.Start(W);
+    w.Send_Text(QStringLiteral("Heading"));
+    w.KeepWithNext();
+    w.NewParagraph();
+    w.Label_Width(300);
+    w.WriteLine(QStringLiteral("Span"), QStringLiteral("*m"), QStringLiteral("12.5"), QStringLiteral("m"));
+    EXPECT_EQ(RtfWriter::toRtf(doc), golden("kept-shifted.rtf"));
+
     w.Start(W);
     w.Send_Text(QString::fromUtf16(u"\\ {{} {}} \u00E9 "));
     w.SetFont_Name(QStringLiteral("Symbol"));
