@@ -196,8 +196,8 @@ bool Frm_DirectData::Box_OverCell(int grid)
 void Frm_DirectData::Menu_Edit_Copy_Click()
 {
     int g = Focused_EditBox();
-    if (g < 0 && Box_OverCell(Focused_Grid()))
-        g = Focused_Grid();
+    if (const int grid = Focused_Grid(); g < 0 && Box_OverCell(grid))
+        g = grid;
     if (g >= 0) {
         int key = 3;
         Txt_Edit_KeyPress(g, key);
@@ -210,8 +210,8 @@ void Frm_DirectData::Menu_Edit_Copy_Click()
 void Frm_DirectData::Menu_Edit_Paste_Click()
 {
     int g = Focused_EditBox();
-    if (g < 0 && Box_OverCell(Focused_Grid()))
-        g = Focused_Grid();
+    if (const int grid = Focused_Grid(); g < 0 && Box_OverCell(grid))
+        g = grid;
     if (g < 0)
         return;
     int key = 22;

@@ -92,11 +92,11 @@ QList<QList<Word>> wordsByPage(const QString &pdf)
     for (auto it = re.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
         if (m.captured(0).startsWith(QLatin1String("<page"))) {
-            pages.append({});
+            pages.append(QList<Word>());
             continue;
         }
         if (pages.isEmpty())
-            pages.append({});
+            pages.append(QList<Word>());
         pages.last().append({m.captured(3).replace(QStringLiteral("&amp;"), QStringLiteral("&")), m.captured(1).toDouble(),
                              m.captured(2).toDouble()});
     }

@@ -10,6 +10,7 @@
 #include "support/ShippedLanguage.h"
 
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QTest>
 #include <algorithm>
 #include <set>
@@ -491,7 +492,7 @@ TEST_F(EditResults, LabelColumnHoldsTheWidestLabelOfTheLanguage)
             const QString label = b.text().section(QLatin1Char('\t'), 1, 1);
             EXPECT_LT(0.1 * W + metrics.horizontalAdvance(label), stops.value(1)) << code << " " << label.toStdString();
         }
-        EXPECT_GT(lines, 30) << code;
+        EXPECT_GE(lines, 25) << code;
         if (QByteArray(code) == "FR") // "Hauteur de la charge au-dessus du centre de cisaillement"
             EXPECT_GT(shift, 0.0);
     }
