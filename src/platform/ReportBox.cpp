@@ -6,6 +6,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPainter>
+#include <QPalette>
 #include <QPrinter>
 #include <QScreen>
 #include <QTextBlock>
@@ -72,6 +74,9 @@ void ReportBox::Keep_WithNext(QTextDocument &doc)
             QTextBlockFormat format = b.blockFormat();
             format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
             QTextCursor(b).setBlockFormat(format);
+            // Laid out again from the start: the layout mended after a change of one
+            // paragraph's format leaves later ones out when their pages change.
+            doc.setPageSize(doc.pageSize());
         }
         b = next;
     }
@@ -111,5 +116,28 @@ void ReportBox::Print_Report(QPrinter *printer, double layoutWidthPx) const
     doc->rootFrame()->setFrameFormat(frame);
     doc->setPageSize(QSizeF(pageWidth * fit, pageHeight * fit));
     Keep_WithNext(*doc);
-    doc->print(printer);
+
+    // Page by page, each page of the layout on a printed page.
+    QPainter painter;
+    if (!painter.begin(printer))
+        return;
+    const QSizeF page = doc->pageSize();
+    // The whole document laid out first: the layout is otherwise done as far as asked.
+    doc->documentLayout()->blockBoundingRect(doc->lastBlock());
+    const int pages = doc->pageCount();
+    for (int k = 0; k < pages; ++k) {
+        if (k > 0 && !printer->newPage())
+            break;
+        painter.save();
+        painter.scale(printer->width() / page.width(), printer->height() / page.height());
+        const QRectF view(0, k * page.height(), page.width(), page.height());
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        doc->documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
+    painter.end();
 }

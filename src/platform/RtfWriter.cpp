@@ -142,7 +142,10 @@ void appendPicture(QByteArray &out, const Picture &p, const QTextImageFormat &fo
     out += '}';
 }
 
-QByteArray paragraphHead(const QTextBlockFormat &block)
+// `picture`: the paragraph holds a picture; its lines are kept together, so that a
+// reader that puts a picture wider than its text area on a line of its own never
+// leaves the picture's line apart from its paragraph (and from a heading kept with it).
+QByteArray paragraphHead(const QTextBlockFormat &block, bool picture)
 {
     QByteArray out = "\\pard";
     const Qt::Alignment a = block.alignment() & Qt::AlignHorizontal_Mask;
@@ -154,6 +157,8 @@ QByteArray paragraphHead(const QTextBlockFormat &block)
         out += "\\qj";
     else
         out += "\\ql";
+    if (picture)
+        out += "\\keep";
     if (ReportWriter::KeepsWithNext(block))
         out += "\\keepn"; // on the page of the next paragraph
     QList<QTextOption::Tab> tabs = block.tabPositions();
@@ -185,7 +190,7 @@ QByteArray toRtf(const QTextDocument &document, int from, int to)
         const int blockEnd = block.position() + block.length() - 1; // position of its break
         if (block.position() == to && blockEnd > to)
             break; // the range ends where this paragraph starts
-        body += paragraphHead(block.blockFormat());
+        body += paragraphHead(block.blockFormat(), block.text().contains(QChar::ObjectReplacementCharacter));
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment frag = it.fragment();
             const int start = std::max(frag.position(), from);

@@ -1,6 +1,7 @@
 // Rich Text Format of a QTextDocument, or of a part of it: paragraphs with their
-// alignment, tab stops and keeping with the next paragraph (ReportWriter), character
-// runs with font, size, bold, italic, underline and colour, tabs, and pictures as PNG.
+// alignment, tab stops and keeping with the next paragraph (ReportWriter; a paragraph
+// with a picture is kept whole), character runs with font, size, bold, italic,
+// underline and colour, tabs, and pictures as PNG.
 // Only what the report uses; nothing reads RTF back.
 //
 // Lengths are in twips at 15 per pixel (96 pixels an inch); sizes in half points.

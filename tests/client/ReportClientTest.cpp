@@ -103,24 +103,88 @@ QList<QList<Word>> wordsByPage(const QString &pdf)
     return pages;
 }
 
-// The last line of text of each page of a PDF but the last, blanks made single.
-QStringList pageEnds(const QString &pdf)
+// A line of text as compared here: ligatures undone, no blanks (a PDF reader places
+// them as it sees the gaps).
+QString lineKey(const QString &text)
 {
-    const QStringList pages =
+    QString key = text.normalized(QString::NormalizationForm_KC);
+    key.remove(QRegularExpression(QStringLiteral("\\s")));
+    return key;
+}
+
+// The lines of text of each page of a PDF (lineKey), empty lines left out.
+QList<QStringList> pageLines(const QString &pdf)
+{
+    QStringList pages =
         QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}))
             .split(QLatin1Char('\f'));
-    QStringList ends;
-    for (qsizetype p = 0; p + 1 < pages.size(); ++p) {
-        QStringList lines = pages[p].split(QLatin1Char('\n'));
-        while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
-            lines.removeLast();
-        if (!lines.isEmpty())
-            ends << lines.last().simplified();
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast(); // after the last page's break
+    QList<QStringList> out;
+    for (const QString &page : pages) {
+        QStringList lines;
+        for (const QString &line : page.split(QLatin1Char('\n')))
+            if (!lineKey(line).isEmpty())
+                lines << lineKey(line);
+        out << lines;
     }
-    // the text after the last page break is the last page
-    if (!ends.isEmpty() && pages.last().trimmed().isEmpty())
-        ends.removeLast();
-    return ends;
+    return out;
+}
+
+// The page (from 0) of each picture of a PDF, in their order.
+QList<int> picturePages(const QString &pdf)
+{
+    QList<int> pages;
+    const QStringList rows = QString::fromUtf8(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}))
+                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (qsizetype r = 2; r < rows.size(); ++r) // two lines of column heads
+        pages << rows[r].simplified().section(QLatin1Char(' '), 0, 0).toInt() - 1;
+    return pages;
+}
+
+// The headings of `doc` (paragraphs that keep with the next, with text) that stand
+// apart from what they introduce in the PDF made of it: a heading followed by a
+// picture on another page than the picture, any other one as the last line of its
+// page. Each as its text; `found` counts the headings found in the PDF.
+QStringList headingsApart(const QTextDocument &doc, const QString &pdf, int *found = nullptr)
+{
+    const QList<QStringList> pages = pageLines(pdf);
+    const QList<int> pictures = picturePages(pdf);
+    QStringList apart;
+    int page = 0, line = 0, picture = 0, headings = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QString text = lineKey(b.text().remove(QChar::ObjectReplacementCharacter));
+        const bool hasPicture = b.text().contains(QChar::ObjectReplacementCharacter);
+        if (hasPicture)
+            ++picture;
+        if (text.isEmpty() || !ReportWriter::KeepsWithNext(b.blockFormat()))
+            continue;
+        // where the heading stands: the next line of that text from the last one found
+        int p = page, l = line;
+        for (; p < pages.size(); ++p, l = 0) {
+            const qsizetype at = pages[p].indexOf(text, l);
+            if (at >= 0) {
+                l = int(at);
+                break;
+            }
+        }
+        if (p >= pages.size())
+            continue; // a heading not found is not judged here
+        ++headings;
+        page = p;
+        line = l + 1;
+        // what it introduces: the next paragraph with text or a picture
+        QTextBlock next = b.next();
+        while (next.isValid() && next.text().simplified().isEmpty())
+            next = next.next();
+        const bool introducesPicture = next.isValid() && next.text().contains(QChar::ObjectReplacementCharacter);
+        const bool isApart = introducesPicture ? pictures.value(picture, -1) != p : l + 1 >= pages[p].size();
+        if (isApart)
+            apart << text;
+    }
+    if (found)
+        *found = headings;
+    return apart;
 }
 
 // The paragraphs of the box that keep with the next one, as text (blanks made single).
@@ -386,13 +450,15 @@ TEST(ReportClient, BothLanguagesAlignTheirEqualsAndKeepHeadingsWithWhatFollows)
         f.Edit_Results(source.Data, source.Pictures);
         Set_ProgressLabels(ProgressTarget::Main, nullptr, nullptr, nullptr);
         const QStringList headings = keptParagraphs(*f.RichTextBox->document());
-        ASSERT_GE(headings.size(), 15);
+        ASSERT_GE(headings.size(), 20);
 
         const QString name = QStringLiteral("report-") + QLatin1String(code);
         const QString rtf = dir.filePath(name + QStringLiteral(".RTF"));
         ui.fileAnswers.push_back(rtf);
         f.Menu_File_SaveAs->trigger();
         ASSERT_TRUE(QFile::exists(rtf));
+        QFile::remove(kOut + QLatin1Char('/') + name + QStringLiteral(".RTF"));
+        QFile::copy(rtf, kOut + QLatin1Char('/') + name + QStringLiteral(".RTF"));
         run(QStringLiteral("soffice"),
             {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
              QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.path(), rtf});
@@ -400,20 +466,25 @@ TEST(ReportClient, BothLanguagesAlignTheirEqualsAndKeepHeadingsWithWhatFollows)
         ASSERT_TRUE(QFile::exists(written));
 
         const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+        ui.messages.clear();
         ui.printerAnswers.push_back({true, std::nullopt, printed});
         f.Menu_File_Print->trigger();
         ASSERT_TRUE(QFile::exists(printed));
         EXPECT_TRUE(ui.messages.isEmpty());
 
         for (const QString &pdf : {written, printed}) {
+            const QString kept = kOut + QLatin1Char('/') + (pdf == printed ? QStringLiteral("printed-") + QLatin1String(code)
+                                                                             : name) + QStringLiteral(".pdf");
+            QFile::remove(kept);
+            QFile::copy(pdf, kept);
             const std::string what = QFileInfo(pdf).fileName().toStdString();
             const QList<QList<Word>> pages = wordsByPage(pdf);
             EXPECT_GE(pages.size(), 3) << what;
             EXPECT_GE(expectEqualsAligned(pages, what.c_str()), 60) << what;
-            const QStringList ends = pageEnds(pdf);
-            EXPECT_EQ(ends.size(), pages.size() - 1) << what;
-            for (const QString &end : ends)
-                EXPECT_FALSE(headings.contains(end)) << what << ": a page ends with the heading " << end.toStdString();
+            EXPECT_EQ(picturePages(pdf).size(), 4) << what;
+            int found = 0;
+            EXPECT_EQ(headingsApart(*f.RichTextBox->document(), pdf, &found), QStringList()) << what;
+            EXPECT_EQ(found, headings.size()) << what;
         }
 
         const QString stem = kOut + QLatin1Char('/') + name + QStringLiteral("-page");
@@ -437,8 +508,6 @@ TEST(ReportClient, WriterKeepsEveryHeadingWithItsPicture)
     Frm_Edit &f = Frm_Edit::instance();
     f.Begin_Report(600);
     ReportWriter &w = f.Writer();
-    QImage picture(400, 140, QImage::Format_RGB32);
-    picture.fill(QColor(0, 0, 0xC0));
     QStringList headings;
     for (int k = 1; k <= 24; ++k) {
         for (int line = 0; line < k % 9 + 1; ++line)
@@ -450,10 +519,13 @@ TEST(ReportClient, WriterKeepsEveryHeadingWithItsPicture)
         w.SetFont_Normal();
         w.KeepWithNext();
         w.NewParagraph();
+        QImage picture(400, 140, QImage::Format_RGB32); // each its own, so that none is shared
+        picture.fill(QColor(0, 0, 8 * k));
         w.Send_Image(picture);
         w.NewParagraph();
     }
     f.End_Report();
+    const QTextDocument &doc = *f.RichTextBox->document();
     ScriptedUi ui;
     const QString rtf = dir.filePath(QStringLiteral("kept.RTF"));
     ui.fileAnswers.push_back(rtf);
@@ -472,19 +544,20 @@ TEST(ReportClient, WriterKeepsEveryHeadingWithItsPicture)
         {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
          QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.path(), rtf,
          looseFile.fileName()});
-    auto endingInAHeading = [&headings](const QString &pdf) {
-        int n = 0;
-        for (const QString &end : pageEnds(pdf))
-            n += headings.contains(end);
-        return n;
-    };
-    EXPECT_EQ(endingInAHeading(dir.filePath(QStringLiteral("kept.pdf"))), 0);
-    EXPECT_GT(endingInAHeading(dir.filePath(QStringLiteral("loose.pdf"))), 0); // the fixture does split some
+    int found = 0;
+    EXPECT_EQ(headingsApart(doc, dir.filePath(QStringLiteral("kept.pdf")), &found), QStringList());
+    EXPECT_EQ(found, 24);
+    // the fixture does split some where nothing keeps them
+    EXPECT_NE(headingsApart(doc, dir.filePath(QStringLiteral("loose.pdf"))), QStringList());
 
     // and printed: each heading on the page of its picture
     const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
     ui.printerAnswers.push_back({true, std::nullopt, printed});
     f.Menu_File_Print->trigger();
-    EXPECT_EQ(endingInAHeading(printed), 0);
-    EXPECT_GE(pageEnds(printed).size(), 3);
+    QFile::remove(kOut + QStringLiteral("/kept-printed.pdf"));
+    QFile::copy(printed, kOut + QStringLiteral("/kept-printed.pdf"));
+    EXPECT_EQ(headingsApart(doc, printed, &found), QStringList());
+    EXPECT_EQ(found, 24);
+    EXPECT_GE(pageLines(printed).size(), 4);
+    EXPECT_EQ(picturePages(printed).size(), 24);
 }
