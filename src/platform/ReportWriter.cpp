@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTextBlockFormat>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextImageFormat>
 #include <QUrl>
 
@@ -27,6 +28,9 @@ void ReportWriter::Start(int boxWidthPx)
     m_cursor = QTextCursor(m_doc);
     m_cursor.setBlockFormat(QTextBlockFormat());
     m_boxWidth = boxWidthPx;
+    QTextFrameFormat root = m_doc->rootFrame()->frameFormat();
+    root.setProperty(BoxWidthProperty, boxWidthPx);
+    m_doc->rootFrame()->setFrameFormat(root);
     m_nbTabs = 0;
     m_images = 0;
     m_labelShift = 0;

@@ -77,6 +77,9 @@ public:
     static bool KeepsWithNext(const QTextBlockFormat &format);
     // The block format property that marks it.
     static constexpr int KeepWithNextProperty = QTextFormat::UserProperty + 1;
+    // The root frame format property that holds the box width of the report, in pixels
+    // (set by Start): the width its lines are laid out for.
+    static constexpr int BoxWidthProperty = QTextFormat::UserProperty + 2;
 
     int Nb_Tabs() const { return m_nbTabs; }
     int BoxWidth() const { return m_boxWidth; }

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextFrame>
 #include <QTextImageFormat>
 #include <QUrl>
 
@@ -244,6 +245,16 @@ QByteArray toRtf(const QTextDocument &document, int from, int to)
         out += "\\red" + QByteArray::number(qRed(c)) + "\\green" + QByteArray::number(qGreen(c)) + "\\blue"
                + QByteArray::number(qBlue(c)) + ';';
     out += "}\n";
+    // A report: A4 paper whose text area holds the box's width where it can (margins
+    // of 2 cm down to 1 cm), so that a reader lays the lines out as the box does.
+    const int boxWidth = document.rootFrame()->frameFormat().intProperty(ReportWriter::BoxWidthProperty);
+    if (boxWidth > 0) {
+        constexpr int paperWidth = 11906, paperHeight = 16838, cm = 567;
+        const int side = std::clamp((paperWidth - boxWidth * kTwipsPerPixel) / 2, cm, 2 * cm);
+        out += "\\paperw" + QByteArray::number(paperWidth) + "\\paperh" + QByteArray::number(paperHeight)
+               + "\\margl" + QByteArray::number(side) + "\\margr" + QByteArray::number(side) + "\\margt"
+               + QByteArray::number(2 * cm) + "\\margb" + QByteArray::number(2 * cm) + '\n';
+    }
     out += body;
     out += "}\n";
     return out;

@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QLineEdit>
@@ -482,6 +483,15 @@ TEST(ReportClient, BothLanguagesAlignTheirEqualsAndKeepHeadingsWithWhatFollows)
             EXPECT_GE(pages.size(), 3) << what;
             EXPECT_GE(expectEqualsAligned(pages, what.c_str()), 60) << what;
             EXPECT_EQ(picturePages(pdf).size(), 4) << what;
+            // no unit pushed onto a line of its own
+            QSet<QString> units;
+            for (QTextBlock b = f.RichTextBox->document()->begin(); b.isValid(); b = b.next())
+                if (b.text().contains(QStringLiteral("\t=\t")) && !lineKey(b.text().section(QLatin1Char('\t'), 5, 5)).isEmpty())
+                    units.insert(lineKey(b.text().section(QLatin1Char('\t'), 5, 5)));
+            EXPECT_GE(units.size(), 5) << what;
+            for (const QStringList &page : pageLines(pdf))
+                for (const QString &line : page)
+                    EXPECT_FALSE(units.contains(line)) << what << ": a unit alone on its line: " << line.toStdString();
             int found = 0;
             EXPECT_EQ(headingsApart(*f.RichTextBox->document(), pdf, &found), QStringList()) << what;
             EXPECT_EQ(found, headings.size()) << what;
