@@ -214,6 +214,7 @@ std::string Msg_ProjectNotWritten;
 std::string Msg_DefaultDataUnreadable;
 std::string Msg_ProjectChanged;
 std::string Msg_ProjectSaveChoices;
+std::string Msg_NewCountRange;
 std::string Msg_SupportAA;
 std::string Msg_SupportEA;
 std::string Msg_SupportEL;
@@ -392,6 +393,7 @@ std::string *const Own_Messages[Msg_OwnCount] = {
     &Msg_BatchFileUnreadable,
     &Msg_NoDisplay,
     &Msg_ClipboardNotKept,
+    &Msg_NewCountRange,
 };
 
 } // namespace Mod_Vorlix

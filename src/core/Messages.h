@@ -215,6 +215,7 @@ extern std::string Msg_MuUnconfirmed;         // own 91: mu_cr could not be conf
 extern std::string Msg_BatchFileUnreadable;   // own 92: batch run: %1 the direct-data file, %2 the reason
 extern std::string Msg_NoDisplay;             // own 93: an interactive start without a display
 extern std::string Msg_ClipboardNotKept;      // own 94: batch run: mu_cr could not outlive the run on the clipboard
+extern std::string Msg_NewCountRange;         // own 95: %1 and %2 the least and the most elements of a new file
 
 constexpr int Msg_OwnCount = Lang_OwnMessagesCount;
 

@@ -101,7 +101,7 @@ public:
     GridEditBox *EditBox(int grid) const { return m_editBoxes[grid]; }
     static int PageOf(int grid) { return grid < G_SpanLoadsQ ? grid + 1 : 4; }
     // Whether the minus sign is refused when typed in the column (lengths, section
-    // constants, βz and load abscissae).
+    // constants and load abscissae; βz may be negative).
     static bool Minus_Refused(int grid, int col);
 
     // The grids and general boxes as a direct-data model: every value read with the
@@ -174,6 +174,9 @@ public:
     void Grd_MouseUp(int grid, Qt::MouseButton button, const QPoint &globalPos);
     void Grd_GotFocus(int grid);
     void Txt_Edit_GotFocus(int grid);
+    // Ctrl+C and Ctrl+V with the focus on the grid: as in its edit box, which is
+    // placed over the current cell first; other characters are the grid's.
+    void Grd_KeyPress(int grid, int &keyAscii);
     void Txt_Edit_KeyDown(int grid, int &keyCode, int shift);
     void Txt_Edit_KeyPress(int grid, int &keyAscii);
     void Txt_Edit_MouseDown(int grid, Qt::MouseButton button, const QPoint &globalPos);
@@ -249,6 +252,12 @@ private:
     void Wire_Menus();
     // The grid edit box that has (or last had) the focus in this window, or -1.
     int Focused_EditBox() const;
+    // The grid that has (or last had) the focus in this window, or -1.
+    int Focused_Grid() const;
+    // Copy and Paste with the focus on a grid (after Esc): the grid's box placed again
+    // over the current cell if it was hidden, the selected block kept. False for no
+    // grid (-1) or a hidden one.
+    bool Box_OverCell(int grid);
     // The caption and CurrentFileName show the path.
     void Show_Path();
     QWidget *Build_PageGeneral();

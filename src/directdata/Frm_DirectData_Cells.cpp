@@ -30,6 +30,7 @@ void Frm_DirectData::Wire_Grid(int grid)
         Grd_MouseUp(grid, button, g->viewport()->mapToGlobal(pos));
     });
     connect(g, &FlexGrid::GotFocus, this, [this, grid] { Grd_GotFocus(grid); });
+    connect(g, &FlexGrid::KeyPress, this, [this, grid](int &ascii) { Grd_KeyPress(grid, ascii); });
     connect(box, &GridEditBox::GotFocus, this, [this, grid] { Txt_Edit_GotFocus(grid); });
     connect(box, &GridEditBox::KeyDown, this, [this, grid](int &code, int shift) { Txt_Edit_KeyDown(grid, code, shift); });
     connect(box, &GridEditBox::KeyPress, this, [this, grid](int &ascii) { Txt_Edit_KeyPress(grid, ascii); });
@@ -110,6 +111,16 @@ void Frm_DirectData::Grd_GotFocus(int grid)
         Move_SelectedLabel(4);
     else if (grid == G_SpanLoadsQ)
         Move_SelectedLabel(5);
+}
+
+void Frm_DirectData::Grd_KeyPress(int grid, int &keyAscii)
+{
+    if ((keyAscii != 3 && keyAscii != 22) || !Box_OverCell(grid))
+        return;
+    Txt_Edit_KeyPress(grid, keyAscii);
+    if (keyAscii == 3) // a single cell: its text, as the box selects it whole
+        m_editBoxes[grid]->copy();
+    keyAscii = 0;
 }
 
 // ---- edit boxes ---------------------------------------------------------------------------

@@ -51,7 +51,7 @@ bool Frm_DirectData::Read_FileVRX(const QString &path)
             MsgBox(QStr(Msg_NbElementsRange) + QStringLiteral(" (50<N<300)"), MsgButtons::Ok, MsgIcon::Exclamation, 0,
                    this);
         else
-            MsgBox(QStr(Msg_ReadError) + path, MsgButtons::Ok, MsgIcon::Exclamation, 0, this);
+            MsgBox(QStr(Msg_ReadError) + QLatin1Char(' ') + path, MsgButtons::Ok, MsgIcon::Exclamation, 0, this);
         return false;
     }
 

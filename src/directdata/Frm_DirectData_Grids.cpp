@@ -46,7 +46,8 @@ const std::vector<Column> Columns[Frm_DirectData::G_Count] = {
      {"Iz", false, "(cm4)", 10, "603.78", Default::Text, true},
      {"It", false, "(cm4)", 10, "20.28", Default::Text, true},
      {"Iw", false, "(cm6)", 14, "126332", Default::Text, true},
-     {"βz", false, "(cm)", 8, "0", Default::Text, true},
+     // βz is negative when the larger flange is the upper one
+     {"βz", false, "(cm)", 8, "0", Default::Text, false},
      {"Kq", true, "(daN.cm/rd)", 14, "-1", Default::Text, false},
      {"Kv'", false, "(daN.cm)", 14, "-1", Default::Text, false},
      {"Kq\u00A2", true, "(daN.cm3/rd)", 14, "-1", Default::Text, false}},

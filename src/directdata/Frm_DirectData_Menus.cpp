@@ -8,6 +8,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/GridEditBox.h"
 #include "platform/HelpViewer.h"
+#include "platform/Mod_MSFlexGrid.h"
 #include "platform/TextHelpers.h"
 #include "platform/Ui.h"
 #include "core/Messages.h"
@@ -170,9 +171,33 @@ int Frm_DirectData::Focused_EditBox() const
     return -1;
 }
 
+int Frm_DirectData::Focused_Grid() const
+{
+    const QWidget *focus = focusWidget();
+    for (int g = 0; g < G_Count; ++g)
+        if (m_grids[g] && (focus == m_grids[g] || focus == m_grids[g]->viewport()))
+            return g;
+    return -1;
+}
+
+bool Frm_DirectData::Box_OverCell(int grid)
+{
+    if (grid < 0 || m_grids[grid]->isHidden())
+        return false;
+    // After Esc the box is hidden and a block may have been selected with Shift and
+    // the arrows: the box comes back over the current cell, the block kept, as a
+    // selection made with the mouse leaves it.
+    GridEditBox &box = *m_editBoxes[grid];
+    if (box.isHiddenBox())
+        Mod_MSFlexGrid::Place_EditBox(*m_grids[grid], box, VisRows[grid], VisCols[grid]);
+    return true;
+}
+
 void Frm_DirectData::Menu_Edit_Copy_Click()
 {
-    const int g = Focused_EditBox();
+    int g = Focused_EditBox();
+    if (const int grid = Focused_Grid(); g < 0 && Box_OverCell(grid))
+        g = grid;
     if (g >= 0) {
         int key = 3;
         Txt_Edit_KeyPress(g, key);
@@ -184,7 +209,9 @@ void Frm_DirectData::Menu_Edit_Copy_Click()
 
 void Frm_DirectData::Menu_Edit_Paste_Click()
 {
-    const int g = Focused_EditBox();
+    int g = Focused_EditBox();
+    if (const int grid = Focused_Grid(); g < 0 && Box_OverCell(grid))
+        g = grid;
     if (g < 0)
         return;
     int key = 22;
@@ -203,7 +230,13 @@ bool Frm_DirectData::Form_Unload()
 {
     if (IsDataWrong() || !Ask_Unsaved())
         return false;
-    Show_Path();
+    if (DirectData_State == DirectDataState::New) {
+        // A new file never saved was discarded: no file is left to name.
+        Set_DirectData_None();
+        CurrentFileName = QStr(Msg_Untitled);
+    } else {
+        Show_Path();
+    }
     if (m_client)
         m_client->DirectData_ShowFileName(CurrentFileName);
     return true;

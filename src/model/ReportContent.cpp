@@ -65,6 +65,7 @@ public:
         w.SetFont_Underline(true);
         w.Send_Text(text);
         w.SetFont_Normal();
+        w.KeepWithNext();
         w.NewParagraph();
     }
     // Main heading, form 2: bold and underlined; the underline ends, bold stays on
@@ -76,7 +77,9 @@ public:
         w.SetFont_Underline(true);
         w.Send_Text(text);
         w.SetFont_Underline(false);
+        w.KeepWithNext();
         w.NewParagraph();
+        w.KeepWithNext();
         w.NewParagraph();
     }
     void SubHeading(const std::string &text)
@@ -86,6 +89,7 @@ public:
         w.SetFont_Underline(false);
         w.Send_Text(text);
         w.SetFont_Normal();
+        w.KeepWithNext();
         w.NewParagraph();
     }
     // A block title in bold at the left margin, then the normal font.
@@ -95,6 +99,7 @@ public:
         w.SetFont_Bold(true);
         w.Send_Text(text);
         w.SetFont_Normal();
+        w.KeepWithNext();
         w.NewParagraph();
     }
     void Image(Picture picture, double position = 0.03)
@@ -323,6 +328,7 @@ void Sequence::Loads()
     w.SetFont_Bold(true);
     w.SetFont_Underline(false);
     w.Send_Text(Msg_Rep_Loads);
+    w.KeepWithNext(); // with its picture
     w.NewParagraph(); // still bold
     Image(Picture::Loads);
     w.NewParagraph();
@@ -336,6 +342,7 @@ void Sequence::Forces()
     w.Tabulate(0.3);
     Legend(d.Colour_EffV, " V", false);
     w.SetFont_Normal();
+    w.KeepWithNext(); // with the diagram
     w.NewParagraph();
     Image(Picture::Forces);
     w.NewParagraph();
@@ -377,6 +384,7 @@ void Sequence::Mode()
     w.Tabulate(0.7);
     Legend(d.Colour_tp, " q \xC2\xA2", true);
     w.SetFont_Normal();
+    w.KeepWithNext(); // with the plot
     w.NewParagraph();
     Image(Picture::Eigenmode);
     w.NewParagraph();
@@ -422,7 +430,34 @@ std::string Psi_Label(const std::string &M1, const std::string &M2)
     return Msg_Rep_Psi + (leftLarger ? " {(}-M2/M1{)}" : " {(}-M1/M2{)}");
 }
 
-void Build(const Report_Data &data, Writer &w)
+namespace {
+
+// Keeps the labels of the report lines, and nothing else.
+class LabelRecorder final : public Writer {
+public:
+    std::vector<std::string> labels;
+    void NewParagraph() override {}
+    void SetFont_Normal() override {}
+    void Send_Image(Picture) override {}
+    void Send_Text(const std::string &) override {}
+    void SetAlignment(int) override {}
+    void SetFont_Bold(bool) override {}
+    void SetFont_Color(std::uint32_t) override {}
+    void SetFont_Name(const std::string &) override {}
+    void SetFont_Size(double) override {}
+    void SetFont_Underline(bool) override {}
+    void Tabulate(double) override {}
+    void WriteLine(const std::string &label, const std::string &, const std::string &,
+                   const std::string &) override
+    {
+        for (const std::string &known : labels)
+            if (known == label)
+                return;
+        labels.push_back(label);
+    }
+};
+
+void Write(const Report_Data &data, Writer &w)
 {
     Sequence s(data, w);
     s.Header();
@@ -434,6 +469,38 @@ void Build(const Report_Data &data, Writer &w)
     s.Results();
     s.Mode();
     s.Closing();
+}
+
+} // namespace
+
+std::vector<std::string> Line_Labels(const Report_Data &data)
+{
+    // The sequence run with every block written: each section mode, the shape pages
+    // with one flange and with two, both forms of the end-moment ratio.
+    LabelRecorder recorder;
+    Report_Data all = data;
+    all.Chk_Punctual1 = all.Chk_Punctual2 = all.Chk_Continuous = true;
+    all.Chk_M = all.Chk_CC = true;
+    for (Dist_Load_Shown &q : all.q)
+        q.Ticked = true;
+    for (Point_Load_Shown &f : all.F)
+        f.Ticked = true;
+    for (int mode : {Mod_Form::Mode_Catalogue, Mod_Form::Mode_Dimensions, Mod_Form::Mode_Properties})
+        for (int page : {0, 1})
+            for (const char *M1 : {"2", "1"}) {
+                all.Section_Mode = mode;
+                all.Dim_Page = page;
+                all.Txt_M1 = M1;
+                all.Txt_M2 = "1.5";
+                Write(all, recorder);
+            }
+    return recorder.labels;
+}
+
+void Build(const Report_Data &data, Writer &w)
+{
+    w.Label_Column(Line_Labels(data));
+    Write(data, w);
 }
 
 } // namespace Mod_Report

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Mod_Report {
 
@@ -36,6 +37,11 @@ public:
     virtual void Tabulate(double position) = 0;
     virtual void WriteLine(const std::string &label, const std::string &symbol,
                            const std::string &value, const std::string &unit) = 0;
+    // The paragraph being written stays on the page of the next one.
+    virtual void KeepWithNext() {}
+    // The labels that WriteLine may be given in this report: the label column is made
+    // wide enough for the widest. Called once, before anything is written.
+    virtual void Label_Column(const std::vector<std::string> &labels) { (void)labels; }
 };
 
 // A restraint list as shown: its text (free, fixed or a stiffness), and the caption
@@ -134,6 +140,11 @@ std::string Date_Time(const Report_Data &data);
 // left end moment is the larger in magnitude, else "(-M1/M2)", the parentheses
 // through the writer's brace escapes.
 std::string Psi_Label(const std::string &M1, const std::string &M2);
+
+// Every label a report line of this report may carry, whatever is ticked, chosen or
+// shown: the language's labels, the window's own label of the profile, both forms of
+// the end-moment ratio. Each once, in the order of the report.
+std::vector<std::string> Line_Labels(const Report_Data &data);
 
 // A text shown by the window, escaped so that the writer writes it exactly as shown.
 std::string Literal(const std::string &text);

@@ -3,12 +3,16 @@
 #include "platform/SymbolText.h"
 #include "platform/Colour.h"
 
+#include <QFontMetricsF>
 #include <QImage>
+#include <QStringList>
 #include <QTextBlockFormat>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextImageFormat>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 ReportWriter::ReportWriter(QTextDocument *document, const QFont &boxFont)
@@ -24,8 +28,12 @@ void ReportWriter::Start(int boxWidthPx)
     m_cursor = QTextCursor(m_doc);
     m_cursor.setBlockFormat(QTextBlockFormat());
     m_boxWidth = boxWidthPx;
+    QTextFrameFormat root = m_doc->rootFrame()->frameFormat();
+    root.setProperty(BoxWidthProperty, boxWidthPx);
+    m_doc->rootFrame()->setFrameFormat(root);
     m_nbTabs = 0;
     m_images = 0;
+    m_labelShift = 0;
     m_symbol = false;
     SetFont_Normal();
 }
@@ -166,12 +174,50 @@ void ReportWriter::Tabulate(double position)
     m_cursor.insertText(QStringLiteral("\t"), m_format);
 }
 
+void ReportWriter::Label_Column(const QStringList &labels)
+{
+    QFont font = m_boxFont;
+    if (!(font.pointSizeF() > 0))
+        font.setPointSizeF(8.25);
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (const QString &label : labels)
+        widest = std::max(widest, metrics.horizontalAdvance(Unescape(label)));
+    // A reader may round the size up (8.25 pt is written as 8.5) or draw the face a
+    // little wider: a twentieth more, and two letters' room before the symbol.
+    Label_Width(widest * 1.05 + 2 * metrics.horizontalAdvance(QLatin1Char('M')));
+}
+
+void ReportWriter::Label_Width(double labelWidthPx)
+{
+    const double needed = 0.1 * m_boxWidth + std::max(0.0, labelWidthPx) - 0.5 * m_boxWidth;
+    m_labelShift = std::clamp(needed, 0.0, 0.2 * m_boxWidth);
+}
+
+void ReportWriter::KeepWithNext()
+{
+    QTextBlockFormat block = m_cursor.blockFormat();
+    block.setProperty(KeepWithNextProperty, true);
+    m_cursor.movePosition(QTextCursor::End);
+    m_cursor.setBlockFormat(block);
+}
+
+bool ReportWriter::KeepsWithNext(const QTextBlockFormat &format)
+{
+    return format.boolProperty(KeepWithNextProperty);
+}
+
 void ReportWriter::WriteLine(const QString &label, const QString &symbol, const QString &value,
                              const QString &unit)
 {
+    // The stops after the label, at their fractions of the box width and moved right
+    // by the label column's widening.
+    auto shifted = [this](double position) {
+        return m_boxWidth > 0 ? position + m_labelShift / m_boxWidth : position;
+    };
     Tabulate(0.1);
     Send_Text(label);
-    Tabulate(0.5);
+    Tabulate(shifted(0.5));
     if (symbol.startsWith(QLatin1Char('*'))) {
         SetFont_Name(QStringLiteral("Symbol"));
         Send_Text(symbol.mid(1));
@@ -179,11 +225,11 @@ void ReportWriter::WriteLine(const QString &label, const QString &symbol, const 
     } else {
         Send_Text(symbol);
     }
-    Tabulate(0.56);
+    Tabulate(shifted(0.56));
     Send_Text(QStringLiteral("="));
-    Tabulate(0.65);
+    Tabulate(shifted(0.65));
     Send_Text(value);
-    Tabulate(0.75);
+    Tabulate(shifted(0.75));
     Send_Text(unit);
     NewParagraph();
 }

@@ -9,11 +9,14 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextFormat>
 #include <cstdint>
 
 class QImage;
+class QTextBlockFormat;
 class QTextDocument;
 
 class ReportWriter {
@@ -52,8 +55,31 @@ public:
     void Tabulate(double position);
     // One report line: label at 0.1, symbol at 0.5 ("*" first: in the Symbol font,
     // then the normal font), "=" at 0.56, value at 0.65, unit at 0.75, new paragraph.
+    // The last four stops move right by Label_Shift when the label column is widened.
     void WriteLine(const QString &label, const QString &symbol, const QString &value,
                    const QString &unit);
+
+    // The label column of the report lines made wide enough for the widest of
+    // `labels` (brace escapes resolved), measured in the box's own font, with room to
+    // spare for a reader that draws the font a little larger. Until the next Start.
+    void Label_Column(const QStringList &labels);
+    // The same for a label `labelWidthPx` pixels wide: the symbol, "=", value and unit
+    // stops move right by what the label needs beyond 0.5 of the box width, at most
+    // 0.2 of it (the unit then starts at 0.95).
+    void Label_Width(double labelWidthPx);
+    // How far the symbol, "=", value and unit stops stand right of 0.5, 0.56, 0.65
+    // and 0.75 of the box width, in pixels.
+    double Label_Shift() const { return m_labelShift; }
+
+    // The paragraph being written stays on the page of the next one (a heading with
+    // what it introduces): in the box, in the Rich Text Format file and in print.
+    void KeepWithNext();
+    static bool KeepsWithNext(const QTextBlockFormat &format);
+    // The block format property that marks it.
+    static constexpr int KeepWithNextProperty = QTextFormat::UserProperty + 1;
+    // The root frame format property that holds the box width of the report, in pixels
+    // (set by Start): the width its lines are laid out for.
+    static constexpr int BoxWidthProperty = QTextFormat::UserProperty + 2;
 
     int Nb_Tabs() const { return m_nbTabs; }
     int BoxWidth() const { return m_boxWidth; }
@@ -72,4 +98,5 @@ private:
     int m_nbTabs = 0;
     int m_boxWidth = 0;
     int m_images = 0;
+    double m_labelShift = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/RtfWriter.h"
 
+#include "platform/ReportWriter.h"
 #include "platform/WholeFile.h"
 
 #include <QBuffer>
@@ -7,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextFrame>
 #include <QTextImageFormat>
 #include <QUrl>
 
@@ -141,7 +143,10 @@ void appendPicture(QByteArray &out, const Picture &p, const QTextImageFormat &fo
     out += '}';
 }
 
-QByteArray paragraphHead(const QTextBlockFormat &block)
+// `picture`: the paragraph holds a picture; its lines are kept together, so that a
+// reader that puts a picture wider than its text area on a line of its own never
+// leaves the picture's line apart from its paragraph (and from a heading kept with it).
+QByteArray paragraphHead(const QTextBlockFormat &block, bool picture)
 {
     QByteArray out = "\\pard";
     const Qt::Alignment a = block.alignment() & Qt::AlignHorizontal_Mask;
@@ -153,6 +158,10 @@ QByteArray paragraphHead(const QTextBlockFormat &block)
         out += "\\qj";
     else
         out += "\\ql";
+    if (picture)
+        out += "\\keep";
+    if (ReportWriter::KeepsWithNext(block))
+        out += "\\keepn"; // on the page of the next paragraph
     QList<QTextOption::Tab> tabs = block.tabPositions();
     std::stable_sort(tabs.begin(), tabs.end(),
                      [](const QTextOption::Tab &x, const QTextOption::Tab &y) { return x.position < y.position; });
@@ -182,7 +191,7 @@ QByteArray toRtf(const QTextDocument &document, int from, int to)
         const int blockEnd = block.position() + block.length() - 1; // position of its break
         if (block.position() == to && blockEnd > to)
             break; // the range ends where this paragraph starts
-        body += paragraphHead(block.blockFormat());
+        body += paragraphHead(block.blockFormat(), block.text().contains(QChar::ObjectReplacementCharacter));
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment frag = it.fragment();
             const int start = std::max(frag.position(), from);
@@ -236,6 +245,16 @@ QByteArray toRtf(const QTextDocument &document, int from, int to)
         out += "\\red" + QByteArray::number(qRed(c)) + "\\green" + QByteArray::number(qGreen(c)) + "\\blue"
                + QByteArray::number(qBlue(c)) + ';';
     out += "}\n";
+    // A report: A4 paper whose text area holds the box's width where it can (margins
+    // of 2 cm down to 1 cm), so that a reader lays the lines out as the box does.
+    const int boxWidth = document.rootFrame()->frameFormat().intProperty(ReportWriter::BoxWidthProperty);
+    if (boxWidth > 0) {
+        constexpr int paperWidth = 11906, paperHeight = 16838, cm = 567;
+        const int side = std::clamp((paperWidth - boxWidth * kTwipsPerPixel) / 2, cm, 2 * cm);
+        out += "\\paperw" + QByteArray::number(paperWidth) + "\\paperh" + QByteArray::number(paperHeight)
+               + "\\margl" + QByteArray::number(side) + "\\margr" + QByteArray::number(side) + "\\margt"
+               + QByteArray::number(2 * cm) + "\\margb" + QByteArray::number(2 * cm) + '\n';
+    }
     out += body;
     out += "}\n";
     return out;

@@ -1,6 +1,8 @@
 // Rich Text Format of a QTextDocument, or of a part of it: paragraphs with their
-// alignment and tab stops, character runs with font, size, bold, italic, underline and
-// colour, tabs, and pictures as PNG. Only what the report uses; nothing reads RTF back.
+// alignment, tab stops and keeping with the next paragraph (ReportWriter; a paragraph
+// with a picture is kept whole), character runs with font, size, bold, italic,
+// underline and colour, tabs, and pictures as PNG.
+// Only what the report uses; nothing reads RTF back.
 //
 // Lengths are in twips at 15 per pixel (96 pixels an inch); sizes in half points.
 // Text outside printable ASCII is written as \uN? escapes, so no code page or Symbol

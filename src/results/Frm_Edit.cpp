@@ -99,7 +99,34 @@ Frm_Edit::Frm_Edit() : QMainWindow(nullptr)
     connect(Menu_Edit_Copy, &QAction::triggered, this, &Frm_Edit::Menu_Edit_Copy_Click);
     connect(Menu_Quid_Help, &QAction::triggered, this, &Frm_Edit::Menu_Quid_Help_Click);
 
+    // Its own texts taken again (a language change): the copied ones follow.
+    connect(Menu_File_Print, &QAction::changed, this, &Frm_Edit::Follow_MainMenus);
+    connect(Menu_Edit_Copy, &QAction::changed, this, &Frm_Edit::Follow_MainMenus);
+
     resize(680, 600);
+}
+
+void Frm_Edit::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange)
+        Follow_MainMenus();
+}
+
+void Frm_Edit::Follow_MainMenus()
+{
+    if (m_copyPending)
+        return;
+    m_copyPending = true;
+    QMetaObject::invokeMethod(this, &Frm_Edit::Copy_MainMenus, Qt::QueuedConnection);
+}
+
+void Frm_Edit::Copy_MainMenus()
+{
+    m_copyPending = false;
+    WindowTexts texts(this, 3);
+    for (const char *menu : {"Menu_File", "Menu_File_SaveAs", "Menu_File_Quit", "Menu_Quid_Help", "Menu_Edit"})
+        texts.CopyMainMenu(menu);
 }
 
 Frm_Edit &Frm_Edit::instance()
@@ -217,8 +244,9 @@ void Frm_Edit::Menu_File_Print_Click()
     request.parent = this;
     if (!Ui().choosePrinter(request, printer))
         return; // cancelled: nothing is printed
-    // The box prints the selection when the range chosen is the selection.
-    RichTextBox->print(&printer);
+    // The box prints the selection when the range chosen is the selection, laid out
+    // as the report was built.
+    RichTextBox->Print_Report(&printer, m_writer->BoxWidth());
     if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
         const QString name = printer.outputFileName().isEmpty() ? printer.printerName()
                                                                 : printer.outputFileName();

@@ -87,13 +87,23 @@ public:
     QMenu *Menu_Quid = nullptr;
     QAction *Menu_Quid_Help = nullptr;
 
+    // The captions the window copies from the main window's menus (File, Save As,
+    // Quit, Edit, Help) taken again. A language change gives the window its own texts
+    // in whatever order it reaches the windows; the copies are then taken once the
+    // change has reached them all.
+    void Copy_MainMenus();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     Frm_Edit();
     void Place_WaitPanel();
+    // Copy_MainMenus at the next turn of the event loop, once.
+    void Follow_MainMenus();
+    bool m_copyPending = false;
     static QPointer<Frm_Edit> s_instance;
     std::unique_ptr<ReportWriter> m_writer;
 };

@@ -2,8 +2,12 @@
 // content run on the window's writer, the pictures pasted as their images stand.
 #include "results/Frm_Edit.h"
 
+#include "core/Messages.h"
 #include "platform/ReportBox.h"
 #include "platform/TextHelpers.h"
+
+#include <QLabel>
+#include <QStringList>
 
 namespace {
 
@@ -33,6 +37,14 @@ public:
         using Mod_Vorlix::QStr;
         w.WriteLine(QStr(label), QStr(symbol), QStr(value), QStr(unit));
     }
+    void KeepWithNext() override { w.KeepWithNext(); }
+    void Label_Column(const std::vector<std::string> &labels) override
+    {
+        QStringList texts;
+        for (const std::string &label : labels)
+            texts << Mod_Vorlix::QStr(label);
+        w.Label_Column(texts);
+    }
 
 private:
     ReportWriter &w;
@@ -43,9 +55,19 @@ private:
 
 void Frm_Edit::Edit_Results(const Mod_Report::Report_Data &data, const Report_Pictures &pictures)
 {
+    // The wait notice stands over the box while the report is written, painted before
+    // the build starts (the build itself gives the event loop no turn); it goes as
+    // soon as the report is there.
+    if (isVisible()) {
+        Pnl_WaitEdit->setText(Mod_Vorlix::QStr(Mod_Vorlix::Msg_WaitEdit));
+        Pnl_WaitEdit->show();
+        Place_WaitPanel();
+        Pnl_WaitEdit->repaint();
+    }
     RichTextBox->setFocus(Qt::OtherFocusReason);
     Begin_Report();
     BoxWriter writer(*m_writer, pictures);
     Mod_Report::Build(data, writer);
     End_Report();
+    Pnl_WaitEdit->hide();
 }

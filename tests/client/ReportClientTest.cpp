@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "app/Progress.h"
 #include "platform/ReportBox.h"
+#include "platform/ReportWriter.h"
 #include "support/LanguageWindows.h"
 #include "support/ReportBeam.h"
 #include "support/SampleReport.h"
@@ -14,16 +15,20 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,6 +81,138 @@ QList<Word> lineOf(const QList<Word> &all, const QString &first)
             return line;
         }
     return {};
+}
+
+// The words of each page of a PDF, with their boxes.
+QList<QList<Word>> wordsByPage(const QString &pdf)
+{
+    const QString html = QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    static const QRegularExpression re(QStringLiteral(
+        "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    QList<QList<Word>> pages;
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+            pages.append(QList<Word>());
+            continue;
+        }
+        if (pages.isEmpty())
+            pages.append(QList<Word>());
+        pages.last().append({m.captured(3).replace(QStringLiteral("&amp;"), QStringLiteral("&")), m.captured(1).toDouble(),
+                             m.captured(2).toDouble()});
+    }
+    return pages;
+}
+
+// A line of text as compared here: ligatures undone, no blanks (a PDF reader places
+// them as it sees the gaps).
+QString lineKey(const QString &text)
+{
+    QString key = text.normalized(QString::NormalizationForm_KC);
+    key.remove(QRegularExpression(QStringLiteral("\\s")));
+    return key;
+}
+
+// The lines of text of each page of a PDF (lineKey), empty lines left out.
+QList<QStringList> pageLines(const QString &pdf)
+{
+    QStringList pages =
+        QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}))
+            .split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast(); // after the last page's break
+    QList<QStringList> out;
+    for (const QString &page : pages) {
+        QStringList lines;
+        for (const QString &line : page.split(QLatin1Char('\n')))
+            if (!lineKey(line).isEmpty())
+                lines << lineKey(line);
+        out << lines;
+    }
+    return out;
+}
+
+// The page (from 0) of each picture of a PDF, in their order.
+QList<int> picturePages(const QString &pdf)
+{
+    QList<int> pages;
+    const QStringList rows = QString::fromUtf8(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}))
+                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (qsizetype r = 2; r < rows.size(); ++r) // two lines of column heads
+        pages << rows[r].simplified().section(QLatin1Char(' '), 0, 0).toInt() - 1;
+    return pages;
+}
+
+// The headings of `doc` (paragraphs that keep with the next, with text) that stand
+// apart from what they introduce in the PDF made of it: a heading followed by a
+// picture on another page than the picture, any other one as the last line of its
+// page. Each as its text; `found` counts the headings found in the PDF.
+QStringList headingsApart(const QTextDocument &doc, const QString &pdf, int *found = nullptr)
+{
+    const QList<QStringList> pages = pageLines(pdf);
+    const QList<int> pictures = picturePages(pdf);
+    QStringList apart;
+    int page = 0, line = 0, picture = 0, headings = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QString text = lineKey(b.text().remove(QChar::ObjectReplacementCharacter));
+        const bool hasPicture = b.text().contains(QChar::ObjectReplacementCharacter);
+        if (hasPicture)
+            ++picture;
+        if (text.isEmpty() || !ReportWriter::KeepsWithNext(b.blockFormat()))
+            continue;
+        // where the heading stands: the next line of that text from the last one found
+        int p = page, l = line;
+        for (; p < pages.size(); ++p, l = 0) {
+            const qsizetype at = pages[p].indexOf(text, l);
+            if (at >= 0) {
+                l = int(at);
+                break;
+            }
+        }
+        if (p >= pages.size())
+            continue; // a heading not found is not judged here
+        ++headings;
+        page = p;
+        line = l + 1;
+        // what it introduces: the next paragraph with text or a picture
+        QTextBlock next = b.next();
+        while (next.isValid() && next.text().simplified().isEmpty())
+            next = next.next();
+        const bool introducesPicture = next.isValid() && next.text().contains(QChar::ObjectReplacementCharacter);
+        const bool isApart = introducesPicture ? pictures.value(picture, -1) != p : l + 1 >= pages[p].size();
+        if (isApart)
+            apart << text;
+    }
+    if (found)
+        *found = headings;
+    return apart;
+}
+
+// The paragraphs of the box that keep with the next one, as text (blanks made single).
+QStringList keptParagraphs(const QTextDocument &doc)
+{
+    QStringList texts;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (ReportWriter::KeepsWithNext(b.blockFormat()) && !b.text().simplified().isEmpty())
+            texts << b.text().simplified();
+    return texts;
+}
+
+// Every "=" of a PDF's report lines at one x (within 1 pt), page by page; the number
+// of them.
+int expectEqualsAligned(const QList<QList<Word>> &pages, const char *what)
+{
+    int count = 0;
+    double x = -1;
+    for (qsizetype p = 0; p < pages.size(); ++p)
+        for (const Word &w : pages[p])
+            if (w.text == QStringLiteral("=")) {
+                if (x < 0)
+                    x = w.x;
+                ++count;
+                EXPECT_NEAR(w.x, x, 1.0) << what << ": \"=\" " << count << " on page " << p + 1;
+            }
+    return count;
 }
 
 void expectInOrder(const QString &text, const QStringList &parts)
@@ -259,7 +396,8 @@ TEST(ReportClient, WriterReadsTheFrenchReportOfTheMainWindow)
         return -1.0;
     };
     EXPECT_NEAR(equals(E), equals(mu), 1.0);
-    EXPECT_NEAR(equals(E) - E[0].x, 0.46 * f.Box_Width() * 0.75, 1.5);
+    // 0.46 of the box width and the label column's widening, at 0.75 pt a pixel
+    EXPECT_NEAR(equals(E) - E[0].x, (0.46 * f.Writer().BoxWidth() + f.Writer().Label_Shift()) * 0.75, 1.5);
 
     // Four pictures: the sketch of the shape, the loads, the diagrams, the mode.
     const QStringList images = QString::fromUtf8(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}))
@@ -282,4 +420,154 @@ TEST(ReportClient, WriterReadsTheFrenchReportOfTheMainWindow)
     EXPECT_GE(pages, 2);
     EXPECT_GT(red, 100);
     EXPECT_GT(blue, 100);
+}
+
+// The report of the main window in English and in French, as LibreOffice reads the
+// saved file and as it is printed: every "=" at one x (the label column holds the
+// longest label of the language), and no page that ends with a heading (a heading
+// keeps with what it introduces). The pages are left for a person to look at
+// (report-UK-page-*.png, report-FR-page-*.png, printed-UK-page-*.png, ...).
+TEST(ReportClient, BothLanguagesAlignTheirEqualsAndKeepHeadingsWithWhatFollows)
+{
+    using namespace Mod_Vorlix;
+    QDir().mkpath(kOut);
+    for (const char *code : {"UK", "FR"}) {
+        SCOPED_TRACE(code);
+        QTemporaryDir dir;
+        QTemporaryDir profile;
+        LanguageWindows::InLanguage language(code);
+        TestSupport::SepGuard comma(",");
+        TestSupport::ValueGuard<QString> vrx(Path_FileVRX, dir.filePath(QStringLiteral("Vorlix.VRX")));
+        ScriptedUi ui;
+        std::unique_ptr<Frm_Vorlix> w = LanguageWindows::OpenMainWindow();
+        Set_ProgressLabels(ProgressTarget::Main, w->Lbl_Comment, w->Lbl_Iteration, w->Lbl_CurrentValue);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        ReportBeam::Fuller_Beam(*w);
+        w->Tab_Vorlix->setCurrentIndex(2);
+        w->Cmd_Proceed->click();
+        Frm_Edit &f = Frm_Edit::instance();
+        const Frm_Vorlix::Report_Source source = w->Report_Gather();
+        f.Edit_Results(source.Data, source.Pictures);
+        Set_ProgressLabels(ProgressTarget::Main, nullptr, nullptr, nullptr);
+        const QStringList headings = keptParagraphs(*f.RichTextBox->document());
+        ASSERT_GE(headings.size(), 20);
+
+        const QString name = QStringLiteral("report-") + QLatin1String(code);
+        const QString rtf = dir.filePath(name + QStringLiteral(".RTF"));
+        ui.fileAnswers.push_back(rtf);
+        f.Menu_File_SaveAs->trigger();
+        ASSERT_TRUE(QFile::exists(rtf));
+        QFile::remove(kOut + QLatin1Char('/') + name + QStringLiteral(".RTF"));
+        QFile::copy(rtf, kOut + QLatin1Char('/') + name + QStringLiteral(".RTF"));
+        run(QStringLiteral("soffice"),
+            {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+             QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.path(), rtf});
+        const QString written = dir.filePath(name + QStringLiteral(".pdf"));
+        ASSERT_TRUE(QFile::exists(written));
+
+        const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+        ui.messages.clear();
+        ui.printerAnswers.push_back({true, std::nullopt, printed});
+        f.Menu_File_Print->trigger();
+        ASSERT_TRUE(QFile::exists(printed));
+        EXPECT_TRUE(ui.messages.isEmpty());
+
+        for (const QString &pdf : {written, printed}) {
+            const QString kept = kOut + QLatin1Char('/') + (pdf == printed ? QStringLiteral("printed-") + QLatin1String(code)
+                                                                             : name) + QStringLiteral(".pdf");
+            QFile::remove(kept);
+            QFile::copy(pdf, kept);
+            const std::string what = QFileInfo(pdf).fileName().toStdString();
+            const QList<QList<Word>> pages = wordsByPage(pdf);
+            EXPECT_GE(pages.size(), 3) << what;
+            EXPECT_GE(expectEqualsAligned(pages, what.c_str()), 60) << what;
+            EXPECT_EQ(picturePages(pdf).size(), 4) << what;
+            // no unit pushed onto a line of its own
+            QSet<QString> units;
+            for (QTextBlock b = f.RichTextBox->document()->begin(); b.isValid(); b = b.next())
+                if (b.text().contains(QStringLiteral("\t=\t")) && !lineKey(b.text().section(QLatin1Char('\t'), 5, 5)).isEmpty())
+                    units.insert(lineKey(b.text().section(QLatin1Char('\t'), 5, 5)));
+            EXPECT_GE(units.size(), 5) << what;
+            for (const QStringList &page : pageLines(pdf))
+                for (const QString &line : page)
+                    EXPECT_FALSE(units.contains(line)) << what << ": a unit alone on its line: " << line.toStdString();
+            int found = 0;
+            EXPECT_EQ(headingsApart(*f.RichTextBox->document(), pdf, &found), QStringList()) << what;
+            EXPECT_EQ(found, headings.size()) << what;
+        }
+
+        const QString stem = kOut + QLatin1Char('/') + name + QStringLiteral("-page");
+        const QString printedStem =
+            kOut + QStringLiteral("/printed-") + QLatin1String(code) + QStringLiteral("-page");
+        for (const QString &old : QDir(kOut).entryList(
+                 {QFileInfo(stem).fileName() + QLatin1Char('*'), QFileInfo(printedStem).fileName() + QLatin1Char('*')}))
+            QFile::remove(kOut + QLatin1Char('/') + old);
+        run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), written, stem});
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), printed, printedStem});
+    }
+}
+
+// Headings at every height of the page, each before a picture: LibreOffice keeps each
+// with its picture, which it does not do once the file is stripped of its keeping.
+TEST(ReportClient, WriterKeepsEveryHeadingWithItsPicture)
+{
+    QTemporaryDir dir;
+    QTemporaryDir profile;
+    Frm_Edit &f = Frm_Edit::instance();
+    f.Begin_Report(600);
+    ReportWriter &w = f.Writer();
+    QStringList headings;
+    for (int k = 1; k <= 24; ++k) {
+        for (int line = 0; line < k % 9 + 1; ++line)
+            w.WriteLine(QStringLiteral("Line %1.%2").arg(k).arg(line), QStringLiteral("L"), QStringLiteral("1"),
+                        QStringLiteral("m"));
+        w.SetFont_Bold(true);
+        headings << QStringLiteral("Heading %1").arg(k);
+        w.Send_Text(headings.last());
+        w.SetFont_Normal();
+        w.KeepWithNext();
+        w.NewParagraph();
+        QImage picture(400, 140, QImage::Format_RGB32); // each its own, so that none is shared
+        picture.fill(QColor(0, 0, 8 * k));
+        w.Send_Image(picture);
+        w.NewParagraph();
+    }
+    f.End_Report();
+    const QTextDocument &doc = *f.RichTextBox->document();
+    ScriptedUi ui;
+    const QString rtf = dir.filePath(QStringLiteral("kept.RTF"));
+    ui.fileAnswers.push_back(rtf);
+    f.Menu_File_SaveAs->trigger();
+    QFile file(rtf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray loose = file.readAll();
+    EXPECT_EQ(loose.count("\\keepn"), 24);
+    loose.replace("\\keepn", "");
+    QFile looseFile(dir.filePath(QStringLiteral("loose.RTF")));
+    ASSERT_TRUE(looseFile.open(QIODevice::WriteOnly));
+    looseFile.write(loose);
+    looseFile.close();
+
+    run(QStringLiteral("soffice"),
+        {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+         QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.path(), rtf,
+         looseFile.fileName()});
+    int found = 0;
+    EXPECT_EQ(headingsApart(doc, dir.filePath(QStringLiteral("kept.pdf")), &found), QStringList());
+    EXPECT_EQ(found, 24);
+    // the fixture does split some where nothing keeps them
+    EXPECT_NE(headingsApart(doc, dir.filePath(QStringLiteral("loose.pdf"))), QStringList());
+
+    // and printed: each heading on the page of its picture
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    ui.printerAnswers.push_back({true, std::nullopt, printed});
+    f.Menu_File_Print->trigger();
+    QFile::remove(kOut + QStringLiteral("/kept-printed.pdf"));
+    QFile::copy(printed, kOut + QStringLiteral("/kept-printed.pdf"));
+    EXPECT_EQ(headingsApart(doc, printed, &found), QStringList());
+    EXPECT_EQ(found, 24);
+    EXPECT_GE(pageLines(printed).size(), 4);
+    EXPECT_EQ(picturePages(printed).size(), 24);
 }

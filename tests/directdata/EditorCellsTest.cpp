@@ -211,7 +211,8 @@ TEST_F(CellsTest, MinusSignOnlyWhereAValueMayBeNegative)
         int grid, col;
         bool accepted;
     } cases[] = {
-        {Frm_DirectData::G_Elements, 1, false},    {Frm_DirectData::G_Elements, 5, false},
+        {Frm_DirectData::G_Elements, 1, false},    {Frm_DirectData::G_Elements, 4, false},
+        {Frm_DirectData::G_Elements, 5, true}, // βz: a heavier upper flange
         {Frm_DirectData::G_Elements, 6, true},     {Frm_DirectData::G_Elements, 8, true},
         {Frm_DirectData::G_Restraints, 1, true},   {Frm_DirectData::G_Restraints, 5, true},
         {Frm_DirectData::G_MV, 2, true},           {Frm_DirectData::G_SpanLoadsF, 1, true},

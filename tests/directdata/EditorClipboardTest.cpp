@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -248,4 +249,58 @@ TEST_F(ClipboardTest, HelpOpensTheContextHelp)
     ASSERT_TRUE(HelpViewer::Loaded());
     EXPECT_TRUE(HelpViewer::instance().isVisible());
     HelpViewer::instance().close();
+}
+
+// After Esc the grid has the focus and Shift with the arrows selects a block: Ctrl+V
+// and Edit > Paste paste into it as into the same block selected with the mouse.
+TEST_F(ClipboardTest, KeyboardSelectedBlockPastesAsAMouseSelectedOne)
+{
+    const QString block = "11\t12\r\n21\t22\r\n31\t32\r\n";
+    // The 3 x 2 block from (4, 2) to (6, 3) selected with the mouse, then pasted.
+    FlexGrid &m = OpenElements();
+    Clip().setText(block);
+    Drag(m, 4, 2, 6, 3);
+    CtrlKey(&Box(), Qt::Key_V);
+    const QStringList byMouse = Cells(m);
+    const QString boxByMouse = Box().text();
+    ASSERT_EQ(m.TextMatrix(6, 3), "32");
+    Dispose();
+
+    for (bool menu : {false, true}) {
+        FlexGrid &g = OpenElements();
+        Clip().setText(block);
+        Click(g, 4, 2);
+        QTest::keyClick(&Box(), Qt::Key_Escape);
+        ASSERT_TRUE(Box().isHiddenBox());
+        ASSERT_TRUE(g.hasFocus());
+        QTest::keyClick(&g, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(&g, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(&g, Qt::Key_Right, Qt::ShiftModifier);
+        ASSERT_EQ(g.RowSel(), 6);
+        ASSERT_EQ(g.ColSel(), 3);
+        editor->Data_Saved = true;
+        if (menu)
+            editor->Menu_Edit_Paste->trigger();
+        else
+            CtrlKey(&g, Qt::Key_V);
+        EXPECT_TRUE(ui.messages.isEmpty()) << menu;
+        EXPECT_EQ(Cells(g), byMouse) << menu;
+        EXPECT_EQ(Box().text(), boxByMouse) << menu;
+        EXPECT_FALSE(Box().isHiddenBox()) << menu; // back over the current cell, as after the mouse
+        EXPECT_FALSE(editor->Data_Saved) << menu;
+        EXPECT_EQ(g.RowSel(), 6) << menu; // the block stays selected
+        if (!menu) {
+            // For a person to look at: the pasted block, still selected, the box on its corner.
+            QCoreApplication::processEvents();
+            const QString out = QStringLiteral(VORLIX_TEST_OUTPUT_DIR);
+            QDir().mkpath(out);
+            editor->grab().save(out + QStringLiteral("/editor-keyboard-paste.png"));
+        }
+        // Ctrl+C from the grid copies the block as well.
+        QTest::keyClick(&Box(), Qt::Key_Escape);
+        Clip().clear();
+        CtrlKey(&g, Qt::Key_C);
+        EXPECT_EQ(Clip().text(), block) << menu;
+        Dispose();
+    }
 }

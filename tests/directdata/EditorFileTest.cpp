@@ -170,13 +170,15 @@ TEST_F(EditorTest, BrokenFilesAreRefusedWithAMessageAndTheWindowUnchanged)
         ui.messages.clear();
         EXPECT_FALSE(e.Read_FileVRX(path)) << c.what;
         ASSERT_EQ(ui.messages.size(), 1) << c.what;
+        // The language's message, one blank, the path.
         const QString expected = c.range ? QStringLiteral("Elements out of range (50<N<300)")
-                                         : QStringLiteral("Error in reading the file ") + path;
+                                         : QStr(Msg_ReadError) + QLatin1Char(' ') + path;
         EXPECT_EQ(ui.messages[0].text, expected) << c.what;
         EXPECT_EQ(ui.messages[0].icon, MsgIcon::Exclamation);
         EXPECT_EQ(ui.messages[0].title, "Vorlix");
         EXPECT_EQ(Snapshot(e), before) << c.what;
     }
+    EXPECT_EQ(Msg_ReadError, "Error in reading the file"); // the shipped text, no blank of its own
     // A refused file leaves nothing behind: the next reads at once.
     EXPECT_TRUE(e.Read_FileVRX(dir.filePath("base.vrx")));
     EXPECT_EQ(e.Txt_E->text(), "2100000");
@@ -341,4 +343,32 @@ TEST_F(EditorTest, OpeningReadsTheFileOrFallsBackToAnUntitledNewFile)
     EXPECT_EQ(u.Grd_Elements->Rows(), 52);
     EXPECT_EQ(Path_DirectData, "Untitled");
     EXPECT_EQ(u.windowTitle(), "Vorlix - Untitled");
+}
+
+TEST_F(EditorTest, NegativeBetazTypedIsSavedAndReadBackNegative)
+{
+    // A T with its flange on top, an I with a heavier upper flange: beta_z < 0.
+    QTemporaryDir dir;
+    Frm_DirectData &e = Open(50);
+    e.Tab_Data->setCurrentIndex(1);
+    FlexGrid &g = *e.Grd_Elements;
+    Click(g, 3, 5);
+    QTest::keyClicks(e.Txt_EditElements, "-3");
+    QTest::keyClick(e.Txt_EditElements, Qt::Key_Return);
+    EXPECT_EQ(g.TextMatrix(3, 5), "-3");
+    const QString path = dir.filePath("beta.vrx");
+    ui.fileAnswers.push_back(path);
+    e.Menu_File_SaveAs->trigger();
+    ASSERT_TRUE(QFile::exists(path)) << ui.messages.size();
+    const QStringList lines = QString::fromLatin1(ReadBytes(path)).split(QStringLiteral("\r\n"));
+    // element 2: its index, L, Iz, It, Iw, then beta_z
+    const QStringList fields = lines.value(ElementLine(2)).simplified().split(' ');
+    EXPECT_EQ(fields.value(0), "2");
+    EXPECT_EQ(fields.value(5), "-3.00") << lines.value(ElementLine(2)).toStdString();
+
+    Dispose();
+    Set_DirectData_Named(path);
+    Frm_DirectData &r = Open(50, false);
+    EXPECT_EQ(r.Grd_Elements->TextMatrix(3, 5), "-3");
+    EXPECT_EQ(r.Grd_Elements->TextMatrix(2, 5), "0");
 }

@@ -27,8 +27,8 @@ inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdS
 
 class EditorTest : public ::testing::Test {
 protected:
-    // The shipped English texts (the editor's own messages among them), with a few
-    // slots named here; all put back afterwards.
+    // The shipped English texts (the editor's own messages and its read error among
+    // them), with a few slots named here; all put back afterwards.
     TestSupport::ShippedLanguage english{"UK"};
 
     EditorTest()
@@ -38,7 +38,6 @@ protected:
         Mod_Vorlix::Msg_TooManyPointLoads = "Too many point loads";
         Mod_Vorlix::Msg_TooManyDistLoads = "Too many distributed loads";
         Mod_Vorlix::Msg_NbElementsRange = "Elements out of range";
-        Mod_Vorlix::Msg_ReadError = "Error in reading the file ";
         Mod_Vorlix::Set_DirectData_New();
     }
 
@@ -137,7 +136,6 @@ protected:
     TestSupport::ValueGuard<std::string> tooManyF{Mod_Vorlix::Msg_TooManyPointLoads, std::string()};
     TestSupport::ValueGuard<std::string> tooManyQ{Mod_Vorlix::Msg_TooManyDistLoads, std::string()};
     TestSupport::ValueGuard<std::string> nbRange{Mod_Vorlix::Msg_NbElementsRange, std::string()};
-    TestSupport::ValueGuard<std::string> readError{Mod_Vorlix::Msg_ReadError, std::string()};
     // The main window's side, recorded.
     struct Client : DirectData_Client {
         QStringList calls;

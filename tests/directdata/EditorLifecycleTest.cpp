@@ -52,7 +52,7 @@ protected:
 
 } // namespace
 
-TEST_F(LifecycleTest, NewFileDiscardedAtClosingGoesAndTheMainWindowShowsNewFile)
+TEST_F(LifecycleTest, NewFileDiscardedAtClosingGoesAndTheMainWindowNamesNoFile)
 {
     Open(60);
     EXPECT_EQ(editor->windowTitle(), "Vorlix - New file");
@@ -62,9 +62,11 @@ TEST_F(LifecycleTest, NewFileDiscardedAtClosingGoesAndTheMainWindowShowsNewFile)
     EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNoCancel);
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::Question);
     EXPECT_TRUE(ui.messages[0].text.startsWith("The data of \"New file\" are not saved."));
-    EXPECT_EQ(CurrentFileName, "New file");
-    EXPECT_EQ(DirectData_State, DirectDataState::New);
-    EXPECT_EQ(client.calls, QStringList{"caption New file"});
+    // No file exists: the main window shows what it shows before any file.
+    EXPECT_EQ(CurrentFileName, "Untitled");
+    EXPECT_EQ(DirectData_State, DirectDataState::None);
+    EXPECT_EQ(Path_DirectData, QString());
+    EXPECT_EQ(client.calls, QStringList{"caption Untitled"});
 }
 
 TEST_F(LifecycleTest, CancelOrACancelledSaveKeepsTheWindowAndItsData)

@@ -302,7 +302,12 @@ TEST_F(MenusTest, NewAsksForAWholeCountFrom50To300)
             EXPECT_TRUE(w->Menu_Edit_FileData->isEnabled());
         }
     }
-    EXPECT_TRUE(ui.messages.isEmpty());
+    // Each refused count says why before it is asked again: 49, 301, abc, 75.5 and 0.
+    ASSERT_EQ(ui.messages.size(), 5);
+    for (const auto &m : ui.messages) {
+        EXPECT_EQ(m.text, QStringLiteral("The number of elements must be a whole number from 50 to 300, both included."));
+        EXPECT_EQ(m.icon, MsgIcon::Exclamation);
+    }
     // Edit > File Data opens the editor on the file in hand.
     const int openings = editorOpenings;
     w->Menu_Edit_FileData->trigger();
@@ -611,7 +616,7 @@ TEST_F(MenusTest, ResultsFollowMuCrAndTheReportIsBuiltOncePerChange)
     // the report holds the computed result as the window shows it
     EXPECT_TRUE(report.RichTextBox->toPlainText().contains(w->Txt_mucr->text()));
     w->Menu_Edit_Results->trigger();
-    EXPECT_EQ(ui.waits, QList<int>{1});
+    EXPECT_TRUE(ui.waits.isEmpty()); // the notice stands while the report is built, no longer
 
     w->Menu_Tools_External->trigger();
     openEdit();

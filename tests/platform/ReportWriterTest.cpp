@@ -4,6 +4,7 @@
 #include "platform/Colour.h"
 
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QSignalSpy>
@@ -176,4 +177,43 @@ TEST_F(Writer, FormatsColoursAndPictures)
     w.Start(W);
     EXPECT_EQ(doc.toPlainText(), QString());
     EXPECT_EQ(Mod_Vorlix::BgrOf(w.CharFormat().foreground().color()), 0u);
+}
+
+// The label column: the stops after the label move right by what a label needs beyond
+// 0.5 of the width (0.1 W before it, the label itself), never left, at most 0.2 W;
+// a new report starts without it. Label_Column measures in the box's font.
+TEST_F(Writer, LabelColumnMovesTheStopsAfterTheLabel)
+{
+    const struct {
+        double label, shift;
+    } cases[] = {{0, 0}, {200, 0}, {240, 0}, {300, 60}, {360, 120}, {1000, 120}};
+    for (const auto &c : cases) {
+        w.Start(W);
+        w.Label_Width(c.label);
+        EXPECT_DOUBLE_EQ(w.Label_Shift(), c.shift) << c.label;
+        w.WriteLine(QStringLiteral("L"), QStringLiteral("L"), QStringLiteral("1"), QStringLiteral("m"));
+        const QList<double> s = stops(doc.firstBlock());
+        ASSERT_EQ(s.size(), 5);
+        const double expected[] = {0.1 * W, 0.5 * W + c.shift, 0.56 * W + c.shift, 0.65 * W + c.shift,
+                                   0.75 * W + c.shift};
+        for (int k = 0; k < 5; ++k)
+            EXPECT_NEAR(s[k], expected[k], 1e-9) << c.label << " stop " << k;
+    }
+    w.Start(W);
+    EXPECT_EQ(w.Label_Shift(), 0.0);
+
+    const QFontMetricsF metrics(boxFont());
+    const QString longest = QStringLiteral("Hauteur de la charge au-dessus du centre de cisaillement");
+    w.Label_Column({QStringLiteral("L"), QStringLiteral("{(}") + longest + QStringLiteral("{)}")});
+    const double needed = 0.1 * W + metrics.horizontalAdvance(QLatin1Char('(') + longest + QLatin1Char(')'));
+    EXPECT_GT(0.5 * W + w.Label_Shift(), needed);
+    EXPECT_LT(0.5 * W + w.Label_Shift(), needed + 0.1 * W);
+    // a paragraph kept with the next: only that one
+    w.Start(W);
+    w.Send_Text(QStringLiteral("Heading"));
+    w.KeepWithNext();
+    w.NewParagraph();
+    w.Send_Text(QStringLiteral("Text"));
+    EXPECT_TRUE(ReportWriter::KeepsWithNext(doc.firstBlock().blockFormat()));
+    EXPECT_FALSE(ReportWriter::KeepsWithNext(doc.lastBlock().blockFormat()));
 }

@@ -47,6 +47,16 @@ TEST(RtfWriter, GoldenFiles)
     w.WriteLine(QStringLiteral("Span"), QStringLiteral("*m"), QStringLiteral("12.5"), QStringLiteral("m"));
     EXPECT_EQ(RtfWriter::toRtf(doc), golden("one-line.rtf"));
 
+    // a heading kept with the next paragraph; a label column widened for a label of
+    // 300 pixels: the stops after the label 60 pixels (900 twips) further right
+    w.Start(W);
+    w.Send_Text(QStringLiteral("Heading"));
+    w.KeepWithNext();
+    w.NewParagraph();
+    w.Label_Width(300);
+    w.WriteLine(QStringLiteral("Span"), QStringLiteral("*m"), QStringLiteral("12.5"), QStringLiteral("m"));
+    EXPECT_EQ(RtfWriter::toRtf(doc), golden("kept-shifted.rtf"));
+
     w.Start(W);
     w.Send_Text(QString::fromUtf16(u"\\ {{} {}} \u00E9 "));
     w.SetFont_Name(QStringLiteral("Symbol"));
@@ -88,6 +98,27 @@ TEST(RtfWriter, GoldenFiles)
     EXPECT_EQ(RtfWriter::toRtf(doc), golden("picture.rtf"));
 }
 
+// A report's page: A4, its text area the box's width where 2 cm to 1 cm margins allow.
+TEST(RtfWriter, PageHoldsTheBoxWidth)
+{
+    QTextDocument doc;
+    ReportWriter w(&doc, boxFont());
+    const struct {
+        int box, side;
+    } cases[] = {{600, 1134}, {662, 988}, {720, 567}, {1200, 567}};
+    for (const auto &c : cases) {
+        w.Start(c.box);
+        w.Send_Text(QStringLiteral("x"));
+        EXPECT_TRUE(RtfWriter::toRtf(doc).contains("\\paperw11906\\paperh16838\\margl" + QByteArray::number(c.side)
+                                                   + "\\margr" + QByteArray::number(c.side)
+                                                   + "\\margt1134\\margb1134\n"))
+            << c.box;
+    }
+    QTextDocument plain; // not a report: no page of its own
+    QTextCursor(&plain).insertText(QStringLiteral("x"));
+    EXPECT_FALSE(RtfWriter::toRtf(plain).contains("\\paperw"));
+}
+
 TEST(RtfWriter, PictureOfTheWriterComesBackPixelForPixel)
 {
     QTextDocument doc;
@@ -120,7 +151,8 @@ TEST(RtfWriter, SelectionEndsParagraphsOnlyWhereItHoldsTheirBreak)
     w.Send_Text(QStringLiteral("second"));
     w.NewParagraph();
     w.Send_Text(QStringLiteral("third"));
-    const QByteArray head = "{\\rtf1\\ansi\\deff0\\uc1\n{\\fonttbl{\\f0\\fnil Arial;}}\n{\\colortbl;\\red0\\green0\\blue0;}\n";
+    const QByteArray head = "{\\rtf1\\ansi\\deff0\\uc1\n{\\fonttbl{\\f0\\fnil Arial;}}\n{\\colortbl;\\red0\\green0\\blue0;}\n"
+                            "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\n";
     // "rst" + break + "\tsec"
     EXPECT_EQ(RtfWriter::toRtf(doc, 2, 10),
               head + "\\pard\\ql{\\f0\\fs17\\cf1 rst}\\par\n\\pard\\ql\\tx4500{\\f0\\fs17\\cf1 \\tab sec}\n}\n");

@@ -5,7 +5,15 @@
 #include "core/Messages.h"
 #include "platform/Colour.h"
 #include "platform/ReportBox.h"
+#include "platform/ReportWriter.h"
+#include "platform/TextHelpers.h"
 #include "support/ShippedLanguage.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QTest>
+#include <algorithm>
+#include <set>
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -398,12 +406,128 @@ TEST_F(EditResults, HeadingFormsAndSubHeadings)
     const QTextBlock loads = Block(QStringLiteral("\tApplied loads"));
     EXPECT_EQ(FormatAt(loads, 1).fontWeight(), QFont::Bold);
     EXPECT_EQ(FormatAt(loads.next(), 0).fontWeight(), QFont::Bold);
-    // a report line: five stops at their fractions of the box width
+    // a report line: five stops at their fractions of the box width, the last four
+    // moved right together by the label column's widening
     QList<qreal> stops;
     for (const QTextOption::Tab &t : beam.next().blockFormat().tabPositions())
-        stops << t.position / f.Writer().BoxWidth();
+        stops << t.position;
     ASSERT_EQ(stops.size(), 5);
-    const qreal expected[] = {0.1, 0.5, 0.56, 0.65, 0.75};
+    const double W = f.Writer().BoxWidth(), shift = f.Writer().Label_Shift();
+    const double expected[] = {0.1 * W, 0.5 * W + shift, 0.56 * W + shift, 0.65 * W + shift, 0.75 * W + shift};
     for (int k = 0; k < 5; ++k)
-        EXPECT_NEAR(stops[k], expected[k], 1e-12);
+        EXPECT_NEAR(stops[k], expected[k], 1e-9);
+}
+
+// Headings and the titles of pictures and legends keep with what follows them; the
+// report lines, the pictures and the empty lines between blocks do not.
+TEST_F(EditResults, HeadingsKeepWithWhatTheyIntroduce)
+{
+    Mod_Report::Report_Data d = Sample();
+    d.Section_Mode = Mod_Form::Mode_Dimensions;
+    d.Chk_Punctual1 = true;
+    Build(d);
+    const QStringList keeping = {
+        QStringLiteral("\tBeam"), QStringLiteral("\tSection - By Dimensions"), QStringLiteral("\tLateral Restraints"),
+        QStringLiteral("\tLeft End"), QStringLiteral("\tIntermediate restraint 1"), QStringLiteral("\tLoading"),
+        QStringLiteral("\tEnd Moments"), QStringLiteral("\tApplied loads"), QStringLiteral("\tBending moment and shear force"),
+        QStringLiteral("\t\u2014 M\t\u2014 V"), QStringLiteral("\tCritical Moment"), QStringLiteral("\tResults"),
+        QStringLiteral("\tBuckling mode"), QStringLiteral("\t\u2014 v\t\u2014 \u03B8\t\u2014 v'\t\u2014 \u03B8 \u2032")};
+    for (const QString &text : keeping) {
+        const QTextBlock b = Block(text);
+        ASSERT_TRUE(b.isValid()) << text.toStdString();
+        EXPECT_TRUE(ReportWriter::KeepsWithNext(b.blockFormat())) << text.toStdString();
+        EXPECT_FALSE(b.blockFormat().hasProperty(QTextFormat::PageBreakPolicy)) << text.toStdString();
+    }
+    // a form-2 heading keeps its empty line with the sub-heading after it
+    EXPECT_TRUE(ReportWriter::KeepsWithNext(Block(QStringLiteral("\tLateral Restraints")).next().blockFormat()));
+    // the pictures of the loads, the diagrams and the mode follow their titles at once
+    for (const char *title : {"\tApplied loads", "\t\u2014 M\t\u2014 V"})
+        EXPECT_EQ(Block(QString::fromUtf8(title)).next().text(), QString(QChar::Tabulation) + QChar::ObjectReplacementCharacter);
+    int keep = 0, lines = 0;
+    for (QTextBlock b = f.RichTextBox->document()->begin(); b.isValid(); b = b.next()) {
+        const bool isLine = b.text().contains(QStringLiteral("\t=\t"));
+        lines += isLine;
+        keep += ReportWriter::KeepsWithNext(b.blockFormat());
+        if (isLine || b.text().contains(QChar::ObjectReplacementCharacter))
+            EXPECT_FALSE(ReportWriter::KeepsWithNext(b.blockFormat())) << b.text().toStdString();
+    }
+    EXPECT_GT(lines, 30);
+    // three form-1 headings, three form-2 ones with their empty lines, eight sub-headings,
+    // the restraint's title, the loads' title, two legends
+    EXPECT_EQ(keep, 3 + 6 + 8 + 1 + 1 + 2);
+}
+
+// The label column is as wide as the widest label the report can write in the language
+// in use, measured in the report's font: every symbol, "=", value and unit starts at
+// one place, in English and in French, the longest labels included.
+TEST_F(EditResults, LabelColumnHoldsTheWidestLabelOfTheLanguage)
+{
+    for (const char *code : {"UK", "FR"}) {
+        TestSupport::ShippedLanguage language(code);
+        Mod_Report::Report_Data d = Sample();
+        d.Language_Code = code;
+        Build(d);
+        const double W = f.Writer().BoxWidth(), shift = f.Writer().Label_Shift();
+        QFont font = f.RichTextBox->document()->defaultFont();
+        const QFontMetricsF metrics(font);
+        double widest = 0;
+        for (const std::string &label : Mod_Report::Line_Labels(d))
+            widest = std::max(widest, metrics.horizontalAdvance(ReportWriter::Unescape(QString::fromStdString(label))));
+        EXPECT_GT(0.5 * W + shift, 0.1 * W + widest) << code;
+        EXPECT_LE(shift, 0.2 * W) << code;
+        QList<qreal> first;
+        int lines = 0;
+        for (QTextBlock b = f.RichTextBox->document()->begin(); b.isValid(); b = b.next()) {
+            if (!b.text().contains(QStringLiteral("\t=\t")))
+                continue;
+            ++lines;
+            const QList<QTextOption::Tab> tabs = b.blockFormat().tabPositions();
+            QList<qreal> stops;
+            for (const QTextOption::Tab &t : tabs)
+                stops << t.position;
+            if (first.isEmpty())
+                first = stops;
+            EXPECT_EQ(stops, first) << code << " " << b.text().toStdString();
+            // the label ends before the symbol's stop
+            const QString label = b.text().section(QLatin1Char('\t'), 1, 1);
+            EXPECT_LT(0.1 * W + metrics.horizontalAdvance(label), stops.value(1)) << code << " " << label.toStdString();
+        }
+        EXPECT_GE(lines, 25) << code;
+        if (QByteArray(code) == "FR") // "Hauteur de la charge au-dessus du centre de cisaillement"
+            EXPECT_GT(shift, 0.0);
+    }
+}
+
+// Every label the report can write, whatever is ticked: the language's labels, the
+// window's label of the profile, both ratios.
+TEST_F(EditResults, LineLabelsCoverEveryBlock)
+{
+    Mod_Report::Report_Data d = Sample();
+    const std::vector<std::string> labels = Mod_Report::Line_Labels(d);
+    for (const std::string &expected :
+         {Msg_Rep_L, Msg_NbElements, Msg_Rep_Nu, Msg_Rep_Iz, std::string("Selected profile"), Msg_Rep_h, Msg_Rep_bf1,
+          Msg_Rep_r2, Msg_Rep_bf, Msg_Rep_zS, Msg_Rep_Thetap, Msg_Rep_xf, Msg_Rep_zRestraint, Msg_Rep_M1,
+          Mod_Report::Psi_Label("2", "1"), Mod_Report::Psi_Label("1", "2"), Msg_Rep_xf2, Msg_Rep_zLoad, Msg_Rep_Value,
+          Msg_Rep_Mmax, Msg_Rep_Tolerance, Msg_Rep_Iterations, Msg_Rep_mucr, Msg_Rep_Mcr})
+        EXPECT_NE(std::find(labels.begin(), labels.end(), expected), labels.end()) << expected;
+    EXPECT_EQ(std::set<std::string>(labels.begin(), labels.end()).size(), labels.size());
+}
+
+// The wait notice stands over the shown window while the report is written, and is
+// gone when it is there.
+TEST_F(EditResults, WaitNoticeShownWhileTheReportIsBuilt)
+{
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QList<bool> shown;
+    f.Edit_Results(Sample(), [this, &shown](Picture p) {
+        shown << f.Pnl_WaitEdit->isVisible();
+        return PictureOf(p);
+    });
+    EXPECT_EQ(shown, QList<bool>(3, true)); // catalogue mode: loads, forces, mode
+    EXPECT_EQ(f.Pnl_WaitEdit->text(), QStr(Msg_WaitEdit));
+    EXPECT_TRUE(f.Pnl_WaitEdit->isHidden());
+    const QRect notice = f.Pnl_WaitEdit->geometry(), area = f.centralWidget()->rect();
+    EXPECT_NEAR(notice.center().x(), area.center().x(), 2);
+    f.hide();
 }

@@ -7,6 +7,10 @@
 #include "platform/HelpViewer.h"
 #include "platform/ReportBox.h"
 #include "platform/RtfWriter.h"
+#include "app/Apply_Language.h"
+#include "platform/ReportWriter.h"
+#include "startup/Frm_Options.h"
+#include "support/LanguageWindows.h"
 #include "support/SampleReport.h"
 #include "support/ShippedLanguage.h"
 #include "support/UiFake.h"
@@ -15,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -29,6 +34,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -388,4 +396,99 @@ TEST(ReportWindowLifetime, ShownReportDoesNotKeepTheProgramRunning)
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(reportShown);
     EXPECT_FALSE(Frm_Edit::instance().isVisible()); // the quit closed it too
+}
+
+// A language change reaches the windows in no fixed order: the report window's menus
+// that copy the main window's (File, Save As, Quit, Edit, Help) follow it even when
+// the report window is reached before the main window, and through the options'
+// own translation of every open window.
+TEST(ReportWindowLanguage, MenusFollowALanguageChangeInAnyOrder)
+{
+    TestSupport::ShippedLanguage english("UK");
+    std::unique_ptr<Frm_Vorlix> w = LanguageWindows::OpenMainWindow();
+    Frm_Edit &f = Frm_Edit::instance();
+    Apply_Language(&f);
+    QCoreApplication::sendPostedEvents(&f, QEvent::MetaCall);
+    auto copies = [&f, &w] {
+        return QStringList{f.Menu_File->title(), f.Menu_File_SaveAs->text(), f.Menu_File_Quit->text(),
+                           f.Menu_Edit->title(), f.Menu_Quid_Help->text()};
+    };
+    auto mains = [&w] {
+        return QStringList{w->Menu_File->title(), w->Menu_File_SaveAs->text(), w->Menu_File_Quit->text(),
+                           w->Menu_Edit->title(), w->Menu_Quid_Help->text()};
+    };
+    const QStringList englishMenus = mains();
+    EXPECT_EQ(copies(), englishMenus);
+    const QString englishPrint = f.Menu_File_Print->text();
+
+    {
+        TestSupport::ShippedLanguage french("FR");
+        // the report window first, then the main window
+        Apply_Language(&f);
+        Apply_Language(w.get());
+        QCoreApplication::sendPostedEvents(&f, QEvent::MetaCall);
+        ASSERT_NE(mains(), englishMenus);
+        EXPECT_EQ(copies(), mains());
+        EXPECT_NE(f.Menu_File_Print->text(), englishPrint);
+    }
+    // back to English through the options, which translate every open window
+    Frm_Options::Instance().Translate_Windows();
+    QCoreApplication::sendPostedEvents(&f, QEvent::MetaCall);
+    EXPECT_EQ(mains(), englishMenus);
+    EXPECT_EQ(copies(), englishMenus);
+    EXPECT_EQ(f.Menu_File_Print->text(), englishPrint);
+}
+
+// On pages, a heading that would stand at the foot of a page, its picture on the next,
+// moves to the next page with the picture; nothing moves where nothing is split.
+TEST(ReportPages, HeadingMovesToThePageOfWhatItIntroduces)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    const QSizeF page(600, 400);
+    QImage picture(300, 150, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    // `lines` report lines, a heading that keeps with the next, its picture.
+    auto report = [&](QTextDocument &doc, int lines) {
+        ReportWriter w(&doc, font);
+        w.Start(600);
+        for (int k = 0; k < lines; ++k)
+            w.WriteLine(QStringLiteral("Line %1").arg(k), QStringLiteral("L"), QStringLiteral("1"), QStringLiteral("m"));
+        w.Send_Text(QStringLiteral("Heading"));
+        w.KeepWithNext();
+        w.NewParagraph();
+        w.Send_Image(picture);
+        w.NewParagraph();
+        doc.setPageSize(page);
+    };
+    auto pageOf = [&page](QTextDocument &doc, const QTextBlock &b) {
+        doc.documentLayout()->blockBoundingRect(b);
+        return int((b.layout()->position().y() + b.layout()->lineAt(0).y() + 0.5) / page.height());
+    };
+    auto heading = [](QTextDocument &doc) { return doc.lastBlock().previous().previous(); };
+    int split = -1;
+    for (int lines = 0; lines < 60 && split < 0; ++lines) {
+        QTextDocument doc;
+        report(doc, lines);
+        const QTextBlock h = heading(doc);
+        ASSERT_EQ(h.text(), QStringLiteral("Heading"));
+        if (pageOf(doc, h) < pageOf(doc, h.next()))
+            split = lines;
+    }
+    ASSERT_GE(split, 0) << "no line count puts the heading at a page's foot";
+
+    QTextDocument doc;
+    report(doc, split);
+    ReportBox::Keep_WithNext(doc);
+    const QTextBlock h = heading(doc);
+    EXPECT_TRUE(h.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    EXPECT_EQ(pageOf(doc, h), pageOf(doc, h.next()));
+    EXPECT_EQ(pageOf(doc, h), pageOf(doc, h.previous()) + 1);
+
+    // fewer lines: nothing split, nothing moved
+    QTextDocument whole;
+    report(whole, std::max(0, split - 3));
+    ReportBox::Keep_WithNext(whole);
+    for (QTextBlock b = whole.begin(); b.isValid(); b = b.next())
+        EXPECT_FALSE(b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
 }

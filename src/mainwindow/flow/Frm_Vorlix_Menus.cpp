@@ -135,6 +135,10 @@ void Frm_Vorlix::Menu_File_New_Click()
         count = answer.trimmed().toInt(&whole);
         if (whole && count >= Min_NewElements && count <= Max_NewElements)
             break;
+        // Why the question comes again.
+        const char *range = "The number of elements must be a whole number from %1 to %2, both included.";
+        MsgBox(QStr(Msg_Text(Msg_NewCountRange, range)).arg(Min_NewElements).arg(Max_NewElements),
+               MsgButtons::Ok, MsgIcon::Exclamation, 0, this);
     }
     Set_DirectData_New();
     NbElements_New = count;
@@ -261,9 +265,9 @@ void Frm_Vorlix::Menu_Edit_Results_Click()
     report.activateWindow();
     if (!Data_Changed)
         return;
+    // The report window shows its wait notice while it builds; nothing waits after.
     report.Pnl_WaitEdit->setText(QStr(Msg_WaitEdit));
     Build_Report();
-    Wait(1);
     report.Pnl_WaitEdit->hide();
     Data_Changed = false;
 }
