@@ -201,10 +201,12 @@ TEST_F(EditResults, ThePicturesAndTheSectionBlockFollowTheSectionMode)
                   c.mode == Mod_Form::Mode_Dimensions);
         const qsizetype betaz = lines.indexOf(QStringLiteral("\tMono-symmetry constant\t\u03B2z\t=\t0\tcm"));
         ASSERT_GE(betaz, 0);
-        if (c.mode == Mod_Form::Mode_Properties)
+        if (c.mode == Mod_Form::Mode_Properties) {
             EXPECT_EQ(lines[betaz + 1], QStringLiteral("\tLateral Restraints"));
-        if (c.mode == Mod_Form::Mode_Catalogue)
+        }
+        if (c.mode == Mod_Form::Mode_Catalogue) {
             EXPECT_EQ(lines[betaz - 4], QStringLiteral("\tSelected profile\t\t=\tIPE 300\t"));
+        }
     }
 }
 
@@ -448,8 +450,9 @@ TEST_F(EditResults, HeadingsKeepWithWhatTheyIntroduce)
         const bool isLine = b.text().contains(QStringLiteral("\t=\t"));
         lines += isLine;
         keep += ReportWriter::KeepsWithNext(b.blockFormat());
-        if (isLine || b.text().contains(QChar::ObjectReplacementCharacter))
+        if (isLine || b.text().contains(QChar::ObjectReplacementCharacter)) {
             EXPECT_FALSE(ReportWriter::KeepsWithNext(b.blockFormat())) << b.text().toStdString();
+        }
     }
     EXPECT_GT(lines, 30);
     // three form-1 headings, three form-2 ones with their empty lines, eight sub-headings,
@@ -493,8 +496,9 @@ TEST_F(EditResults, LabelColumnHoldsTheWidestLabelOfTheLanguage)
             EXPECT_LT(0.1 * W + metrics.horizontalAdvance(label), stops.value(1)) << code << " " << label.toStdString();
         }
         EXPECT_GE(lines, 25) << code;
-        if (QByteArray(code) == "FR") // "Hauteur de la charge au-dessus du centre de cisaillement"
+        if (QByteArray(code) == "FR") { // "Hauteur de la charge au-dessus du centre de cisaillement"
             EXPECT_GT(shift, 0.0);
+        }
     }
 }
 
