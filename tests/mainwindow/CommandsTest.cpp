@@ -143,14 +143,15 @@ TEST_F(CommandsTest, EveryButtonActsWhenClicked)
 
     private:
         QPushButton *stop_;
-    } stopper(w->Cmd_StopProcess);
-    ProgressView *const previous = Progress_View(ProgressTarget::Main);
-    Set_ProgressView(ProgressTarget::Main, &stopper);
-    Click(w->Cmd_Proceed, 3);
-    Set_ProgressView(ProgressTarget::Main, previous);
+    };
+    const auto stopper = std::make_shared<StopOnIteration>(w->Cmd_StopProcess);
+    {
+        const ScopedProgressView watching(ProgressTarget::Main, stopper);
+        Click(w->Cmd_Proceed, 3);
+    }
     EXPECT_TRUE(StopProcess);
     EXPECT_TRUE(w->Results.Buckling.Stopped);
-    EXPECT_LE(stopper.n, 4);
+    EXPECT_LE(stopper->n, 4);
     StopProcess = false;
 }
 

@@ -193,10 +193,12 @@ TEST_F(EditResults, ThePicturesAndTheSectionBlockFollowTheSectionMode)
                   c.mode == Mod_Form::Mode_Dimensions);
         const qsizetype betaz = lines.indexOf(QStringLiteral("\tMono-symmetry constant\t\u03B2z\t=\t0\tcm"));
         ASSERT_GE(betaz, 0);
-        if (c.mode == Mod_Form::Mode_Properties)
+        if (c.mode == Mod_Form::Mode_Properties) {
             EXPECT_EQ(lines[betaz + 1], QStringLiteral("\tLateral Restraints"));
-        if (c.mode == Mod_Form::Mode_Catalogue)
+        }
+        if (c.mode == Mod_Form::Mode_Catalogue) {
             EXPECT_EQ(lines[betaz - 4], QStringLiteral("\tSelected profile\t\t=\tIPE 300\t"));
+        }
     }
 }
 
