@@ -63,6 +63,9 @@ QMap<QString, QString> ProgramTexts()
     gather(QStringLiteral("about"), about);
     delete about;
 
+    // a report an earlier test built is none of this language's texts
+    if (Frm_Edit::Loaded())
+        delete &Frm_Edit::instance();
     Frm_Edit &report = Frm_Edit::instance();
     report.Form_Load();
     gather(QStringLiteral("report"), &report);

@@ -15,7 +15,10 @@
 #include "platform/Mod_MSFlexGrid.h"
 #include "section/Frm_Section.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QLocale>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -54,10 +57,32 @@ SharedState::SharedState()
     restore_.push_back([locale = QLocale()] { QLocale::setDefault(locale); });
 }
 
+namespace {
+// A test that closed a main window ended the application's event loop
+// (QCoreApplication::exit) while none was running: until the application's loop runs
+// again, every event loop returns at once (a modal dialog's exec shows nothing).
+bool ApplicationQuitting()
+{
+    QEventLoop probe;
+    bool ran = false;
+    QTimer::singleShot(0, &probe, [&] {
+        ran = true;
+        probe.quit();
+    });
+    probe.exec();
+    return !ran;
+}
+} // namespace
+
 SharedState::~SharedState()
 {
     for (const auto &restore : restore_)
         restore();
+    // the application running again, as at the start of the tests
+    if (ApplicationQuitting()) {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
 }
 
 namespace {

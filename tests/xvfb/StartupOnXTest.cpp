@@ -180,7 +180,7 @@ public:
     // The title of a menu in the menu bar.
     QPoint Menu(const char *name) const
     {
-        const QMenu *menu = w_->menuBar()->findChild<QMenu *>(QLatin1String(name));
+        const QMenu *menu = w_->findChild<QMenu *>(QLatin1String(name));
         EXPECT_TRUE(menu) << name;
         if (!menu)
             return {};
@@ -362,9 +362,8 @@ void Keys(const QStringList &keys)
 // screen Down to the entry, Return.
 void Choose(xcb_window_t main, const char *menu, int downs)
 {
-    static const MainWindowPlaces places;
     const QImage before = Settled();
-    Click(main, places.Menu(menu));
+    Click(main, MainWindowPlaces().Menu(menu));
     EXPECT_TRUE(WaitFor([&] { return Screen() != before; }, 10000)) << "the menu " << menu << " did not open";
     Settled();
     QStringList keys;
@@ -421,15 +420,13 @@ void Type(const QString &text)
 // A control of the main window clicked, found by its object name.
 void ClickOn(xcb_window_t main, const char *control)
 {
-    static const MainWindowPlaces places;
-    Click(main, places.Control(control));
+    Click(main, MainWindowPlaces().Control(control));
 }
 
 // The tab of the page holding a control clicked.
 void ClickTabOf(xcb_window_t main, const char *control)
 {
-    static const MainWindowPlaces places;
-    Click(main, places.TabOf(control));
+    Click(main, MainWindowPlaces().TabOf(control));
 }
 
 // The project's file, line by line, trimmed.
