@@ -36,8 +36,12 @@ constexpr MainMenu kMainMenus[] = {
 
 const QString kMainWindow = QStringLiteral("Frm_Vorlix");
 
-QWidget *mainWindow()
+// The main window a window belongs to (its owner), else the first one open.
+QWidget *mainWindow(const QWidget *of = nullptr)
 {
+    for (const QWidget *w = of; w; w = w->parentWidget())
+        if (w->objectName().compare(kMainWindow, Qt::CaseInsensitive) == 0)
+            return const_cast<QWidget *>(w);
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *w : windows)
         if (w->objectName().compare(kMainWindow, Qt::CaseInsensitive) == 0)
@@ -345,7 +349,7 @@ void WindowTexts::CopyMainMenu(const char *menu)
     const QString name = QString::fromLatin1(menu);
     QString text;
     bool found = false;
-    if (QWidget *main = mainWindow()) {
+    if (QWidget *main = mainWindow(window_)) {
         if (QObject *source = main->findChild<QObject *>(name)) {
             text = Control_Caption(source);
             found = true;

@@ -178,8 +178,8 @@ Frm_DirectSolve::Frm_DirectSolve()
     Lbl_Description->setFixedWidth(380);
 
     // ShowIteration writes here while a batch runs
-    progress_ = std::make_unique<BatchProgressView>(Lbl_Iteration, Lbl_CurrentValue);
-    Set_ProgressView(ProgressTarget::Batch, progress_.get());
+    progress_ = std::make_shared<BatchProgressView>(Lbl_Iteration, Lbl_CurrentValue);
+    Set_ProgressView(ProgressTarget::Batch, progress_);
 }
 
 Frm_DirectSolve::~Frm_DirectSolve()

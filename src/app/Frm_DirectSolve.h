@@ -52,7 +52,7 @@ protected:
 private:
     Frm_DirectSolve();
     bool running_ = false;
-    std::unique_ptr<BatchProgressView> progress_;
+    std::shared_ptr<BatchProgressView> progress_;
 };
 
 namespace Mod_Vorlix {

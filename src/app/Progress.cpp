@@ -5,8 +5,10 @@
 #include "core/NumberText.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 LabelProgressView::LabelProgressView(QLabel *comment, QLabel *iteration, QLabel *currentValue)
     : comment_(comment), iteration_(iteration), currentValue_(currentValue)
@@ -28,11 +30,16 @@ void LabelProgressView::setIteration(const QString &count, const QString &value)
 }
 
 namespace {
+struct Scoped {
+    unsigned long id;
+    std::shared_ptr<ProgressView> view;
+};
 struct Slot {
-    ProgressView *view = nullptr;
-    std::unique_ptr<LabelProgressView> owned; // set by Set_ProgressLabels
+    std::shared_ptr<ProgressView> own;  // the window's own view
+    std::vector<Scoped> scoped;         // scoped views, the latest last
 };
 Slot g_slots[2];
+unsigned long g_nextScope = 0;
 
 Slot &slotOf(ProgressTarget target)
 {
@@ -40,25 +47,35 @@ Slot &slotOf(ProgressTarget target)
 }
 } // namespace
 
-void Set_ProgressView(ProgressTarget target, ProgressView *view)
+void Set_ProgressView(ProgressTarget target, std::shared_ptr<ProgressView> view)
 {
-    Slot &s = slotOf(target);
-    s.view = view;
-    if (s.owned.get() != view)
-        s.owned.reset();
+    slotOf(target).own = std::move(view);
 }
 
 void Set_ProgressLabels(ProgressTarget target, QLabel *comment, QLabel *iteration,
                         QLabel *currentValue)
 {
-    Slot &s = slotOf(target);
-    s.owned = std::make_unique<LabelProgressView>(comment, iteration, currentValue);
-    s.view = s.owned.get();
+    slotOf(target).own = std::make_shared<LabelProgressView>(comment, iteration, currentValue);
 }
 
-ProgressView *Progress_View(ProgressTarget target)
+std::shared_ptr<ProgressView> Progress_View(ProgressTarget target)
 {
-    return slotOf(target).view;
+    const Slot &s = slotOf(target);
+    return s.scoped.empty() ? s.own : s.scoped.back().view;
+}
+
+ScopedProgressView::ScopedProgressView(ProgressTarget target, std::shared_ptr<ProgressView> view)
+    : target_(target), id_(++g_nextScope)
+{
+    slotOf(target).scoped.push_back({id_, std::move(view)});
+}
+
+ScopedProgressView::~ScopedProgressView()
+{
+    auto &scoped = slotOf(target_).scoped;
+    scoped.erase(std::remove_if(scoped.begin(), scoped.end(),
+                                [this](const Scoped &s) { return s.id == id_; }),
+                 scoped.end());
 }
 
 namespace Mod_Vorlix {
@@ -67,7 +84,8 @@ void ShowComment(const QString &text)
 {
     if (Mode_Batch)
         return;
-    if (ProgressView *view = Progress_View(ProgressTarget::Main)) {
+    // held for the call: a view unregistered while the event loop turns stays alive
+    if (const std::shared_ptr<ProgressView> view = Progress_View(ProgressTarget::Main)) {
         view->setComment(QString());
         view->setComment(text);
     }
@@ -98,7 +116,8 @@ QString IterationValueText(double value)
 
 void ShowIteration(long count, double value)
 {
-    ProgressView *view = Progress_View(Mode_Batch ? ProgressTarget::Batch : ProgressTarget::Main);
+    const std::shared_ptr<ProgressView> view =
+        Progress_View(Mode_Batch ? ProgressTarget::Batch : ProgressTarget::Main);
     if (view)
         view->setIteration(QString::number(count), IterationValueText(value));
     DoEvents();

@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <memory>
 #include <string>
 
 class QLabel;
@@ -33,15 +34,35 @@ private:
 
 enum class ProgressTarget { Main, Batch };
 
-// Registers the view of the main window or of the batch window (not owned;
-// nullptr unregisters). A window unregisters before it is destroyed.
-void Set_ProgressView(ProgressTarget target, ProgressView *view);
-// Registers labels directly: the main window passes Lbl_Comment, Lbl_Iteration and
-// Lbl_CurrentValue, the batch window nullptr and its Lbl_Iteration and
-// Lbl_CurrentValue. Labels may be destroyed at any time afterwards.
+// Each target holds the views registered for it in shared ownership: a view stays
+// alive while it is registered or anyone still holds it, so registering another view
+// never deletes one that a caller keeps.
+//
+// Registers the window's own view of a target (nullptr unregisters it).
+void Set_ProgressView(ProgressTarget target, std::shared_ptr<ProgressView> view);
+// Registers labels directly as the window's own view: the main window passes
+// Lbl_Comment, Lbl_Iteration and Lbl_CurrentValue, the batch window nullptr and its
+// Lbl_Iteration and Lbl_CurrentValue. Labels may be destroyed at any time afterwards.
 void Set_ProgressLabels(ProgressTarget target, QLabel *comment, QLabel *iteration,
                         QLabel *currentValue);
-ProgressView *Progress_View(ProgressTarget target);
+// The view progress texts go to now: the latest scoped view still in place, else the
+// window's own view; nullptr when there is none.
+std::shared_ptr<ProgressView> Progress_View(ProgressTarget target);
+
+// A view put in front of the window's own view for the length of a scope (a watcher
+// in a test, a window shown for one computation). Scopes may end in any order: when
+// one ends, its view alone leaves, and the view in place before it shows again.
+class ScopedProgressView {
+public:
+    ScopedProgressView(ProgressTarget target, std::shared_ptr<ProgressView> view);
+    ~ScopedProgressView();
+    ScopedProgressView(const ScopedProgressView &) = delete;
+    ScopedProgressView &operator=(const ScopedProgressView &) = delete;
+
+private:
+    ProgressTarget target_;
+    unsigned long id_;
+};
 
 namespace Mod_Vorlix {
 

@@ -143,16 +143,15 @@ TEST_F(CommandsTest, EveryButtonActsWhenClicked)
 
     private:
         QPushButton *stop_;
-    } stopper(w->Cmd_StopProcess);
-    Set_ProgressView(ProgressTarget::Main, &stopper);
-    Click(w->Cmd_Proceed, 3);
-    // No view afterwards: the one that showed the progress before (the shared window's
-    // labels) belonged to the slot, which let it go when the stopper took its place, and
-    // putting its pointer back would leave a dangling view for the tests after this one.
-    Set_ProgressView(ProgressTarget::Main, nullptr);
+    };
+    const auto stopper = std::make_shared<StopOnIteration>(w->Cmd_StopProcess);
+    {
+        const ScopedProgressView watching(ProgressTarget::Main, stopper);
+        Click(w->Cmd_Proceed, 3);
+    }
     EXPECT_TRUE(StopProcess);
     EXPECT_TRUE(w->Results.Buckling.Stopped);
-    EXPECT_LE(stopper.n, 4);
+    EXPECT_LE(stopper->n, 4);
     StopProcess = false;
 }
 

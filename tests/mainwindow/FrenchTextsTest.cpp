@@ -29,6 +29,8 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -53,6 +55,19 @@ QMap<QString, QString> ProgramTexts()
     // The main window, open while the others copy its menus.
     std::unique_ptr<Frm_Vorlix> w = LanguageWindows::OpenMainWindow();
     gather(QStringLiteral("main"), w.get());
+    // The windows copy their menus' captions from the main window: this one. A main
+    // window an earlier test left open (in another language) steps aside meanwhile.
+    QList<QPointer<QWidget>> aside;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top != w.get() && top->objectName() == QLatin1String("Frm_Vorlix")) {
+            top->setObjectName(QStringLiteral("Frm_Vorlix_Aside"));
+            aside << top;
+        }
+    const auto back = qScopeGuard([&aside] {
+        for (const QPointer<QWidget> &top : aside)
+            if (top)
+                top->setObjectName(QStringLiteral("Frm_Vorlix"));
+    });
 
     Frm_Options options;
     options.Form_Load();
@@ -63,6 +78,9 @@ QMap<QString, QString> ProgramTexts()
     gather(QStringLiteral("about"), about);
     delete about;
 
+    // a report an earlier test built is none of this language's texts
+    if (Frm_Edit::Loaded())
+        delete &Frm_Edit::instance();
     Frm_Edit &report = Frm_Edit::instance();
     report.Form_Load();
     gather(QStringLiteral("report"), &report);

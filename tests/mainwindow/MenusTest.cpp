@@ -55,8 +55,6 @@ protected:
     {
         MainWindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        m_texts = {Msg_Untitled, Msg_DefaultData, Msg_FileDataWarning, Msg_NbElements, Msg_ReadError,
-                   Msg_ProjectChanged, Msg_ConfirmDefault, Msg_WaitEdit, Msg_NewFile, Msg_DD_NotSaved};
         Msg_Untitled = "Untitled";
         Msg_DefaultData = "Default data";
         Msg_FileDataWarning = "File data: the form is not used";
@@ -67,7 +65,6 @@ protected:
         Msg_WaitEdit = "Building the report";
         Msg_NewFile = "New file";
         Msg_DD_NotSaved = "The data of %1 are not saved.";
-        m_runner = Frm_Vorlix::Editor_Runner();
         Frm_Vorlix::Editor_Runner() = [this](DirectData_Client *client, QWidget *) {
             ++editorOpenings;
             editorStates.push_back(DirectData_State);
@@ -95,24 +92,6 @@ protected:
     }
     void TearDown() override
     {
-        Frm_Vorlix::Editor_Runner() = m_runner;
-        Msg_Untitled = m_texts[0];
-        Msg_DefaultData = m_texts[1];
-        Msg_FileDataWarning = m_texts[2];
-        Msg_NbElements = m_texts[3];
-        Msg_ReadError = m_texts[4];
-        Msg_ProjectChanged = m_texts[5];
-        Msg_ConfirmDefault = m_texts[6];
-        Msg_WaitEdit = m_texts[7];
-        Msg_NewFile = m_texts[8];
-        Msg_DD_NotSaved = m_texts[9];
-        Mode_FileData = false;
-        Set_DirectData_None();
-        NbElements_New = 50;
-        CurrentFileName = m_name;
-        Path_DataDir = m_dataDir;
-        Path_FileDFT = m_dft;
-        Path_FileVRX = m_vrx;
         Frm_Options::Instance().Set_DefaultOptions();
         if (Frm_Edit::Loaded())
             Frm_Edit::instance().hide();
@@ -150,11 +129,6 @@ protected:
     int editorOpenings = 0;
     std::vector<DirectDataState> editorStates;
     std::vector<int> editorRows;
-
-private:
-    std::vector<std::string> m_texts;
-    Frm_Vorlix::Editor_Call m_runner;
-    QString m_name = CurrentFileName, m_dataDir = Path_DataDir, m_dft = Path_FileDFT, m_vrx = Path_FileVRX;
 };
 
 // ---- the two workflows ---------------------------------------------------------------------
@@ -653,8 +627,6 @@ protected:
     {
         session.reset();
         SplashScreen::Unload();
-        MainForm_Loading = false;
-        Path_App = m_app;
         MenusTest::TearDown();
     }
 
@@ -696,7 +668,6 @@ protected:
     std::unique_ptr<Frm_Vorlix> session;
 
 private:
-    QString m_app = Path_App;
 };
 
 TEST_F(SessionTest, SavedOpenedAgainSolvedInBothWorkflows)

@@ -74,8 +74,6 @@ protected:
         MainWindowTest::SetUp();
         Decimal_Sep = ".";
         ASSERT_TRUE(dir.isValid());
-        saved = {Msg_Stopped, Msg_Finished, Msg_MmaxZero, Msg_Preparing, Msg_DataFileError,
-                 Msg_Converged, Msg_NotNumeric, Msg_StoppedNoValue, Msg_ModeInaccurate};
         Msg_Stopped = "Stopped by the user";
         Msg_Finished = "Computation finished";
         Msg_MmaxZero = "the largest moment is zero";
@@ -85,17 +83,13 @@ protected:
         Msg_NotNumeric = "Not a number";
         Msg_StoppedNoValue = "no safe value";
         Msg_ModeInaccurate = "mode may be inaccurate";
-        m_engine = Frm_Vorlix::Engine();
-        m_vrx = Path_FileVRX;
-        m_direct = Path_DirectData;
-        m_directState = DirectData_State;
         Path_FileVRX = dir.filePath(QStringLiteral("Vorlix.VRX"));
         Mode_FileData = false;
         Err_Code = 0;
         Msg_Error.clear();
-        progress = std::make_unique<WatchedProgress>(w->Lbl_Comment, w->Lbl_Iteration,
+        progress = std::make_shared<WatchedProgress>(w->Lbl_Comment, w->Lbl_Iteration,
                                                      w->Lbl_CurrentValue);
-        Set_ProgressView(ProgressTarget::Main, progress.get());
+        Set_ProgressView(ProgressTarget::Main, progress);
         w->Init_Default();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -103,22 +97,7 @@ protected:
     void TearDown() override
     {
         Set_ProgressView(ProgressTarget::Main, nullptr);
-        Msg_Stopped = saved[0];
-        Msg_Finished = saved[1];
-        Msg_MmaxZero = saved[2];
-        Msg_Preparing = saved[3];
-        Msg_DataFileError = saved[4];
-        Msg_Converged = saved[5];
-        Msg_NotNumeric = saved[6];
-        Msg_StoppedNoValue = saved[7];
-        Msg_ModeInaccurate = saved[8];
-        Frm_Vorlix::Engine() = m_engine;
         Frm_Options::Instance().Set_Method(Method_Bisection);
-        Path_FileVRX = m_vrx;
-        Path_DirectData = m_direct;
-        DirectData_State = m_directState;
-        Mode_FileData = false;
-        StopProcess = false;
         MainWindowTest::TearDown();
     }
 
@@ -192,13 +171,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    std::unique_ptr<WatchedProgress> progress;
-
-private:
-    std::vector<std::string> saved;
-    QString m_vrx, m_direct;
-    Frm_Vorlix::Engine_Call m_engine;
-    DirectDataState m_directState = DirectDataState::None;
+    std::shared_ptr<WatchedProgress> progress;
 };
 
 TEST_F(ProceedTest, ClassicBeamTypedInGivesTheClosedFormMcr)

@@ -87,8 +87,6 @@ protected:
     {
         MainWindowTest::SetUp();
         Decimal_Sep = ".";
-        m_readError = Msg_ReadError;
-        m_notWritten = Msg_ProjectNotWritten;
         Msg_ReadError = "Cannot read";
         Msg_ProjectNotWritten = "Cannot write";
         ASSERT_TRUE(dir.isValid());
@@ -100,11 +98,6 @@ protected:
     void TearDown() override
     {
         ResetOptions();
-        Profile = m_profile;
-        Path_App = m_app;
-        Path_DataDir = m_dataDir;
-        Msg_ReadError = m_readError;
-        Msg_ProjectNotWritten = m_notWritten;
         MainWindowTest::TearDown();
     }
 
@@ -189,12 +182,6 @@ protected:
     }
 
     QTemporaryDir dir;
-
-private:
-    Type_Profile m_profile = Profile;
-    QString m_app = Path_App;
-    QString m_dataDir = Path_DataDir;
-    std::string m_readError, m_notWritten;
 };
 
 TEST_F(ProjectFileTest, RichProjectSavedReadAndSavedAgainGivesTheSameBytes)

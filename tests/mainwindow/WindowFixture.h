@@ -1,4 +1,5 @@
-// A fresh main window per test, with the shared state it touches put back afterwards.
+// A fresh main window per test (the shared state it touches is put back by the
+// guard every test runs in, support/SharedState.h).
 #pragma once
 
 #include "mainwindow/Frm_Vorlix.h"
@@ -32,10 +33,6 @@ protected:
     void TearDown() override
     {
         w.reset();
-        Mod_Vorlix::Inhibit_Events = m_inhibit;
-        Mod_Vorlix::Decimal_Sep = m_sep;
-        Mod_Vorlix::UnitFactors = m_factors;
-        Mod_Vorlix::Msg_ProcessComment = m_comment;
     }
 
     // Something drawn on a picture, as a drawing operation leaves it.
@@ -135,10 +132,6 @@ private:
         return allShown ? Stale::Untouched : allCleared ? Stale::Cleared : Stale::Mixed;
     }
 
-    bool m_inhibit = Mod_Vorlix::Inhibit_Events;
-    std::string m_sep = Mod_Vorlix::Decimal_Sep;
-    Mod_Vorlix::Type_UnitFactors m_factors = Mod_Vorlix::UnitFactors;
-    std::string m_comment = Mod_Vorlix::Msg_ProcessComment;
 };
 
 inline std::ostream &operator<<(std::ostream &os, Stale s)

@@ -72,7 +72,6 @@ protected:
         MainWindowTest::SetUp();
         Decimal_Sep = ".";
         ASSERT_TRUE(dir.isValid());
-        m_texts = {Msg_Untitled, Msg_DefaultData, Msg_DefaultDataUnreadable, Msg_OutOfLimits};
         Msg_Untitled = "Untitled";
         Msg_DefaultData = "Default data";
         Msg_DefaultDataUnreadable = "The default data file is unreadable:";
@@ -93,15 +92,6 @@ protected:
         ui.onWait = nullptr;
         SplashScreen::Unload();
         Frm_Help::Hide_IfLoaded();
-        MainForm_Loading = false;
-        Msg_Untitled = m_texts[0];
-        Msg_DefaultData = m_texts[1];
-        Msg_DefaultDataUnreadable = m_texts[2];
-        Msg_OutOfLimits = m_texts[3];
-        Path_App = m_app;
-        Path_FileDFT = m_dft;
-        Path_DataDir = m_dataDir;
-        Profile = m_profile;
         ResetOptions();
         MainWindowTest::TearDown();
     }
@@ -162,11 +152,6 @@ protected:
     };
     QList<Shown> shown;
     QTemporaryDir dir;
-
-private:
-    std::vector<std::string> m_texts;
-    QString m_app = Path_App, m_dft = Path_FileDFT, m_dataDir = Path_DataDir;
-    Type_Profile m_profile = Profile;
 };
 
 TEST_F(WindowLifetimeTest, WithoutADefaultFileTheBuiltInDefaults)

@@ -20,7 +20,7 @@
 
 namespace {
 
-// A list with its unit label in a shown window, and the shared state put back.
+// A list with its unit label in a shown window.
 class RestraintComboTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -37,15 +37,6 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    void TearDown() override
-    {
-        Mod_Vorlix::Decimal_Sep = m_sep;
-        Mod_Vorlix::Inhibit_Events = m_inhibit;
-        Mod_Vorlix::Msg_Free = m_free;
-        Mod_Vorlix::Msg_Fixed = m_fixed;
-        Mod_Vorlix::Msg_Spring = m_spring;
-    }
-
     // The user picks item `index` in the drop-down.
     void Pick(int index)
     {
@@ -70,13 +61,6 @@ protected:
     RestraintCombo *list = nullptr;
     QLineEdit *other = nullptr;
     QLabel *unit = nullptr;
-
-private:
-    std::string m_sep = Mod_Vorlix::Decimal_Sep;
-    bool m_inhibit = Mod_Vorlix::Inhibit_Events;
-    std::string m_free = Mod_Vorlix::Msg_Free;
-    std::string m_fixed = Mod_Vorlix::Msg_Fixed;
-    std::string m_spring = Mod_Vorlix::Msg_Spring;
 };
 
 } // namespace

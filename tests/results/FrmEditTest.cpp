@@ -45,9 +45,18 @@ using TestSupport::ValueGuard;
 
 namespace {
 
+// The shared report window as it loads in the language of the test: one that an
+// earlier test made keeps that test's texts and place, so it goes first.
+Frm_Edit &FreshReportWindow()
+{
+    if (Frm_Edit::Loaded())
+        delete &Frm_Edit::instance();
+    return Frm_Edit::instance();
+}
+
 struct ReportWindow : ::testing::Test {
     TestSupport::ShippedLanguage english{"UK"};
-    Frm_Edit &f = Frm_Edit::instance();
+    Frm_Edit &f = FreshReportWindow();
     QTemporaryDir dir;
 
     void SetUp() override

@@ -6,6 +6,7 @@
 #include "startup/SplashScreen.h"
 #include "platform/TextHelpers.h"
 #include "core/Messages.h"
+#include "support/ShippedLanguage.h"
 #include "support/TestSupport.h"
 
 #include <QGuiApplication>
@@ -18,42 +19,11 @@
 
 using namespace Mod_Vorlix;
 
-namespace {
-
-// Loads a language file of the program folder for one test, and puts the language
-// tables and the messages back afterwards.
-struct LanguageGuard {
-    explicit LanguageGuard(const QString &code) : oldFile(Path_FileMSG)
-    {
-        for (int i = 0; i <= Lang_NbEntries; ++i)
-            oldText[i] = Lang_Text[i];
-        for (int s = 0; s < Msg_Count; ++s)
-            oldSlots[s] = *Lang_Messages[s];
-        Path_FileMSG = TestSupport::binDir() + QStringLiteral("/VORLIX_") + code + QStringLiteral(".MSG");
-        loaded = Read_FileMSG();
-        Load_Messages();
-    }
-    ~LanguageGuard()
-    {
-        Path_FileMSG = oldFile;
-        for (int i = 0; i <= Lang_NbEntries; ++i)
-            Lang_Text[i] = oldText[i];
-        for (int s = 0; s < Msg_Count; ++s)
-            *Lang_Messages[s] = oldSlots[s];
-    }
-    bool loaded = false;
-    QString oldFile;
-    QString oldText[Lang_NbEntries + 1];
-    std::string oldSlots[Msg_Count];
-};
-
-} // namespace
-
 TEST(WindowTexts, AboutSplashAndHelpWindowsShowTheLanguagesTexts)
 {
     for (const char *code : {"UK", "FR"}) {
-        LanguageGuard lang(QString::fromLatin1(code));
-        ASSERT_TRUE(lang.loaded) << code;
+        const TestSupport::ShippedLanguage lang(code);
+        ASSERT_TRUE(lang.Loaded()) << code;
         QPointer<Frm_About> about = Frm_About::Create();
         EXPECT_EQ(about->windowTitle(), Lang_Entry(9, 1));
         EXPECT_EQ(about->Lbl_Description->text(), Lang_Entry(9, 2));
@@ -77,8 +47,8 @@ TEST(WindowTexts, AboutSplashAndHelpWindowsShowTheLanguagesTexts)
 // loads; created later it takes the language's caption.
 TEST(WindowTexts, HelpWindowCaptionDependsOnTheMainWindowLoading)
 {
-    LanguageGuard lang(QStringLiteral("FR"));
-    ASSERT_TRUE(lang.loaded);
+    const TestSupport::ShippedLanguage lang("FR");
+    ASSERT_TRUE(lang.Loaded());
     Frm_Help &help = Frm_Help::instance();
     const QString layoutCaption = QStringLiteral("Help");
     help.setWindowTitle(layoutCaption);

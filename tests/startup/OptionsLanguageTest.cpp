@@ -65,14 +65,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(app.isValid());
-        savedHlp = Path_FileHLP;
-        savedHelp = App_HelpFile;
-        savedDataDir = Path_DataDir;
-        savedFileName = CurrentFileName;
-        savedDirectData = Path_DirectData;
-        savedOthers = {Path_FileTMP, Path_SectionDB, Path_FileVRX, Path_FileDFT};
-        savedSep = Decimal_Sep;
-
         const QDir bin(TestSupport::binDir());
         for (const char *name : {"VORLIX_UK.MSG", "VORLIX_FR.MSG", "VRX_UK.HLP", "VRX_FR.HLP"})
             ASSERT_TRUE(QFile::copy(bin.filePath(QLatin1String(name)), File(name))) << name;
@@ -96,19 +88,6 @@ protected:
     {
         o.reset();
         w.reset();
-        Path_FileHLP = savedHlp;
-        App_HelpFile = savedHelp;
-        Path_DataDir = savedDataDir;
-        CurrentFileName = savedFileName;
-        Path_DirectData = savedDirectData;
-        Path_FileTMP = savedOthers[0];
-        Path_SectionDB = savedOthers[1];
-        Path_FileVRX = savedOthers[2];
-        Path_FileDFT = savedOthers[3];
-        Decimal_Sep = savedSep;
-        Msg_Error.clear();
-        Mode_Batch = false;
-        Inhibit_Events = false;
     }
 
     QString File(const char *name) const { return app.path() + QLatin1Char('/') + QLatin1String(name); }
@@ -131,16 +110,11 @@ protected:
     }
 
     // Made first and put back last, once the windows are gone.
-    TestSupport::SavedLanguage language;
     QTemporaryDir app;
     std::unique_ptr<Frm_Vorlix> w;
     std::unique_ptr<Frm_Options> o;
     ScriptedUi ui;
 
-private:
-    QString savedHlp, savedHelp, savedDataDir, savedFileName, savedDirectData;
-    std::string savedSep;
-    QStringList savedOthers;
 };
 
 TEST_F(OptionsLanguageTest, ListShowsExactlyTheLanguageFilesAndSelectsTheOneInUse)

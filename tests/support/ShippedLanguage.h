@@ -31,13 +31,18 @@ inline bool Load_ShippedLanguage(const char *code)
 // texts included) comes back afterwards.
 class ShippedLanguage {
 public:
-    explicit ShippedLanguage(const char *code) { EXPECT_TRUE(Load_ShippedLanguage(code)) << code; }
+    explicit ShippedLanguage(const char *code) : loaded_(Load_ShippedLanguage(code))
+    {
+        EXPECT_TRUE(loaded_) << code;
+    }
     ~ShippedLanguage() = default;
+    bool Loaded() const { return loaded_; }
     ShippedLanguage(const ShippedLanguage &) = delete;
     ShippedLanguage &operator=(const ShippedLanguage &) = delete;
 
 private:
     SavedLanguage saved_;
+    bool loaded_;
 };
 
 } // namespace TestSupport

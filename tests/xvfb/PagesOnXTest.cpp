@@ -3,6 +3,7 @@
 // a refused page change and during a computation with its Stop button shown. They are
 // kept in the build folder (tests/pictures, "pages-*.png"). The sizes themselves are
 // measured by the page-size test of the main window.
+#include "xvfb/OnX.h"
 #include "mainwindow/Frm_Vorlix.h"
 #include "app/Progress.h"
 #include "platform/NumericField.h"
@@ -34,8 +35,7 @@ const QString OutputDir = QStringLiteral(VORLIX_TEST_OUTPUT_DIR);
 // The window as the screen shows it, kept under `name`.
 void Shot(QWidget *w, const QString &name)
 {
-    QCoreApplication::processEvents();
-    QTest::qWait(30); // the X server has the frame once the repaint has been flushed
+    OnX::Painted(w);
     const QImage image = w->screen()->grabWindow(w->winId()).toImage();
     ASSERT_TRUE(QDir().mkpath(OutputDir));
     ASSERT_TRUE(image.save(OutputDir + QStringLiteral("/pages-") + name + QStringLiteral(".png"))) << name.toStdString();

@@ -2,6 +2,7 @@
 // and the main window's pictures (section, loads, diagrams and mode) as the screen
 // shows them. The screenshots are kept in the build folder (tests/pictures) for a
 // person to look at.
+#include "xvfb/OnX.h"
 #include "mainwindow/Frm_Vorlix.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
@@ -122,9 +123,7 @@ protected:
     {
         w->Draw_Section();
         PictureBox *p = w->Img_Section;
-        p->repaint();
-        QCoreApplication::processEvents();
-        QTest::qWait(50); // the X server has the frame once the repaint has been flushed
+        OnX::Painted(p);
         const QImage screen = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(
             QImage::Format_RGB32);
         ASSERT_TRUE(QDir().mkpath(OutputDir));
@@ -199,9 +198,7 @@ protected:
             QCoreApplication::processEvents();
             w->Tracer_Loads();
             PictureBox *p = w->Img_Loads;
-            p->repaint();
-            QCoreApplication::processEvents();
-            QTest::qWait(50); // the X server has the frame once the repaint has been flushed
+            OnX::Painted(p);
             const QImage screen = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(
                 QImage::Format_RGB32);
             ASSERT_TRUE(QDir().mkpath(OutputDir));
@@ -365,9 +362,7 @@ protected:
 
     void Shot(const char *name)
     {
-        w->repaint();
-        QCoreApplication::processEvents();
-        QTest::qWait(50); // the X server has the frame once the repaint has been flushed
+        OnX::Painted(w.get());
         const QImage screen = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_TRUE(QDir().mkpath(OutputDir));
         screen.save(OutputDir + QStringLiteral("/results-") + QString::fromLatin1(name) + QStringLiteral(".png"));

@@ -1,6 +1,7 @@
 // The value probes on a real X display: the pointer moved over the curves of a
 // computed beam, the floating label as the screen shows it over the picture, kept as
 // screenshots (tests/pictures/probe-*.png) for a person to look at.
+#include "xvfb/OnX.h"
 #include "mainwindow/Frm_Vorlix.h"
 #include "app/Globals.h"
 #include "core/Messages.h"
@@ -90,9 +91,7 @@ protected:
     // where it lies.
     void Shot(const char *name, PictureBox *p, QLabel *label)
     {
-        w->repaint();
-        QCoreApplication::processEvents();
-        QTest::qWait(50); // the X server has the frame once the repaint has been flushed
+        OnX::Painted(w.get());
         const QImage screen = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_TRUE(QDir().mkpath(OutputDir));
         screen.save(OutputDir + QStringLiteral("/probe-") + QString::fromLatin1(name) + QStringLiteral(".png"));

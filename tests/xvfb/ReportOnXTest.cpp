@@ -2,6 +2,7 @@
 // default beam after a computation in English, and a beam using every block in French
 // with a comma and other units, each at its top and at its end. They are kept in the
 // build folder (tests/pictures, "report-*.png").
+#include "xvfb/OnX.h"
 #include "mainwindow/Frm_Vorlix.h"
 #include "app/Progress.h"
 #include "platform/ReportBox.h"
@@ -29,8 +30,7 @@ const QString OutputDir = QStringLiteral(VORLIX_TEST_OUTPUT_DIR);
 // The window as the screen shows it, kept under `name`.
 QImage Shot(QWidget *w, const QString &name)
 {
-    QCoreApplication::processEvents();
-    QTest::qWait(30); // the X server has the frame once the repaint has been flushed
+    OnX::Painted(w);
     const QImage image = w->screen()->grabWindow(w->winId()).toImage();
     EXPECT_TRUE(QDir().mkpath(OutputDir));
     EXPECT_TRUE(image.save(OutputDir + QStringLiteral("/report-") + name + QStringLiteral(".png"))) << name.toStdString();

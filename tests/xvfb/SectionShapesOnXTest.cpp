@@ -1,6 +1,7 @@
 // The section-shape pages and the other-properties window on a real X display, in
 // the languages the program ships: the screen shows each page's sketch as drawn, and
 // the screenshots are kept (tests/pictures) for a person to look at.
+#include "xvfb/OnX.h"
 #include "mainwindow/Frm_Vorlix.h"
 #include "app/Apply_Language.h"
 #include "app/Globals.h"
@@ -32,9 +33,7 @@ const QString OutputDir = QStringLiteral(VORLIX_TEST_OUTPUT_DIR);
 
 QImage Grab(QWidget *w)
 {
-    w->repaint();
-    QCoreApplication::processEvents();
-    QTest::qWait(50); // the X server has the frame once the repaint has been flushed
+    OnX::Painted(w);
     return w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 

@@ -5,6 +5,12 @@
 // refused, and the folder left as it was; both workflows; a project saved through the
 // file dialog, opened again in a second run and solved in both workflows.
 #include "model/ProjectFile.h"
+#include "support/LanguageWindows.h"
+#include "xvfb/OnX.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
 
 #include <QClipboard>
 #include <QDateTime>
@@ -113,18 +119,7 @@ private:
     xcb_connection_t *c_;
 };
 
-// Polls (another process is at work) until `done` holds or `ms` have passed.
-bool WaitFor(const std::function<bool()> &done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QTest::qWait(50);
-    }
-    return true;
-}
+using OnX::WaitFor;
 
 // The main window ("Vorlix - ..."), or a message box (titled with the application
 // title alone, other than `splash`, which bears it too); 0 when not shown.
@@ -154,6 +149,76 @@ void Key(xcb_window_t window, const char *key)
 }
 
 QImage Screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
+
+// The screen once the program has drawn what it was asked to: two grabs in a row
+// alike (the program paints in its own time, another process).
+QImage Settled()
+{
+    QImage last = Screen();
+    for (int i = 0; i < 100; ++i) {
+        QTest::qWait(20);
+        QImage now = Screen();
+        if (now == last)
+            return now;
+        last = std::move(now);
+    }
+    ADD_FAILURE() << "the screen never settled";
+    return last;
+}
+
+// Where the main window shows what a user clicks, found by its object name in a main
+// window made here as the program makes its own (the same language, fonts and size),
+// never shown on the screen: in the coordinates of the window's client area.
+class MainWindowPlaces {
+public:
+    MainWindowPlaces()
+    {
+        w_->setAttribute(Qt::WA_DontShowOnScreen);
+        w_->show();
+        QCoreApplication::processEvents();
+    }
+    // The title of a menu in the menu bar.
+    QPoint Menu(const char *name) const
+    {
+        const QMenu *menu = w_->findChild<QMenu *>(QLatin1String(name));
+        EXPECT_TRUE(menu) << name;
+        if (!menu)
+            return {};
+        const QRect title = w_->menuBar()->actionGeometry(menu->menuAction());
+        return w_->menuBar()->mapTo(w_.get(), title.center());
+    }
+    // The tab of the page that holds a control.
+    QPoint TabOf(const char *control) const
+    {
+        const QTabWidget *tabs = w_->Tab_Vorlix;
+        const int page = PageOf(control);
+        return tabs->tabBar()->mapTo(w_.get(), tabs->tabBar()->tabRect(page).center());
+    }
+    // A control, its page shown.
+    QPoint Control(const char *name) const
+    {
+        const QWidget *c = w_->findChild<QWidget *>(QLatin1String(name));
+        EXPECT_TRUE(c) << name;
+        if (!c)
+            return {};
+        w_->Tab_Vorlix->setCurrentIndex(PageOf(name));
+        QCoreApplication::processEvents();
+        return c->mapTo(w_.get(), c->rect().center());
+    }
+
+private:
+    int PageOf(const char *control) const
+    {
+        const QWidget *c = w_->findChild<QWidget *>(QLatin1String(control));
+        for (int i = 0; c && i < w_->Tab_Vorlix->count(); ++i)
+            if (w_->Tab_Vorlix->widget(i)->isAncestorOf(c))
+                return i;
+        ADD_FAILURE() << control << " is on no page";
+        return 0;
+    }
+    LanguageWindows::InLanguage language_{"UK"};
+    std::unique_ptr<Frm_Vorlix> w_ = LanguageWindows::OpenMainWindow();
+};
 
 QStringList Listing(const QString &folder)
 {
@@ -234,13 +299,11 @@ TEST_F(StartupOnX, WithADefaultFileTheWindowAppearsDrawnAndClosingEndsTheProgram
     QList<XWindow> windows = Windows();
     const xcb_window_t main = Named(windows, true), box = Named(windows, false, splash);
     EXPECT_GT(IndexOf(windows, box), IndexOf(windows, main)); // the box above
-    QTest::qWait(300); // the X server has the frames once both have painted
-    Screen().save(OutputDir + QStringLiteral("/startup-first-appearance.png"));
+    Settled().save(OutputDir + QStringLiteral("/startup-first-appearance.png"));
 
     Key(box, "Return");
     ASSERT_TRUE(WaitFor([this] { return Named(Windows(), false, splash) == 0; }, 10000));
-    QTest::qWait(300);
-    Screen().save(OutputDir + QStringLiteral("/startup-after-disclaimer.png"));
+    Settled().save(OutputDir + QStringLiteral("/startup-after-disclaimer.png"));
     EXPECT_EQ(program.state(), QProcess::Running);
 
     // Closed as a window manager closes it: the program ends at once, with status 0.
@@ -264,8 +327,7 @@ TEST_F(StartupOnX, ABrokenDefaultFileIsSaidAboveTheWindowAndARefusedDisclaimerEn
     const xcb_window_t main = Named(windows, true), box = Named(windows, false, splash);
     EXPECT_GT(IndexOf(windows, box), IndexOf(windows, main)); // the message above the window
     EXPECT_TRUE(windows.size() == 2) << "only the window and its message: no splash screen left";
-    QTest::qWait(300);
-    Screen().save(OutputDir + QStringLiteral("/startup-broken-default-file.png"));
+    Settled().save(OutputDir + QStringLiteral("/startup-broken-default-file.png"));
 
     // OK on the message, then Escape on the disclaimer that follows.
     Key(box, "Return");
@@ -283,15 +345,34 @@ TEST_F(StartupOnX, ABrokenDefaultFileIsSaidAboveTheWindowAndARefusedDisclaimerEn
 // Tools > its first entry, as the mouse and the keyboard choose it: a click on the
 // menu's title in the window's menu bar (the language file's captions carry no
 // access keys), Down to the first entry, Return.
-void OpenTools(xcb_window_t main)
+void Click(xcb_window_t window, QPoint at)
 {
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"),
-                                                  QString::number(main), QStringLiteral("97"), QStringLiteral("8"),
-                                                  QStringLiteral("click"), QStringLiteral("1")});
-    QTest::qWait(300);
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Down")});
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+                                                  QString::number(window), QString::number(at.x()),
+                                                  QString::number(at.y()), QStringLiteral("click"),
+                                                  QStringLiteral("1")});
 }
+
+void Keys(const QStringList &keys)
+{
+    QProcess::execute(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys);
+}
+
+// A menu's entry chosen as a user does: its title clicked, once the menu is on the
+// screen Down to the entry, Return.
+void Choose(xcb_window_t main, const char *menu, int downs)
+{
+    const QImage before = Settled();
+    Click(main, MainWindowPlaces().Menu(menu));
+    EXPECT_TRUE(WaitFor([&] { return Screen() != before; }, 10000)) << "the menu " << menu << " did not open";
+    Settled();
+    QStringList keys;
+    for (int i = 0; i < downs; ++i)
+        keys << QStringLiteral("Down");
+    Keys(keys << QStringLiteral("Return"));
+}
+
+void OpenTools(xcb_window_t main) { Choose(main, "Menu_Tools", 1); }
 
 TEST_F(StartupOnX, BothWorkflowsOnScreenInTwoRuns)
 {
@@ -305,25 +386,21 @@ TEST_F(StartupOnX, BothWorkflowsOnScreenInTwoRuns)
         Key(Named(Windows(), false, splash), "Return"); // the disclaimer
         ASSERT_TRUE(WaitFor([this] { return Named(Windows(), false, splash) == 0; }, 10000));
         const xcb_window_t main = Named(Windows(), true);
-        QTest::qWait(300);
         const QString form = OutputDir + QStringLiteral("/menus-form-data-run%1.png").arg(run);
-        Screen().save(form);
+        Settled().save(form);
 
         // Tools > Proceed using File Data, from the keyboard: its warning comes up.
         OpenTools(main);
         ASSERT_TRUE(WaitFor([this] { return Named(Windows(), false, splash) != 0; }, 10000));
-        QTest::qWait(300);
-        Screen().save(OutputDir + QStringLiteral("/menus-file-data-warning-run%1.png").arg(run));
+        Settled().save(OutputDir + QStringLiteral("/menus-file-data-warning-run%1.png").arg(run));
         Key(Named(Windows(), false, splash), "Return");
         ASSERT_TRUE(WaitFor([this] { return Named(Windows(), false, splash) == 0; }, 10000));
-        QTest::qWait(300);
-        Screen().save(OutputDir + QStringLiteral("/menus-file-data-run%1.png").arg(run));
+        Settled().save(OutputDir + QStringLiteral("/menus-file-data-run%1.png").arg(run));
 
         // And back; nothing of the form changed, so closing asks nothing: a box left
         // open would keep the program from ending below.
         OpenTools(main);
-        QTest::qWait(300);
-        Screen().save(OutputDir + QStringLiteral("/menus-form-data-again-run%1.png").arg(run));
+        Settled().save(OutputDir + QStringLiteral("/menus-form-data-again-run%1.png").arg(run));
         display.Close(main);
         ASSERT_TRUE(program.waitForFinished(10000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
@@ -334,41 +411,22 @@ TEST_F(StartupOnX, BothWorkflowsOnScreenInTwoRuns)
 
 // ---- a project across two runs ---------------------------------------------------------
 
-// Where the main window (1120x720, its client area) shows what the session uses, for
-// the clicks a user makes with the mouse.
-constexpr int Menu_File_X = 15, Menu_Tools_X = 97, Menu_Y = 8;
-constexpr int Txt_L_X = 242, Txt_L_Y = 122;       // Total length, beam page
-constexpr int Tab_Moment_X = 403, Tab_Moment_Y = 32; // the Critical Moment page's tab
-constexpr int Cmd_Proceed_X = 236, Cmd_Proceed_Y = 93;
-constexpr int Txt_mucr_X = 179, Txt_mucr_Y = 229;
-
-void Click(xcb_window_t window, int x, int y)
-{
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"),
-                                                  QString::number(window), QString::number(x), QString::number(y),
-                                                  QStringLiteral("click"), QStringLiteral("1")});
-}
-
-void Keys(const QStringList &keys)
-{
-    QProcess::execute(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys);
-}
-
 void Type(const QString &text)
 {
     QProcess::execute(QStringLiteral("xdotool"),
                       {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text});
 }
 
-// A menu's entry chosen as a user does: its title clicked, Down to the entry, Return.
-void Choose(xcb_window_t main, int menuX, int downs)
+// A control of the main window clicked, found by its object name.
+void ClickOn(xcb_window_t main, const char *control)
 {
-    Click(main, menuX, Menu_Y);
-    QTest::qWait(300); // the menu pops up
-    QStringList keys;
-    for (int i = 0; i < downs; ++i)
-        keys << QStringLiteral("Down");
-    Keys(keys << QStringLiteral("Return"));
+    Click(main, MainWindowPlaces().Control(control));
+}
+
+// The tab of the page holding a control clicked.
+void ClickTabOf(xcb_window_t main, const char *control)
+{
+    Click(main, MainWindowPlaces().TabOf(control));
 }
 
 // The project's file, line by line, trimmed.
@@ -433,7 +491,7 @@ protected:
     // a user copies it (the field selected, Ctrl+C) through the X clipboard.
     QString Proceed(xcb_window_t main, const QString &picture)
     {
-        Click(main, Cmd_Proceed_X, Cmd_Proceed_Y);
+        ClickOn(main, "Cmd_Proceed");
         if (!WaitFor([this] { return Named(Windows(), false, splash) != 0; }, 20000))
             return QStringLiteral("no message after Proceed");
         Key(Named(Windows(), false, splash), "Return");
@@ -442,11 +500,10 @@ protected:
         QClipboard *clipboard = QGuiApplication::clipboard();
         const QString none = QStringLiteral("(nothing copied)");
         clipboard->setText(none);
-        Click(main, Txt_mucr_X, Txt_mucr_Y);
+        ClickOn(main, "Txt_mucr");
         Keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
         WaitFor([&] { return clipboard->text() != none; }, 5000);
-        QTest::qWait(200);
-        Screen().save(OutputDir + QLatin1Char('/') + picture);
+        Settled().save(OutputDir + QLatin1Char('/') + picture);
         return clipboard->text();
     }
 };
@@ -460,15 +517,15 @@ TEST_F(ProjectOnX, SavedOpenedInASecondRunAndSolvedInBothWorkflows)
     xcb_window_t main = StartAndAccept();
     ASSERT_NE(main, 0u);
     EXPECT_EQ(Title(main), caption.arg(QStringLiteral("Untitled")));
-    Click(main, Txt_L_X, Txt_L_Y);
+    ClickOn(main, "Txt_L");
     Keys({QStringLiteral("ctrl+a")});
     Type(QStringLiteral("7"));
     Keys({QStringLiteral("Tab")});
-    Click(main, Tab_Moment_X, Tab_Moment_Y);
+    ClickTabOf(main, "Txt_mucr");
     const QString mu = Proceed(main, QStringLiteral("session-run1-form-data.png"));
     ASSERT_GT(mu.toDouble(), 0.0) << mu.toStdString();
 
-    Choose(main, Menu_File_X, 3); // Open, Save, Save As
+    Choose(main, "Menu_File", 3); // Open, Save, Save As
     AnswerFileDialog(QStringLiteral("Save As"), project);
     ASSERT_NE(WaitTitled(caption.arg(project)), 0u);
     const QStringList saved = ProjectLines(project);
@@ -476,7 +533,7 @@ TEST_F(ProjectOnX, SavedOpenedInASecondRunAndSolvedInBothWorkflows)
     EXPECT_EQ(saved[58 - 1], QStringLiteral("7")); // the length typed
     EXPECT_EQ(saved[Mod_Project::L_mucr - 1], mu);
 
-    Choose(main, Menu_File_X, 5); // ... Save As Default, Quit: saved, nothing asked
+    Choose(main, "Menu_File", 5); // ... Save As Default, Quit: saved, nothing asked
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
@@ -485,7 +542,7 @@ TEST_F(ProjectOnX, SavedOpenedInASecondRunAndSolvedInBothWorkflows)
     main = StartAndAccept();
     ASSERT_NE(main, 0u);
     EXPECT_EQ(Title(main), caption.arg(QStringLiteral("Untitled")));
-    Choose(main, Menu_File_X, 1);
+    Choose(main, "Menu_File", 1);
     AnswerFileDialog(QStringLiteral("Open"), project);
     ASSERT_NE(WaitTitled(caption.arg(project)), 0u);
     EXPECT_EQ(Proceed(main, QStringLiteral("session-run2-opened.png")), mu);
@@ -497,12 +554,11 @@ TEST_F(ProjectOnX, SavedOpenedInASecondRunAndSolvedInBothWorkflows)
     Key(Named(Windows(), false, splash), "Return");
     ASSERT_TRUE(WaitFor([this] { return Named(Windows(), false, splash) == 0; }, 10000));
     const QString example = QStringLiteral(VORLIX_SOURCE_DIR "/examples/ipe300_uniform_moment.vrx");
-    Choose(main, Menu_File_X, 2); // New, Open
+    Choose(main, "Menu_File", 2); // New, Open
     AnswerFileDialog(QStringLiteral("Open"), example);
     const xcb_window_t editor = WaitTitled(caption.arg(example), main);
     ASSERT_NE(editor, 0u);
-    QTest::qWait(300);
-    Screen().save(OutputDir + QStringLiteral("/session-run2-editor.png"));
+    Settled().save(OutputDir + QStringLiteral("/session-run2-editor.png"));
     display.Close(editor);
     ASSERT_TRUE(WaitFor([&] { return Title(editor).isEmpty(); }, 10000));
     EXPECT_EQ(Title(main), caption.arg(example));
@@ -514,12 +570,12 @@ TEST_F(ProjectOnX, SavedOpenedInASecondRunAndSolvedInBothWorkflows)
     ASSERT_NE(WaitTitled(caption.arg(QStringLiteral("Untitled"))), 0u);
     EXPECT_EQ(Proceed(main, QStringLiteral("session-run2-form-data-again.png")), mu);
     const QString again = folder.filePath(QStringLiteral("q.dat"));
-    Choose(main, Menu_File_X, 3);
+    Choose(main, "Menu_File", 3);
     AnswerFileDialog(QStringLiteral("Save As"), again);
     ASSERT_NE(WaitTitled(caption.arg(again)), 0u);
     EXPECT_EQ(ProjectLines(again), saved);
 
-    Choose(main, Menu_File_X, 5);
+    Choose(main, "Menu_File", 5);
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);

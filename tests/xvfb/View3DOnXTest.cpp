@@ -2,6 +2,7 @@
 // drawing pixel for pixel, and the screenshots (default view, turned, zoomed, light
 // selection, seen from above amplified, a drag under way) are kept in the build folder (tests/pictures) for a person
 // to look at.
+#include "xvfb/OnX.h"
 #include "mainwindow/Frm_Vorlix.h"
 #include "mainwindow/View3DData.h"
 #include "app/Globals.h"
@@ -33,9 +34,7 @@ const QString OutputDir = QStringLiteral(VORLIX_TEST_OUTPUT_DIR);
 void Shot(Frm_EigenVector3D &view, const char *name)
 {
     PictureBox *p = view.Img_Plot3D;
-    p->repaint();
-    QCoreApplication::processEvents();
-    QTest::qWait(50); // the X server has the frame once the repaint has been flushed
+    OnX::Painted(p);
     const QImage screen = view.screen()->grabWindow(view.winId()).toImage().convertToFormat(
         QImage::Format_RGB32);
     ASSERT_TRUE(QDir().mkpath(OutputDir));

@@ -1,6 +1,9 @@
 // Entry point of the tests that need a real X display (a virtual one, Xvfb): what
 // other programs see of ours, and screenshots for a person to look at. CTest starts
 // them under xvfb-run; without a display they are skipped.
+#include "support/SharedState.h"
+#include "support/TestHost.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -12,6 +15,8 @@ int main(int argc, char **argv)
         return 0;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
+    TestSupport::PinTestHost();
     QApplication app(argc, argv);
+    TestSupport::GuardSharedStateOfEveryTest();
     return RUN_ALL_TESTS();
 }
