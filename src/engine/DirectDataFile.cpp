@@ -16,6 +16,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -32,26 +33,31 @@ constexpr std::size_t MaxLineLength = 1 << 20;
 
 class LineSource {
 public:
-    explicit LineSource(std::streambuf *buf) : buf_(buf) {}
+    explicit LineSource(std::streambuf *buf) : buf_(buf), chunk_(ChunkSize, '\0') {}
 
     // The next line without its line end (LF or CR LF). False at the end of the data
-    // or for a line that exceeds MaxLineLength.
+    // or for a line that exceeds MaxLineLength. The data are taken from the stream a
+    // chunk at a time and searched for the line ends, rather than a character at a time.
     bool next(std::string &line)
     {
         line.clear();
-        using Traits = std::streambuf::traits_type;
         bool any = false;
         for (;;) {
-            const Traits::int_type c = buf_->sbumpc();
-            if (Traits::eq_int_type(c, Traits::eof()))
+            if (pos_ == end_ && !fill())
                 break;
             any = true;
-            const char ch = Traits::to_char_type(c);
-            if (ch == '\n')
-                break;
-            if (line.size() >= MaxLineLength)
+            const char *from = chunk_.data() + pos_;
+            const std::size_t left = end_ - pos_;
+            const char *lf = static_cast<const char *>(std::memchr(from, '\n', left));
+            const std::size_t length = lf ? static_cast<std::size_t>(lf - from) : left;
+            if (line.size() + length > MaxLineLength)
                 return false;
-            line.push_back(ch);
+            line.append(from, length);
+            pos_ += length;
+            if (lf) {
+                ++pos_; // the line end
+                break;
+            }
         }
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
@@ -59,7 +65,19 @@ public:
     }
 
 private:
+    static constexpr std::size_t ChunkSize = 1 << 14;
+
+    bool fill()
+    {
+        const std::streamsize got = buf_->sgetn(chunk_.data(), static_cast<std::streamsize>(chunk_.size()));
+        pos_ = 0;
+        end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
+        return end_ > 0;
+    }
+
     std::streambuf *buf_;
+    std::string chunk_;
+    std::size_t pos_ = 0, end_ = 0;
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }

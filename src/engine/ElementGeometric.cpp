@@ -57,7 +57,10 @@ double Integ_Poly(double a, double b, int s, const std::array<double, 7> &c)
     auto value = [&](double x) {
         double p = 0.0;
         for (int k = 6; k >= 0; --k) p = p * x + c[k];
-        return std::pow(x, s) * p;
+        // x^s exactly as pow gives it, without the call where the answer is plain
+        // (the ends of a whole element, 0 and 1, and s of 1)
+        const double xs = s == 1 || x == 1.0 ? x : (x == 0.0 && !std::signbit(x) && s > 0 ? 0.0 : std::pow(x, s));
+        return xs * p;
     };
     return value(b) - value(a);
 }
@@ -112,6 +115,10 @@ void Elem_GeomStiffness(double L, double Betaz, double x0, double M1, double M2,
 
     // Trapezoidal pieces at a height: zq L integral over [xia, xib] of q Na Nb,
     // q(xi) = ((qa xib - qb xia) + (qb - qa) xi) / (xib - xia).
+    // L^p, made once per element for the pieces' integrals
+    constexpr int Max_Power = 8;
+    double powerOfL[Max_Power] = {};
+    bool powerMade[Max_Power] = {};
     for (const ElemDistLoad &q : DistLoads) {
         if (q.qa == 0.0 && q.qb == 0.0) continue;
         const double span = q.xib - q.xia;
@@ -120,10 +127,14 @@ void Elem_GeomStiffness(double L, double Betaz, double x0, double M1, double M2,
         const double c1 = q.qb - q.qa;
         for (int k = 0; k < 10; ++k) {
             const PairIntegral &g = TwistIntegrals[k];
+            if (!powerMade[g.p]) {
+                powerOfL[g.p] = std::pow(L, g.p);
+                powerMade[g.p] = true;
+            }
             const double I0 = Integ_Poly(q.xia, q.xib, g.A0.s, g.A0.c) / g.A0.den;
             const double I1 = Integ_Poly(q.xia, q.xib, g.A1.s, g.A1.c) / g.A1.den;
             add(TwistPairs[k][0], TwistPairs[k][1],
-                q.zq * std::pow(L, g.p) / span * (c0 * I0 + c1 * I1));
+                q.zq * powerOfL[g.p] / span * (c0 * I0 + c1 * I1));
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -55,6 +57,20 @@ std::int64_t Index_Sky(const ProfileMatrix &P, int i, int j)
 }
 
 namespace {
+
+// frexp without the library call for a normal number (the pivots' case), the same
+// mantissa and exponent bit for bit; others go to frexp itself.
+[[gnu::always_inline]] inline double Split_Exponent(double d, int *x)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biased == 0 || biased == 0x7FF) return std::frexp(d, x);
+    *x = biased - 1022;
+    bits = (bits & ~(std::uint64_t{0x7FF} << 52)) | (std::uint64_t{1022} << 52);
+    std::memcpy(&d, &bits, sizeof bits);
+    return d;
+}
 
 // Row i of the L D L^T factorisation in place (rows before it factorised): its terms
 // l(i, k) and its pivot d(i), which is returned. The diagonal term as it came in is
@@ -172,7 +188,7 @@ InertiaResult Factor_Inertia(ProfileMatrix &P)
         const double d = Factor_Row(A, Ptr, i, &incoming);
         if (d > 0.0 && d <= std::numeric_limits<double>::max()) {
             int x = 0;
-            m *= std::frexp(d, &x);
+            m *= Split_Exponent(d, &x);
             e += x;
         } else if (d < 0.0 && d >= -std::numeric_limits<double>::max()) {
             if (result.Negative++ == 0) {
@@ -180,7 +196,7 @@ InertiaResult Factor_Inertia(ProfileMatrix &P)
                 result.Row = i;
             }
             int x = 0;
-            m *= std::frexp(-d, &x);
+            m *= Split_Exponent(-d, &x);
             e += x;
         } else {
             // 0, infinite or not a number: the rows after it cannot be factorised. Only

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/ProfileMatrix.h"
 
@@ -175,13 +176,24 @@ Assembly_Status Assemble_Model(const Type_BeamModel &beam, const std::vector<Typ
     Zero_Beam(K, beam.NbNodes());
     Zero_Beam(G, beam.NbNodes());
     ElemMatrix ke{}, kg{};
+    // An element whose section, length and springs are those of the one before it, bit
+    // for bit, has its stiffness too: it is kept rather than made again (most beams
+    // are a run of equal elements).
+    auto sameBits = [](const void *a, const void *b, std::size_t size) { return std::memcmp(a, b, size) == 0; };
     for (int e = 1; e <= beam.NB; ++e) {
         const ElemSprings &s = beam.Springs[e];
-        Elem_PlainStiffness(beam.E, beam.G, beam.L[e], beam.Iz[e], beam.It[e], beam.Iw[e], ke);
-        const bool released = s[2] != Rigid_Spring || s[3] != Rigid_Spring || s[4] != Rigid_Spring;
-        // A release that cannot be condensed would leave the element rigid and the
-        // result too high: refuse it rather than ignore it.
-        if (!Solve_Sym8(s, ke) && released) return Assembly_Status::ReleaseFailed;
+        const bool repeated = e > 1 && sameBits(&beam.L[e], &beam.L[e - 1], sizeof(float))
+            && sameBits(&beam.Iz[e], &beam.Iz[e - 1], sizeof(float))
+            && sameBits(&beam.It[e], &beam.It[e - 1], sizeof(float))
+            && sameBits(&beam.Iw[e], &beam.Iw[e - 1], sizeof(float))
+            && sameBits(s.data(), beam.Springs[e - 1].data(), sizeof(ElemSprings));
+        if (!repeated) {
+            Elem_PlainStiffness(beam.E, beam.G, beam.L[e], beam.Iz[e], beam.It[e], beam.Iw[e], ke);
+            const bool released = s[2] != Rigid_Spring || s[3] != Rigid_Spring || s[4] != Rigid_Spring;
+            // A release that cannot be condensed would leave the element rigid and the
+            // result too high: refuse it rather than ignore it.
+            if (!Solve_Sym8(s, ke) && released) return Assembly_Status::ReleaseFailed;
+        }
         Assemble_Packed(e, ke, K);
         Elem_GeomStiffness(beam.L[e], beam.Betaz[e], 0.0, beam.M1[e], beam.M2[e], loads[e].Point, loads[e].Dist,
                            kg);

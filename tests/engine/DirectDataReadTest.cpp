@@ -164,6 +164,12 @@ const std::vector<Case> &cases()
         {"ends before NF NQ", nullptr, [](Lines &l) { l.truncate(l.loadCounts()); }, 1},
         {"ends after a load header", nullptr, [](Lines &l) { l.truncate(l.pointLoad(0)); }, 1},
         {"ends in the distributed loads", nullptr, [](Lines &l) { l.truncate(l.distLoad(0)); }, 1},
+        // a line of the longest length (1 MiB with its CR) read across the reader's chunks,
+        // one past it refused
+        {"line of the longest length", nullptr,
+         [](Lines &l) { l[l.moment(4)] += std::string((1u << 20) - 1 - l[l.moment(4)].size(), ' '); }, 0},
+        {"line one past the longest length", nullptr,
+         [](Lines &l) { l[l.moment(4)] += std::string((1u << 20) - l[l.moment(4)].size(), ' '); }, 1},
         {"line after the loads ignored", nullptr, [](Lines &l) { l[l.size() - 1] += "\r\ngarbage"; }, 0},
         {"element line one field short", nullptr,
          [](Lines &l) { auto f = l.fields(l.element(10)); l[l.element(10)] = "";
