@@ -82,6 +82,7 @@ TEST(CatalogueFont, TheCatalogueTestsPassWhereMonospaceIsProportional)
     env.insert(QStringLiteral("FONTCONFIG_FILE"), confPath);
     env.remove(QStringLiteral("FONTCONFIG_PATH"));
     env.insert(QString::fromLatin1(ProportionalMonospace), QStringLiteral("1"));
+    env.insert(QStringLiteral("VORLIX_TEST_OWN_FONTS"), QStringLiteral("1"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);

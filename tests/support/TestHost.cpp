@@ -10,8 +10,12 @@ namespace TestSupport {
 void PinTestHost()
 {
 #ifdef VORLIX_TEST_FONTCONFIG
-    ::setenv("FONTCONFIG_FILE", VORLIX_TEST_FONTCONFIG, 1);
-    ::unsetenv("FONTCONFIG_PATH");
+    // A test that runs a child under fonts of its own choosing (VORLIX_TEST_OWN_FONTS set)
+    // keeps them; every other test process sees the suite's fonts only.
+    if (std::getenv("VORLIX_TEST_OWN_FONTS") == nullptr) {
+        ::setenv("FONTCONFIG_FILE", VORLIX_TEST_FONTCONFIG, 1);
+        ::unsetenv("FONTCONFIG_PATH");
+    }
 #endif
     // the locale: "." as decimal separator, English texts of the C library
     ::setenv("LC_ALL", "C.UTF-8", 1);
