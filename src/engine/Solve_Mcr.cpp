@@ -457,21 +457,28 @@ int Solve_Caught(const DirectData &data, const Type_SolveOptions &options, Type_
     }
 }
 
+// A new computation's start: false when one is running already (only an event handled
+// during a progress report can get here; the running computation keeps its matrices
+// and its status).
+bool Start_Computation(Type_SolverResult &result)
+{
+    result = Type_SolverResult();
+    if (Solving) {
+        result.mu_cr = 0.0;
+        return false;
+    }
+    Err_Code = Err_None;
+    Msg_Error.clear();
+    return true;
+}
+
 } // namespace
 
 int Solve_Mcr(const std::string &DataFile, const Type_SolveOptions &Options, Type_SolverResult &Result,
               EngineObserver &Observer)
 {
-    Result = Type_SolverResult();
-    if (Solving) {
-        // Only an event handled during a progress report can get here; the running
-        // computation keeps its matrices and its status.
-        Result.mu_cr = 0.0;
-        return Err_Solving;
-    }
+    if (!Start_Computation(Result)) return Err_Solving;
     const SolvingScope scope;
-    Err_Code = Err_None;
-    Msg_Error.clear();
     Observer.ShowComment(Msg_ReadingData);
 
     DirectData data;
@@ -496,14 +503,8 @@ int Solve_Mcr(const std::string &DataFile, const Type_SolveOptions &Options, Typ
 int Solve_Mcr_Data(const DirectData &Data, const Type_SolveOptions &Options, Type_SolverResult &Result,
                    EngineObserver &Observer)
 {
-    Result = Type_SolverResult();
-    if (Solving) {
-        Result.mu_cr = 0.0;
-        return Err_Solving;
-    }
+    if (!Start_Computation(Result)) return Err_Solving;
     const SolvingScope scope;
-    Err_Code = Err_None;
-    Msg_Error.clear();
     return Solve_Caught(Data, Options, Result, Observer);
 }
 

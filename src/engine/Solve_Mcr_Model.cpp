@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/ProfileMatrix.h"
 
 namespace Mod_Vorlix {
 
@@ -241,37 +240,6 @@ void Offset_NodeDofs(int NbNodes, int node, PackedMatrix &K, PackedMatrix &G, fl
     if (node < 1 || node > NbNodes) return;
     Offset_NodeDofs(node, K, z);
     Offset_NodeDofs(node, G, z);
-}
-
-// Whether mu is the lowest positive critical factor of K + mu G: K + mu G is positive
-// definite a margin below mu and not a margin above it. The margin is well beyond
-// the vector iteration's accuracy, so a correct result always passes, while an
-// eigenvalue of a higher mode, or a value that is no eigenvalue at all, fails. The
-// bracket so found is then halved down to the tolerance, and mu becomes its stable
-// end: like the bisection's, the result is a lower bound within the tolerance.
-bool Confirm_LowestCritical(const PackedMatrix &K, const PackedMatrix &G, double &mu, double tolerance, double *upper)
-{
-    if (!(mu > 0) || !std::isfinite(mu) || !(tolerance > 0)) return false;
-    const double margin = std::max(1E-2, 10.0 * tolerance);
-    Mod_StabMat::ProfileMatrix P;
-    const auto stable = [&](double m) {
-        Mod_StabMat::Build_StabMat(K, G, m, P);
-        return Mod_StabMat::Factor_Sky(P, 0.0, false).State;
-    };
-    double low = mu * (1.0 - margin), up = mu * (1.0 + margin);
-    if (stable(low) != Mod_StabMat::PivotState::Positive) return false;
-    if (stable(up) != Mod_StabMat::PivotState::NotPositive) return false;
-    for (int trial = 0; trial < 200 && low / up < 1.0 - tolerance; ++trial) {
-        const double m = 0.5 * (low + up);
-        switch (stable(m)) {
-        case Mod_StabMat::PivotState::Positive: low = m; break;
-        case Mod_StabMat::PivotState::NotPositive: up = m; break;
-        case Mod_StabMat::PivotState::NonFinite: return false;
-        }
-    }
-    mu = low;
-    if (upper) *upper = up;
-    return true;
 }
 
 void Transform_Mode(const std::vector<float> &z, int NbNodes, std::vector<double> &mode)

@@ -132,15 +132,6 @@ void Offset_NodeDofs(int node, PackedMatrix &A, double z);
 // The same on K and on G.
 void Offset_NodeDofs(int NbNodes, int node, PackedMatrix &K, PackedMatrix &G, float z);
 
-// Whether mu is the lowest positive critical factor of K + mu G (checked by two
-// factorisations a margin of max(1 %, 10 tolerance) below and above mu); when it is,
-// mu becomes the stable end of that bracket halved down to the tolerance, a lower
-// bound like the bisection's, and *up (when given) its unstable end. Guards the vector
-// iteration, which can converge to another eigenvalue and whose stop test bounds only
-// the change of its estimate.
-bool Confirm_LowestCritical(const PackedMatrix &K, const PackedMatrix &G, double &mu, double tolerance,
-                            double *up = nullptr);
-
 // Back to the beam's DOFs: at each node with z != 0, v += z theta and v' += z theta'.
 // z is indexed by node (1..NbNodes) and the mode by DOF (1..4 NbNodes).
 void Transform_Mode(const std::vector<float> &z, int NbNodes, std::vector<double> &mode);
