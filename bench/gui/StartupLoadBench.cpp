@@ -6,7 +6,7 @@
 #include "mainwindow/Frm_Vorlix.h"
 #include "platform/EventInhibit.h"
 #include "platform/Ui.h"
-#include "startup/SplashScreen.h"
+#include "dialogs/SplashScreen.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -26,7 +26,7 @@
 #include "directdata/Frm_DirectData.h"
 #include "section/Frm_Section.h"
 #include "section/SectionDrawing.h"
-#include "startup/Frm_Options.h"
+#include "dialogs/Frm_Options.h"
 
 #include <QList>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
-// The main window's values that are shown in a display unit (see app/UnitConversion.h).
+// The main window's values that are shown in a display unit (see dialogs/UnitLists.h).
 #pragma once
 
-#include "app/UnitConversion.h"
+#include "dialogs/UnitLists.h"
 
 class Frm_Options;
 class Frm_Vorlix;

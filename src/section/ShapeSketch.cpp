@@ -1,6 +1,6 @@
 #include "section/ShapeSketch.h"
 
-#include "startup/HelpDrawing.h"
+#include "platform/HelpDrawing.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -18,7 +18,7 @@
 #include "platform/TextHelpers.h"
 #include "platform/WholeFile.h"
 #include "results/Frm_Edit.h"
-#include "startup/Frm_Options.h"
+#include "dialogs/Frm_Options.h"
 #include "support/SampleReport.h"
 #include "support/TestSupport.h"
 #include "support/UiFake.h"

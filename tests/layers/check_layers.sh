@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fails when a source file of src/ includes from a layer above its own, or when the
-# standard C++ layers (core, engine, model) include Qt. Usage: check_layers.sh <src dir>
+# Fails when a source file of src/ includes from a layer above its own or from a window
+# folder beside its own, or when the standard C++ layers (core, engine, model) include
+# Qt. Usage: check_layers.sh <src dir>
 set -u
 src="${1:?source folder}"
 status=0
@@ -13,9 +14,10 @@ allowed() {
         model) echo "model engine core" ;;
         platform) echo "platform core" ;;
         app) echo "app platform model engine core" ;;
-        startup|section|results|directdata)
-            echo "startup section results directdata app platform model engine core" ;;
-        mainwindow) echo "mainwindow startup section results directdata app platform model engine core" ;;
+        # The window folders stand side by side and never include one another: what two
+        # of them share lives in app or below.
+        dialogs|section|results|directdata) echo "$1 app platform model engine core" ;;
+        mainwindow) echo "mainwindow dialogs section results directdata app platform model engine core" ;;
         *) echo "" ;;
     esac
 }

@@ -5,10 +5,10 @@
 #include "app/Progress.h"
 #include "engine/EngineState.h"
 #include "platform/HelpViewer.h"
-#include "startup/Frm_About.h"
-#include "startup/Frm_Help.h"
-#include "startup/Frm_Options.h"
-#include "startup/MiniCalculette.h"
+#include "dialogs/Frm_About.h"
+#include "dialogs/Frm_Help.h"
+#include "dialogs/Frm_Options.h"
+#include "dialogs/MiniCalculette.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // whatever the locale's decimal separator.
 #include "ValidationFixture.h"
 
-#include "startup/Frm_Options.h"
+#include "dialogs/Frm_Options.h"
 #include "core/Profile.h"
 
 #include <QDir>

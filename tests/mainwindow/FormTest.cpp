@@ -5,7 +5,7 @@
 
 #include "platform/CheckValue.h"
 #include "platform/RestraintCombo.h"
-#include "startup/Frm_Options.h"
+#include "dialogs/Frm_Options.h"
 #include "platform/TextHelpers.h"
 
 #include <QComboBox>

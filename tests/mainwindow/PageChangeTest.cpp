@@ -5,7 +5,7 @@
 #include "support/TestSupport.h"
 
 #include "platform/HelpViewer.h"
-#include "startup/Frm_Help.h"
+#include "dialogs/Frm_Help.h"
 
 #include <QGroupBox>
 #include <QTabBar>

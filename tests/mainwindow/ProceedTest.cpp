@@ -13,7 +13,7 @@
 #include "support/LanguageState.h"
 #include "support/TestSupport.h"
 #include "support/UiFake.h"
-#include "startup/Frm_Options.h"
+#include "dialogs/Frm_Options.h"
 #include "platform/TextHelpers.h"
 #include "section/Frm_Section.h"
 #include "support/TestSupport.h"

@@ -11,7 +11,7 @@
 #include "platform/EventInhibit.h"
 #include "platform/RestraintCombo.h"
 #include "platform/TextHelpers.h"
-#include "startup/Frm_Options.h"
+#include "dialogs/Frm_Options.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

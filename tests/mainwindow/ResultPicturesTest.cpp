@@ -9,7 +9,7 @@
 
 #include "app/Globals.h"
 #include "platform/RestraintCombo.h"
-#include "startup/Frm_Options.h"
+#include "dialogs/Frm_Options.h"
 
 #include <QPalette>
 #include <QPushButton>

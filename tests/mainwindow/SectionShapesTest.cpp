@@ -6,7 +6,7 @@
 #include "model/SectionProps.h"
 #include "platform/TextHelpers.h"
 #include "section/Frm_Properties.h"
-#include "startup/Frm_Options.h"
+#include "dialogs/Frm_Options.h"
 #include "support/ValueGuard.h"
 
 #include <QApplication>

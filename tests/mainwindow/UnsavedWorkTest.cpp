@@ -6,7 +6,7 @@
 #include "engine/Mod_Efforts.h"
 #include "platform/NumericField.h"
 #include "platform/TextHelpers.h"
-#include "startup/Frm_Options.h"
+#include "dialogs/Frm_Options.h"
 #include "support/TestSupport.h"
 #include "support/ValueGuard.h"
 

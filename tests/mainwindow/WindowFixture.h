@@ -6,7 +6,7 @@
 #include "platform/NumericField.h"
 #include "support/UiFake.h"
 #include "app/Globals.h"
-#include "startup/Units.h"
+#include "dialogs/UnitLists.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
 

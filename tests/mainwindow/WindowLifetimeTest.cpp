@@ -9,10 +9,10 @@
 #include "model/ProjectFile.h"
 #include "platform/EventInhibit.h"
 #include "section/Frm_Section.h"
-#include "startup/Frm_Help.h"
-#include "startup/Frm_Options.h"
-#include "startup/MiniCalculette.h"
-#include "startup/SplashScreen.h"
+#include "dialogs/Frm_Help.h"
+#include "dialogs/Frm_Options.h"
+#include "dialogs/MiniCalculette.h"
+#include "dialogs/SplashScreen.h"
 #include "support/TestSupport.h"
 
 #include <QAction>

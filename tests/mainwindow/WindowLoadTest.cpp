@@ -5,10 +5,10 @@
 
 #include "engine/EngineState.h"
 #include "platform/HelpViewer.h"
-#include "startup/Frm_Help.h"
-#include "startup/Frm_Options.h"
-#include "startup/MiniCalculette.h"
-#include "startup/SplashScreen.h"
+#include "dialogs/Frm_Help.h"
+#include "dialogs/Frm_Options.h"
+#include "dialogs/MiniCalculette.h"
+#include "dialogs/SplashScreen.h"
 #include "app/Startup.h"
 
 #include <QAction>

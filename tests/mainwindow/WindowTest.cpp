@@ -4,7 +4,7 @@
 #include "support/TestSupport.h"
 
 #include "app/Progress.h"
-#include "startup/Frm_Options.h"
+#include "dialogs/Frm_Options.h"
 
 #include <QGroupBox>
 #include <QPushButton>

@@ -7,7 +7,7 @@
 #include "engine/DirectDataFile.h"
 #include "engine/EngineState.h"
 #include "model/FormVrx.h"
-#include "startup/Frm_Options.h"
+#include "dialogs/Frm_Options.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "platform/RtfWriter.h"
 #include "app/Apply_Language.h"
 #include "platform/ReportWriter.h"
-#include "startup/Frm_Options.h"
+#include "dialogs/Frm_Options.h"
 #include "support/LanguageWindows.h"
 #include "support/SampleReport.h"
 #include "support/ShippedLanguage.h"

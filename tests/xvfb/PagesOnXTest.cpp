@@ -9,7 +9,7 @@
 #include "platform/NumericField.h"
 #include "platform/RestraintCombo.h"
 #include "platform/TextHelpers.h"
-#include "startup/Frm_About.h"
+#include "dialogs/Frm_About.h"
 #include "support/LanguageWindows.h"
 #include "support/UiFake.h"
 #include "support/ValueGuard.h"

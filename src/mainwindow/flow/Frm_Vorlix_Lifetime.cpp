@@ -7,7 +7,7 @@
 #include "app/Progress.h"
 #include "app/Globals.h"
 #include "engine/EngineState.h"
-#include "startup/Frm_Help.h"
+#include "dialogs/Frm_Help.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -13,7 +13,7 @@
 #include "platform/TextHelpers.h"
 #include "platform/Ui.h"
 #include "results/Frm_Edit.h"
-#include "startup/Frm_Options.h"
+#include "dialogs/Frm_Options.h"
 
 #include <QAction>
 #include <QApplication>

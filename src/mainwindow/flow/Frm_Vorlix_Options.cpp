@@ -1,7 +1,7 @@
 // Tools > Options: the options dialog and what follows it.
 #include "mainwindow/Frm_Vorlix.h"
 
-#include "startup/Frm_Options.h"
+#include "dialogs/Frm_Options.h"
 #include "app/Globals.h"
 #include "mainwindow/Frm_Vorlix_Units.h"
 #include "platform/EventInhibit.h"

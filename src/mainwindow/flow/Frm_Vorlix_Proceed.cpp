@@ -8,7 +8,7 @@
 // that no second computation starts and no data change slips in between the file and
 // its results. Closing the window during a run stops it first and closes afterwards.
 #include "mainwindow/Frm_Vorlix.h"
-#include "startup/SolverOptions.h"
+#include "dialogs/SolverOptions.h"
 
 #include "engine/EngineState.h"
 #include "engine/ErrCodes.h"
@@ -16,11 +16,11 @@
 #include "engine/Solve_Mcr.h"
 #include "app/Progress.h"
 #include "platform/Ui.h"
-#include "startup/Frm_Options.h"
+#include "dialogs/Frm_Options.h"
 #include "app/DirectDataPath.h"
 #include "app/Globals.h"
 #include "platform/TextHelpers.h"
-#include "startup/Units.h"
+#include "dialogs/UnitLists.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
 

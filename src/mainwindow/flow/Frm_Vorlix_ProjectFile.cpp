@@ -15,8 +15,8 @@
 #include "platform/TextHelpers.h"
 #include "platform/Ui.h"
 #include "platform/WholeFile.h"
-#include "startup/Frm_Options.h"
-#include "startup/Units.h"
+#include "dialogs/Frm_Options.h"
+#include "dialogs/UnitLists.h"
 
 #include <QCheckBox>
 #include <QComboBox>

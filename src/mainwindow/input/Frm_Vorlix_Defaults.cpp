@@ -8,8 +8,8 @@
 #include "mainwindow/Frm_Vorlix_Units.h"
 
 #include "platform/RestraintCombo.h"
-#include "startup/Frm_Options.h"
-#include "startup/Units.h"
+#include "dialogs/Frm_Options.h"
+#include "dialogs/UnitLists.h"
 #include "core/Profile.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 
 #include "engine/Mod_Efforts.h"
 #include "platform/TextHelpers.h"
-#include "startup/Units.h"
+#include "dialogs/UnitLists.h"
 #include "core/NumberText.h"
 
 #include <QLabel>

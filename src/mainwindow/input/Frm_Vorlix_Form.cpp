@@ -8,8 +8,8 @@
 #include "platform/EventInhibit.h"
 #include "platform/NumericField.h"
 #include "platform/TextHelpers.h"
-#include "startup/Frm_Options.h"
-#include "startup/Units.h"
+#include "dialogs/Frm_Options.h"
+#include "dialogs/UnitLists.h"
 #include "core/NumberText.h"
 
 #include <QCheckBox>

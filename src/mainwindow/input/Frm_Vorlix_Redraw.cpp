@@ -6,10 +6,10 @@
 #include "engine/EngineState.h"
 #include "platform/HelpViewer.h"
 #include "platform/Ui.h"
-#include "startup/Frm_Help.h"
+#include "dialogs/Frm_Help.h"
 #include "app/Globals.h"
 #include "platform/TextHelpers.h"
-#include "startup/Units.h"
+#include "dialogs/UnitLists.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
 

@@ -17,7 +17,7 @@
 #include "platform/TextHelpers.h"
 #include "platform/Ui.h"
 #include "section/Frm_Properties.h"
-#include "startup/Units.h"
+#include "dialogs/UnitLists.h"
 
 #include <QLabel>
 #include <QLineEdit>

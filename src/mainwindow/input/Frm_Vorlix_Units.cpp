@@ -4,7 +4,7 @@
 #include "mainwindow/Frm_Vorlix.h"
 #include "platform/NumericField.h"
 #include "platform/RestraintCombo.h"
-#include "startup/Frm_Options.h"
+#include "dialogs/Frm_Options.h"
 
 #include <QComboBox>
 #include <QLabel>

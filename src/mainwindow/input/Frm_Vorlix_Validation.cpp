@@ -19,8 +19,8 @@
 #include "app/Frm_DirectSolve.h"
 #include "app/Globals.h"
 #include "platform/TextHelpers.h"
-#include "startup/Frm_Options.h"
-#include "startup/Units.h"
+#include "dialogs/Frm_Options.h"
+#include "dialogs/UnitLists.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
 

@@ -1,11 +1,11 @@
 // The options' OK: the factors of the units chosen, and the main window told which
 // units changed.
-#include "startup/Frm_Options.h"
+#include "dialogs/Frm_Options.h"
 
-#include "app/UnitConversion.h"
+#include "dialogs/UnitLists.h"
 #include "platform/EventInhibit.h"
 #include "platform/Ui.h"
-#include "startup/Units.h"
+#include "dialogs/UnitLists.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -6,8 +6,8 @@
 
 #include "platform/FolderPicker.h"
 #include "support/UiFake.h"
-#include "startup/Frm_Options.h"
-#include "startup/SolverOptions.h"
+#include "dialogs/Frm_Options.h"
+#include "dialogs/SolverOptions.h"
 #include "platform/TextHelpers.h"
 
 #include <QAbstractItemView>

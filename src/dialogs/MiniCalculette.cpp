@@ -1,4 +1,4 @@
-#include "startup/MiniCalculette.h"
+#include "dialogs/MiniCalculette.h"
 
 #include "platform/TextHelpers.h"
 #include "core/NumberText.h"

@@ -2,7 +2,7 @@
 // it refuses and how it says so, and the options' label following it.
 #include "platform/FolderPicker.h"
 #include "support/UiFake.h"
-#include "startup/Frm_Options.h"
+#include "dialogs/Frm_Options.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The options window's exchange with the Options menu: the option state saved when
 // the dialog opens, OK (the changes applied) and Cancel (the saved state put back),
 // and the language change.
-#include "startup/Frm_Options.h"
+#include "dialogs/Frm_Options.h"
 
 #include <QApplication>
 

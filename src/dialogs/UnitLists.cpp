@@ -1,6 +1,6 @@
-#include "startup/Units.h"
+#include "dialogs/UnitLists.h"
 
-#include "startup/Frm_Options.h"
+#include "dialogs/Frm_Options.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,5 +1,6 @@
 // The display units as the options window chooses them: the factors of the chosen
-// items of its fifteen unit lists.
+// items of its fifteen unit lists, and the main window's values shown in them. The
+// units themselves (names, factors, lists) are model/Units.h.
 #pragma once
 
 #include "model/Units.h"
@@ -12,6 +13,17 @@ class QWidget;
 class Frm_Options;
 
 namespace Mod_Vorlix {
+
+// A value of the main window shown in a display unit, with its unit label and the unit
+// list that governs it. When the options' OK changes a unit, the labels take the new
+// unit's name and the values are shown in the new unit, standing for the same internal
+// values (displayed value x factor); ratios and counts have no unit and are not listed.
+struct Type_UnitField {
+    UnitList List;
+    QWidget *Value; // a text box, or an editable restraint list
+    QLabel *Label;  // its unit label
+};
+
 
 // The factor of a unit list's chosen item, in single precision. The lists of the
 // options window always have an item chosen; a list without one gives 1 (the

@@ -1,6 +1,6 @@
-#include "startup/SolverOptions.h"
+#include "dialogs/SolverOptions.h"
 
-#include "startup/Frm_Options.h"
+#include "dialogs/Frm_Options.h"
 #include "platform/TextHelpers.h"
 #include "core/NumberText.h"
 

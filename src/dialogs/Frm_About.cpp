@@ -1,9 +1,9 @@
-#include "startup/Frm_About.h"
+#include "dialogs/Frm_About.h"
 
 #include "app/Apply_Language.h"
 #include "app/Globals.h"
 #include "app/Language.h"
-#include "startup/SplashScreen.h"
+#include "dialogs/SplashScreen.h"
 #include "app/Startup.h"
 #include "platform/TextHelpers.h"
 #include "core/Messages.h"

@@ -1,4 +1,4 @@
-#include "startup/HelpDrawing.h"
+#include "platform/HelpDrawing.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>

@@ -7,9 +7,9 @@
 
 #include "platform/RestraintCombo.h"
 #include "support/UiFake.h"
-#include "startup/Frm_Options.h"
+#include "dialogs/Frm_Options.h"
 #include "platform/TextHelpers.h"
-#include "app/UnitConversion.h"
+#include "dialogs/UnitLists.h"
 #include "mainwindow/Frm_Vorlix_Units.h"
 #include "core/NumberText.h"
 

@@ -1,6 +1,6 @@
 // The options window's pages and controls, its load, and the setters through which
 // the defaults and the project files give the options their values.
-#include "startup/Frm_Options.h"
+#include "dialogs/Frm_Options.h"
 
 #include "platform/FolderPicker.h"
 #include "platform/ListKeys.h"

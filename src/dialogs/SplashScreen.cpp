@@ -1,4 +1,4 @@
-#include "startup/SplashScreen.h"
+#include "dialogs/SplashScreen.h"
 
 #include "app/Apply_Language.h"
 #include "app/Globals.h"

@@ -1,5 +1,5 @@
-#include "startup/Frm_Options.h"
-#include "startup/Units.h"
+#include "dialogs/Frm_Options.h"
+#include "dialogs/UnitLists.h"
 #include "core/NumberText.h"
 
 #include <QComboBox>

@@ -13,8 +13,8 @@
 // Frm_Options_Units.cpp (the units applied on OK).
 #pragma once
 
-#include "app/UnitConversion.h"
-#include "startup/Units.h"
+#include "dialogs/UnitLists.h"
+#include "dialogs/UnitLists.h"
 
 #include <QDialog>
 #include <QPointer>

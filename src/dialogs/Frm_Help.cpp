@@ -1,9 +1,9 @@
-#include "startup/Frm_Help.h"
+#include "dialogs/Frm_Help.h"
 
 #include "app/Apply_Language.h"
 #include "app/Globals.h"
 #include "app/Language.h"
-#include "startup/HelpDrawing.h"
+#include "platform/HelpDrawing.h"
 
 #include <QLabel>
 #include <QPainter>

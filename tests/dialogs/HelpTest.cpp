@@ -1,6 +1,6 @@
 // Help pictures, the help-picture window, the help files and the context help on F1.
 #include "platform/HelpViewer.h"
-#include "startup/Frm_Help.h"
+#include "dialogs/Frm_Help.h"
 #include "app/Startup.h"
 #include "support/TestSupport.h"
 

@@ -1,5 +1,5 @@
 // The calculator: result texts, the operand key filter, key sequences and the transfer.
-#include "startup/MiniCalculette.h"
+#include "dialogs/MiniCalculette.h"
 #include "core/NumberText.h"
 #include "support/ValueGuard.h"
 

@@ -1,9 +1,9 @@
 // About box: version line, title, closing, and the system-information window.
-#include "startup/Frm_About.h"
-#include "startup/Frm_Help.h"
+#include "dialogs/Frm_About.h"
+#include "dialogs/Frm_Help.h"
 #include "app/Globals.h"
 #include "app/Language.h"
-#include "startup/SplashScreen.h"
+#include "dialogs/SplashScreen.h"
 #include "platform/TextHelpers.h"
 #include "core/Messages.h"
 #include "support/ShippedLanguage.h"

@@ -1,6 +1,6 @@
 // Splash screen: version line, date, placement above other windows, closing by a key.
 #include "app/Language.h"
-#include "startup/SplashScreen.h"
+#include "dialogs/SplashScreen.h"
 #include "core/Messages.h"
 #include "support/TestSupport.h"
 #include "support/ValueGuard.h"
