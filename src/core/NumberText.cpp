@@ -129,28 +129,30 @@ std::string fixedText(double v, int minDec, int maxDec, const std::string &sep)
     return v < 0 ? "-" + text : text;
 }
 
-// "0.000#E+00" (plusSign) or "0.000#E-00".
-std::string sciText(double v, bool plusSign, const std::string &sep)
-{
-    if (!std::isfinite(v))
-        return nonFinite(v);
-    std::string d = "00000";
+// The five significant digits of the exponential patterns: |v| rounded half away from
+// zero to five digits (a carry such as 9.99996 -> 10.000 moves into the exponent), and
+// the decimal exponent of the first digit; "00000" and 0 for 0. v is finite.
+struct FiveDigits {
+    std::string d;
     int e = 0;
-    if (v != 0) {
-        Digits dg = decimalDigits(v);
-        d = roundFinite(dg, 5);
-        e = dg.e;
-        if (d.size() > 5) { // carry: 9.99996 -> 10.000
-            d.resize(5);
-            ++e;
-        }
+};
+
+FiveDigits fiveDigits(double v)
+{
+    if (v == 0)
+        return {"00000", 0};
+    const Digits dg = decimalDigits(v);
+    FiveDigits out{roundFinite(dg, 5), dg.e};
+    if (out.d.size() > 5) {
+        out.d.resize(5);
+        ++out.e;
     }
-    std::string text;
-    text += d[0];
-    text += sep;
-    text += d.substr(1, 3);
-    if (d[4] != '0')
-        text += d[4];
+    return out;
+}
+
+// The exponent part: "E", the sign ("-", or "+" when plusSign), at least two digits.
+void appendExponent(std::string &text, int e, bool plusSign)
+{
     text += 'E';
     if (e < 0)
         text += '-';
@@ -160,6 +162,21 @@ std::string sciText(double v, bool plusSign, const std::string &sep)
     if (ex.size() < 2)
         ex.insert(0, "0");
     text += ex;
+}
+
+// "0.000#E+00" (plusSign) or "0.000#E-00".
+std::string sciText(double v, bool plusSign, const std::string &sep)
+{
+    if (!std::isfinite(v))
+        return nonFinite(v);
+    const FiveDigits f = fiveDigits(v);
+    std::string text;
+    text += f.d[0];
+    text += sep;
+    text += f.d.substr(1, 3);
+    if (f.d[4] != '0')
+        text += f.d[4];
+    appendExponent(text, f.e, plusSign);
     return v < 0 ? "-" + text : text;
 }
 
@@ -406,25 +423,11 @@ std::string FormatExponential(double value)
 {
     if (!std::isfinite(value))
         return nonFinite(value);
-    std::string d = "00000";
-    int e = 0;
-    if (value != 0) {
-        Digits dg = decimalDigits(value);
-        d = roundFinite(dg, 5);
-        e = dg.e;
-        if (d.size() > 5) { // carry: 9.99995 -> 10.0000
-            d.resize(5);
-            ++e;
-        }
-    }
-    std::string text(1, d[0]);
+    const FiveDigits f = fiveDigits(value);
+    std::string text(1, f.d[0]);
     text += Decimal_Sep;
-    text += d.substr(1);
-    text += e < 0 ? "E-" : "E+";
-    std::string ex = std::to_string(e < 0 ? -e : e);
-    if (ex.size() < 2)
-        ex.insert(0, "0");
-    text += ex;
+    text += f.d.substr(1);
+    appendExponent(text, f.e, true);
     return value < 0 ? "-" + text : text;
 }
 
