@@ -1,24 +1,19 @@
 #include "results/Frm_EigenVector.h"
 
-#include "platform/WidgetBuild.h"
+#include "results/ModalDialog.h"
 
 #include "app/Apply_Language.h"
 #include "core/NumberText.h"
 #include "platform/FlexGrid.h"
-#include "platform/HelpViewer.h"
 #include "platform/Mod_MSFlexGrid.h"
 #include "platform/TextHelpers.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -51,23 +46,15 @@ const Heading Headings[Cols] = {
 Frm_EigenVector::Frm_EigenVector(const Type_EigenTableData &data, QWidget *parent)
     : QDialog(parent), m_data(data)
 {
-    setObjectName(QStringLiteral("Frm_EigenVector"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(true);
-    setWindowTitle(QStringLiteral("Eigenvector Table"));
-
-    Menu_Bar = new QMenuBar(this);
-    Menu_Bar->setObjectName(QStringLiteral("Menu_Bar"));
-    auto menu = [this](const char *name, const char *caption) {
-        return WindowBuild::NamedMenu(Menu_Bar, name, caption);
-    };
-    const auto action = WindowBuild::NamedAction;
-    Menu_File = menu("Menu_File", "&File");
-    Menu_File_Quit = action(Menu_File, "Menu_File_Quit", "&Quit");
-    Menu_Edit = menu("Menu_Edit", "&Edit");
-    Menu_Edit_Copy = action(Menu_Edit, "Menu_Edit_Copy", "&Copy");
-    Menu_Quid = menu("Menu_Quid", "&?");
-    Menu_Quid_Help = action(Menu_Quid, "Menu_Quid_Help", "&Help");
+    ModalDialog::Set_Up(*this, "Frm_EigenVector", "Eigenvector Table");
+    const ModalDialog::Menus menus = ModalDialog::Build_Menus(*this, false);
+    Menu_Bar = menus.Bar;
+    Menu_File = menus.File;
+    Menu_File_Quit = menus.Quit;
+    Menu_Edit = menus.Edit;
+    Menu_Edit_Copy = menus.Copy;
+    Menu_Quid = menus.Quid;
+    Menu_Quid_Help = menus.Help;
 
     Cdr_Trad = new QGroupBox(QStringLiteral("Eigenvector"), this);
     Cdr_Trad->setObjectName(QStringLiteral("Cdr_Trad"));
@@ -111,8 +98,7 @@ Frm_EigenVector *Frm_EigenVector::Create(const Type_EigenTableData &data, QWidge
 
 std::function<int(Frm_EigenVector &)> &Frm_EigenVector::Modal_Runner()
 {
-    static std::function<int(Frm_EigenVector &)> runner = [](Frm_EigenVector &t) { return t.exec(); };
-    return runner;
+    return ModalDialog::Modal_Runner<Frm_EigenVector>();
 }
 
 void Frm_EigenVector::Show_Table(const Type_EigenTableData &data, QWidget *parent)
@@ -125,10 +111,7 @@ void Frm_EigenVector::Form_Load()
     Apply_Language(this);
     layout()->activate();
     adjustSize();
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    ModalDialog::Centre_OnScreen(*this);
     PrepareAndFill_GrdEigen();
     Menu_Edit_Copy->setEnabled(false);
     Grd_Eigen->setFocus();
@@ -233,8 +216,4 @@ void Frm_EigenVector::Cmd_OK_Click() { close(); }
 
 void Frm_EigenVector::Menu_File_Quit_Click() { close(); }
 
-void Frm_EigenVector::Menu_Quid_Help_Click()
-{
-    QWidget *focus = QApplication::focusWidget();
-    Show_ContextHelp(focus && focus->window() == this ? focus : Grd_Eigen);
-}
+void Frm_EigenVector::Menu_Quid_Help_Click() { ModalDialog::Show_Help(*this, Grd_Eigen); }

@@ -1,10 +1,9 @@
 #include "results/Frm_EigenVector3D.h"
 
-#include "platform/WidgetBuild.h"
+#include "results/ModalDialog.h"
 
 #include "app/Apply_Language.h"
 #include "core/Messages.h"
-#include "platform/HelpViewer.h"
 #include "platform/PictureBox.h"
 #include "platform/PicturePrinter.h"
 #include "platform/ScreenMetrics.h"
@@ -12,21 +11,17 @@
 #include "platform/Ui.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -170,25 +165,16 @@ QCursor Frm_EigenVector3D::Cursor_Of(Cursor3D cursor)
 Frm_EigenVector3D::Frm_EigenVector3D(const Type_View3DData &data, QWidget *parent)
     : QDialog(parent), m_data(data)
 {
-    setObjectName(QStringLiteral("Frm_EigenVector3D"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(true);
-    setWindowTitle(QStringLiteral("Buckling Mode - 3D View"));
-
-    Menu_Bar = new QMenuBar(this);
-    Menu_Bar->setObjectName(QStringLiteral("Menu_Bar"));
-    auto menu = [this](const char *name, const char *caption) {
-        return WindowBuild::NamedMenu(Menu_Bar, name, caption);
-    };
-    const auto action = WindowBuild::NamedAction;
-    Menu_File = menu("Menu_File", "&File");
-    Menu_File_Print = action(Menu_File, "Menu_File_Print", "&Print");
-    Menu_File->addSeparator();
-    Menu_File_Quit = action(Menu_File, "Menu_File_Quit", "&Quit");
-    Menu_Edit = menu("Menu_Edit", "&Edit");
-    Menu_Edit_Copy = action(Menu_Edit, "Menu_Edit_Copy", "&Copy");
-    Menu_Quid = menu("Menu_Quid", "&?");
-    Menu_Quid_Help = action(Menu_Quid, "Menu_Quid_Help", "&Help");
+    ModalDialog::Set_Up(*this, "Frm_EigenVector3D", "Buckling Mode - 3D View");
+    const ModalDialog::Menus menus = ModalDialog::Build_Menus(*this, true);
+    Menu_Bar = menus.Bar;
+    Menu_File = menus.File;
+    Menu_File_Print = menus.Print;
+    Menu_File_Quit = menus.Quit;
+    Menu_Edit = menus.Edit;
+    Menu_Edit_Copy = menus.Copy;
+    Menu_Quid = menus.Quid;
+    Menu_Quid_Help = menus.Help;
 
     Img_Plot3D = new PictureBox(this);
     Img_Plot3D->setObjectName(QStringLiteral("Img_Plot3D"));
@@ -307,8 +293,7 @@ Frm_EigenVector3D *Frm_EigenVector3D::Create(const Type_View3DData &data, QWidge
 
 std::function<int(Frm_EigenVector3D &)> &Frm_EigenVector3D::Modal_Runner()
 {
-    static std::function<int(Frm_EigenVector3D &)> runner = [](Frm_EigenVector3D &v) { return v.exec(); };
-    return runner;
+    return ModalDialog::Modal_Runner<Frm_EigenVector3D>();
 }
 
 void Frm_EigenVector3D::Show_View(const Type_View3DData &data, QWidget *parent)
@@ -327,10 +312,7 @@ void Frm_EigenVector3D::Form_Load()
         size = size.boundedTo(screen * 0.9);
     resize(size.expandedTo(minimumSize()));
     layout()->activate();
-    if (QScreen *s = QGuiApplication::primaryScreen()) {
-        const QRect area = s->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    ModalDialog::Centre_OnScreen(*this);
 
     const QSizeF picture = PictureSize();
     const Section3D &s = m_data.Section;
@@ -562,8 +544,4 @@ void Frm_EigenVector3D::Menu_Edit_Copy_Click() { Img_Plot3D->Copy_ToClipboard();
 
 void Frm_EigenVector3D::Menu_File_Quit_Click() { close(); }
 
-void Frm_EigenVector3D::Menu_Quid_Help_Click()
-{
-    QWidget *focus = QApplication::focusWidget();
-    Show_ContextHelp(focus && focus->window() == this ? focus : Img_Plot3D);
-}
+void Frm_EigenVector3D::Menu_Quid_Help_Click() { ModalDialog::Show_Help(*this, Img_Plot3D); }
