@@ -26,6 +26,15 @@ QString Unknown() { return QStringLiteral("?"); }
 
 bool PsiInRange(double psi) { return psi >= -1.0 && psi <= 1.0; }
 
+// Shows a derived value in its box, or "?" when it could not be computed.
+void Show_Derived(Frm_Vorlix &w, QLineEdit *box, bool computed, double value)
+{
+    if (computed)
+        w.Show_Value(box, value);
+    else
+        w.Show_Value(box, 0.0, Unknown());
+}
+
 } // namespace
 
 void Frm_Vorlix::Set_CoupledLook(NumericField *typed, NumericField *derived,
@@ -40,15 +49,14 @@ void Frm_Vorlix::Opt_G_Click() { Set_CoupledLook(Txt_G, Txt_Nu, Txt_E); }
 void Frm_Vorlix::Opt_M2_Click() { Set_CoupledLook(Txt_M2, Txt_Psi, Txt_M1); }
 void Frm_Vorlix::Opt_Psi_Click() { Set_CoupledLook(Txt_Psi, Txt_M2, Txt_M1); }
 
+// E typed, or nu typed while it is the typed one of the pair: G follows from both.
 void Frm_Vorlix::Txt_E_Change()
 {
     if (Inhibit_Events)
         return;
     double G = 0;
-    if (Mod_Form::Derive_G(m_form.E, m_form.Nu, G))
-        Show_Value(Txt_G, G);
-    else
-        Show_Value(Txt_G, 0.0, Unknown());
+    const bool computed = Mod_Form::Derive_G(m_form.E, m_form.Nu, G);
+    Show_Derived(*this, Txt_G, computed, G);
     InitProcessInfo();
 }
 
@@ -57,32 +65,23 @@ void Frm_Vorlix::Txt_G_Change()
     if (Inhibit_Events || !Opt_G->isChecked())
         return;
     double nu = 0;
-    if (Mod_Form::Derive_Nu(m_form.E, m_form.G, nu))
-        Show_Value(Txt_Nu, nu);
-    else
-        Show_Value(Txt_Nu, 0.0, Unknown());
+    const bool computed = Mod_Form::Derive_Nu(m_form.E, m_form.G, nu);
+    Show_Derived(*this, Txt_Nu, computed, nu);
     InitProcessInfo();
 }
 
 void Frm_Vorlix::Txt_Nu_Change()
 {
-    if (Inhibit_Events || !Opt_Nu->isChecked())
-        return;
-    double G = 0;
-    if (Mod_Form::Derive_G(m_form.E, m_form.Nu, G))
-        Show_Value(Txt_G, G);
-    else
-        Show_Value(Txt_G, 0.0, Unknown());
-    InitProcessInfo();
+    if (Opt_Nu->isChecked())
+        Txt_E_Change();
 }
 
 void Frm_Vorlix::Calculer_Psi()
 {
+    // Held as computed, shown with three decimals.
     double psi = 0;
-    if (Mod_Form::Derive_Psi(m_form.M1, m_form.M2, psi))
-        Show_Value(Txt_Psi, psi); // held as computed, shown with three decimals
-    else
-        Show_Value(Txt_Psi, 0.0, Unknown());
+    const bool computed = Mod_Form::Derive_Psi(m_form.M1, m_form.M2, psi);
+    Show_Derived(*this, Txt_Psi, computed, psi);
 }
 
 void Frm_Vorlix::Txt_M1_Change()
@@ -92,10 +91,8 @@ void Frm_Vorlix::Txt_M1_Change()
     if (Opt_Psi->isChecked()) {
         // psi is typed: it stays the number typed and M2 follows M1.
         double M2 = 0;
-        if (Mod_Form::Derive_M2(m_form.Psi, m_form.M1, M2))
-            Show_Value(Txt_M2, M2);
-        else
-            Show_Value(Txt_M2, 0.0, Unknown());
+        const bool computed = Mod_Form::Derive_M2(m_form.Psi, m_form.M1, M2);
+        Show_Derived(*this, Txt_M2, computed, M2);
     } else {
         Calculer_Psi();
     }
@@ -131,10 +128,8 @@ void Frm_Vorlix::Txt_Psi_Change()
         return;
     }
     double M2 = 0;
-    if (Mod_Form::Derive_M2(psi, m_form.M1, M2))
-        Show_Value(Txt_M2, M2);
-    else
-        Show_Value(Txt_M2, 0.0, Unknown());
+    const bool computed = Mod_Form::Derive_M2(psi, m_form.M1, M2);
+    Show_Derived(*this, Txt_M2, computed, M2);
     InitProcessInfo();
     InitEffortsInfo();
 }
