@@ -387,6 +387,7 @@ public:
     void DirectData_ShowFileName(const QString &name) override;
 
     // ---- menus -----------------------------------------------------------------------
+    // Built and connected from one table (MenuTable.cpp): Build_Menus, Wire_Menus.
     QMenu *Menu_File = nullptr;
     QAction *Menu_File_New = nullptr;
     QAction *Menu_File_Open = nullptr;

@@ -92,49 +92,6 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
 
 Frm_Vorlix::~Frm_Vorlix() = default;
 
-void Frm_Vorlix::Build_Menus()
-{
-    auto action = [](QMenu *menu, const char *name, const char *caption) {
-        QAction *a = menu->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromUtf8(name));
-        return a;
-    };
-    auto menu = [this](const char *name, const char *caption) {
-        QMenu *m = menuBar()->addMenu(QString::fromUtf8(caption));
-        m->setObjectName(QString::fromUtf8(name));
-        return m;
-    };
-    Menu_File = menu("Menu_File", "&File");
-    Menu_File_New = action(Menu_File, "Menu_File_New", "&New");
-    Menu_File_Open = action(Menu_File, "Menu_File_Open", "&Open");
-    Menu_File_Save = action(Menu_File, "Menu_File_Save", "&Save");
-    Menu_File_SaveAs = action(Menu_File, "Menu_File_SaveAs", "Save &As...");
-    Menu_File_Separator = Menu_File->addSeparator();
-    Menu_File_Separator->setObjectName(QStringLiteral("Menu_File_Separator"));
-    Menu_File_SaveAsDefault = action(Menu_File, "Menu_File_SaveAsDefault", "Save As &Default");
-    Menu_File->addSeparator();
-    Menu_File_Quit = action(Menu_File, "Menu_File_Quit", "&Quit");
-
-    Menu_Edit = menu("Menu_Edit", "&Edit");
-    Menu_Edit_FileData = action(Menu_Edit, "Menu_Edit_FileData", "&File Data");
-    Menu_Edit_Results = action(Menu_Edit, "Menu_Edit_Results", "&Results");
-
-    Menu_Tools = menu("Menu_Tools", "&Tools");
-    Menu_Tools_External = action(Menu_Tools, "Menu_Tools_External", "Proceed using File &Data");
-    Menu_Tools_External->setCheckable(true);
-    Menu_Tools->addSeparator();
-    Menu_Tools_Calculator = action(Menu_Tools, "Menu_Tools_Calculator", "&Calculator");
-    Menu_Tools_FullScreen = action(Menu_Tools, "Menu_Tools_FullScreen", "&Full Screen Display");
-    Menu_Tools_FullScreen->setCheckable(true);
-    Menu_Tools_Separator = Menu_Tools->addSeparator();
-    Menu_Tools_Separator->setObjectName(QStringLiteral("Menu_Tools_Separator"));
-    Menu_Tools_Options = action(Menu_Tools, "Menu_Tools_Options", "&Options");
-
-    Menu_Quid = menu("Menu_Quid", "&?");
-    Menu_Quid_Help = action(Menu_Quid, "Menu_Quid_Help", "&Help");
-    Menu_Quid_About = action(Menu_Quid, "Menu_Quid_About", "&About Vorlix...");
-}
-
 void Frm_Vorlix::Arrange_Form()
 {
     // The three panels share the place of one frame; the catalogue one shows first.

@@ -48,16 +48,6 @@ void Frm_Vorlix::Wire_Commands()
     connect(Cmd_RefreshForces, &QPushButton::clicked, this, [this] { Cmd_RefreshForces_Click(); });
     connect(Cmd_RefreshMV, &QPushButton::clicked, this, [this] { Cmd_RefreshMV_Click(); });
     connect(Cmd_Dimensions, &QPushButton::clicked, this, [this] { Cmd_Dimensions_Click(); });
-    connect(Menu_File_Quit, &QAction::triggered, this, [this] { Menu_File_Quit_Click(); });
-    connect(Menu_Tools_Options, &QAction::triggered, this, [this] { Menu_Tools_Options_Click(); });
-
-    connect(Menu_Quid_About, &QAction::triggered, this, [this] { Frm_About::Show_About(this); });
-    connect(Menu_Tools_Calculator, &QAction::triggered, this,
-            [this] { MiniCalculette::Show_Calculator(this); });
-    connect(Menu_Quid_Help, &QAction::triggered, this, [this] {
-        QWidget *focus = QApplication::focusWidget();
-        Show_ContextHelp(focus && focus->window() == this ? focus : Tab_Vorlix->currentWidget());
-    });
     for (int i = 1; i <= 6; ++i)
         if (Cmd_Help[i])
             connect(Cmd_Help[i], &QPushButton::clicked, this,

@@ -36,20 +36,6 @@ constexpr int Min_NewElements = 50;
 constexpr int Max_NewElements = 300;
 } // namespace
 
-void Frm_Vorlix::Wire_Menus()
-{
-    connect(Menu_File_New, &QAction::triggered, this, [this] { Menu_File_New_Click(); });
-    connect(Menu_File_Open, &QAction::triggered, this, [this] { Menu_File_Open_Click(); });
-    connect(Menu_File_Save, &QAction::triggered, this, [this] { Menu_File_Save_Click(); });
-    connect(Menu_File_SaveAs, &QAction::triggered, this, [this] { Menu_File_SaveAs_Click(); });
-    connect(Menu_File_SaveAsDefault, &QAction::triggered, this, [this] { Menu_File_SaveAsDefault_Click(); });
-    connect(Menu_Edit, &QMenu::aboutToShow, this, [this] { Menu_Edit_Click(); });
-    connect(Menu_Edit_FileData, &QAction::triggered, this, [this] { Menu_Edit_FileData_Click(); });
-    connect(Menu_Edit_Results, &QAction::triggered, this, [this] { Menu_Edit_Results_Click(); });
-    connect(Menu_Tools_External, &QAction::triggered, this, [this] { Menu_Tools_External_Click(); });
-    connect(Menu_Tools_FullScreen, &QAction::triggered, this, [this] { Menu_Tools_FullScreen_Click(); });
-}
-
 Frm_Vorlix::Editor_Call &Frm_Vorlix::Editor_Runner()
 {
     static Editor_Call runner = [](DirectData_Client *client, QWidget *parent) {
