@@ -18,6 +18,7 @@
 // The four pictures are drawn through their members everywhere the window is.
 #include "platform/PictureBox.h"
 #include "model/Results.h"
+#include "mainwindow/computation/Computation.h"
 #include "model/SectionProps.h"
 #include "engine/Solve_Mcr.h"
 #include "results/Frm_Edit.h"
@@ -80,9 +81,12 @@ public:
     void InitEffortsInfo();
 
     // The results on display: the internal forces and the last buckling computation.
-    // The window is their one owner; the pictures, the report, the eigenvector table and
-    // the 3D view read them.
-    Mod_Vorlix::Type_Results Results;
+    // The computation controller is their one owner; the pictures, the report, the
+    // eigenvector table and the 3D view read them here.
+private:
+    ::Computation m_computation{Computation_Display(*this)};
+public:
+    Mod_Vorlix::Type_Results &Results = m_computation.Results;
 
     // Brings `page` to the front, selects the control's whole text and focuses it.
     void Select_Text(QWidget *control, int page);
@@ -246,21 +250,14 @@ public:
     // Writes the beam on display to Path_FileVRX, replacing the old file whole.
     // Returns false with the reason in Msg_Error when the file cannot be written.
     bool Write_FileVRX();
-    // The Proceed button: checks, the computation, the closing beep and time.
-    void Cmd_Proceed_Click();
-    // The Stop button: asks the running computation to stop at its next iteration.
-    void Cmd_StopProcess_Click();
-    // The computation itself: the data file of the workflow, the engine call with the
-    // options' method, tolerance and iteration limit, and the results shown. On
-    // return Err_Code tells whether it failed.
-    void Proceed();
-    // A computation is running (its progress reports give the event loop turns).
-    bool Computing() const { return m_computing; }
-    // The engine's entry point the computation calls: Mod_Vorlix::Solve_Mcr. Tests put
-    // a script in its place to meet outcomes that no small beam gives on demand.
-    using Engine_Call = std::function<int(const std::string &, const Mod_Vorlix::Type_SolveOptions &,
-                                          Mod_Vorlix::Type_SolverResult &, EngineObserver &)>;
-    static Engine_Call &Engine();
+    // Proceed, Stop, the computation, its running flag and the engine's entry point:
+    // the computation controller's (computation/Computation.h).
+    void Cmd_Proceed_Click() { m_computation.Proceed_Click(); }
+    void Cmd_StopProcess_Click() { m_computation.Stop_Click(); }
+    void Proceed() { m_computation.Proceed(); }
+    bool Computing() const { return m_computation.Running(); }
+    using Engine_Call = ::Computation::Engine_Call;
+    static Engine_Call &Engine() { return ::Computation::Engine(); }
 
     // ---- load of the window and start-up -------------------------------------------
     // The window's load: texts, layout, the default data file or the built-in
@@ -590,13 +587,9 @@ private:
     // ---- computation and load: private state ------------------------------------------
     void Wire_Commands();
     void Wire_Catalogue();
-    bool Solve_Guarded(const std::string &dataFile, int method, double tolerance,
-                       long maxIterations);
-    // Shows the buckling results held in Results.Buckling: mu_cr, Mcr, the current
-    // value and the status line with its warning.
-    void Show_Buckling();
-    bool m_computing = false;
-    bool m_closeRequested = false;
+    // The window as the computation sees it: validation, the solver file, the Stop
+    // button and the result texts and pictures (Frm_Vorlix_Proceed.cpp).
+    static std::unique_ptr<::Computation::View> Computation_Display(Frm_Vorlix &window);
     // The load: the splash screen taken down before a message (its disclaimer kept),
     // and the message of an unreadable default data file, shown once the window is.
     void Splash_Out();

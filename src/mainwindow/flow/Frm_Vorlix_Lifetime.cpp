@@ -151,10 +151,8 @@ void Frm_Vorlix::Form_Unload()
 
 void Frm_Vorlix::closeEvent(QCloseEvent *event)
 {
-    if (m_computing) {
+    if (m_computation.Request_Close()) {
         // Stop first; Cmd_Proceed_Click closes the window once the engine returned.
-        Mod_Vorlix::StopProcess = true;
-        m_closeRequested = true;
         event->ignore();
         return;
     }

@@ -1,0 +1,152 @@
+// The computation controller without a window: a scripted view records what the run
+// asks of it, a scripted engine stands for the solver. The window's own behaviour
+// (buttons, boxes, pictures) is tested in ProceedTest.
+#include "mainwindow/computation/Computation.h"
+
+#include "app/Globals.h"
+#include "core/Messages.h"
+#include "engine/EngineState.h"
+#include "support/UiFake.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace Mod_Vorlix;
+
+class ScriptedView final : public Computation::View {
+public:
+    explicit ScriptedView(QStringList &log) : log_(log) {}
+    bool Data_OK() override
+    {
+        note("Data_OK");
+        return dataOK;
+    }
+    void Buckling_Stale() override { note("Buckling_Stale"); }
+    void Forces_Stale() override { note("Forces_Stale"); }
+    double Mmax_Shown() const override
+    {
+        log_.append(QStringLiteral("Mmax_Shown"));
+        return mmaxShown;
+    }
+    bool Write_SolverFile() override
+    {
+        note("Write_SolverFile");
+        return true;
+    }
+    void Run_Begin() override { note("Run_Begin"); }
+    void Run_End() override { note("Run_End"); }
+    void Engine_Begin() override { note("Engine_Begin"); }
+    void Engine_End() override { note("Engine_End"); }
+    void Show_Mmax(float, double) override { note("Show_Mmax"); }
+    void Show_Buckling(const Type_Buckling &b) override
+    {
+        note("Show_Buckling");
+        shownMu = b.mu_cr;
+    }
+    void Redraw_Mode() override { note("Redraw_Mode"); }
+    void Redraw_Forces() override { note("Redraw_Forces"); }
+    void Close() override { note("Close"); }
+
+    bool dataOK = true;
+    double mmaxShown = -50.0;
+    double shownMu = -1.0;
+
+private:
+    void note(const char *call) { log_.append(QString::fromLatin1(call)); }
+    QStringList &log_;
+};
+
+class ComputationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Mode_FileData = false;
+        Inhibit_Events = false;
+        Err_Code = 0;
+        Msg_Error.clear();
+        Msg_Finished = "Computation finished";
+        auto scripted = std::make_unique<ScriptedView>(log);
+        view = scripted.get();
+        computation = std::make_unique<Computation>(std::move(scripted));
+        // The engine gives mu_cr = 2.5 and runs `during` while it works.
+        Computation::Engine() = [this](const std::string &, const Type_SolveOptions &,
+                                       Type_SolverResult &result, EngineObserver &) {
+            log.append(QStringLiteral("engine"));
+            running = computation->Running();
+            if (during)
+                during();
+            result.mu_cr = 2.5;
+            result.NB = 4;
+            return 0;
+        };
+    }
+
+    ScriptedUi ui;
+    QStringList log;
+    ScriptedView *view = nullptr;
+    std::unique_ptr<Computation> computation;
+    std::function<void()> during;
+    bool running = false;
+};
+
+TEST_F(ComputationTest, AFormDataRunAsksTheViewInOrderAndKeepsMcrFromTheMomentOfTheFile)
+{
+    computation->Results.Forces.Mmax = -500000.0f;
+    computation->Proceed_Click();
+
+    EXPECT_EQ(log.join(QLatin1Char(' ')),
+              QStringLiteral("Data_OK Buckling_Stale Mmax_Shown Run_Begin Write_SolverFile "
+                             "Engine_Begin engine Engine_End Show_Buckling Redraw_Mode Run_End"));
+    EXPECT_TRUE(running);
+    EXPECT_FALSE(computation->Running());
+    const Type_Buckling &b = computation->Results.Buckling;
+    EXPECT_TRUE(b.Computed);
+    EXPECT_EQ(b.mu_cr, 2.5);
+    EXPECT_EQ(view->shownMu, 2.5);
+    EXPECT_EQ(b.Mcr, -1250000.0); // mu_cr x the signed Mmax
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Computation finished (")));
+    EXPECT_EQ(Err_Code, 0);
+}
+
+TEST_F(ComputationTest, RefusedDataOrAShownMmaxOfZeroStartNoRun)
+{
+    view->dataOK = false;
+    computation->Proceed_Click();
+    EXPECT_EQ(log.join(QLatin1Char(' ')), QStringLiteral("Data_OK"));
+
+    log.clear();
+    view->dataOK = true;
+    view->mmaxShown = 0.0;
+    computation->Proceed_Click();
+    EXPECT_EQ(log.join(QLatin1Char(' ')), QStringLiteral("Data_OK Buckling_Stale Mmax_Shown"));
+    ASSERT_EQ(ui.messages.size(), 1); // the Mmax = 0 refusal
+    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Mmax = 0 !")));
+}
+
+TEST_F(ComputationTest, ACloseAskedDuringARunStopsItAndClosesOnceItHasReturned)
+{
+    EXPECT_FALSE(computation->Request_Close()); // no run: nothing to stop
+
+    bool accepted = false;
+    during = [&] {
+        accepted = computation->Request_Close();
+        computation->Proceed_Click(); // a second Proceed meanwhile does nothing
+    };
+    computation->Proceed_Click();
+
+    EXPECT_TRUE(accepted);
+    EXPECT_TRUE(StopProcess);
+    EXPECT_EQ(log.count(QStringLiteral("engine")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("Close")), 1);
+    EXPECT_EQ(log.last(), QStringLiteral("Close")); // after the run has ended
+    EXPECT_TRUE(ui.messages.isEmpty());             // no closing message
+    EXPECT_FALSE(computation->Running());
+    EXPECT_FALSE(computation->Request_Close());
+}
+
+} // namespace
