@@ -179,7 +179,7 @@ void Frm_Vorlix::Proceed()
     }
 
     // 2.-5. The engine, with the options of this moment and Stop at hand.
-    const Type_SolveOptions options = Options_Solve();
+    const Type_SolveOptions options = Options_Solve(Options());
     Cmd_StopProcess->setVisible(true);
     Cmd_StopProcess->setFocus(Qt::OtherFocusReason);
     Type_SolverResult result;
