@@ -80,9 +80,8 @@ public:
     // The options as the controls hold them now (Directory: the caption of Lbl_Directory).
     Mod_Vorlix::Type_Options Value() const;
     // Puts a value back on the controls. An index that designates no item leaves its
-    // list as it is (-1 chooses none); when the
-    // folder has gone meanwhile, the folder list shows its nearest ancestor and the
-    // label still names the folder.
+    // list as it is (-1 chooses none); when the folder has gone meanwhile, the folder
+    // list shows its nearest ancestor and the label still names the folder.
     void Take(const Mod_Vorlix::Type_Options &options);
 
     // ---- the dialog's exchange with the Options menu -------------------------------
