@@ -6,8 +6,6 @@
 
 namespace Mod_Vorlix {
 
-DirectDataState DirectData_State = DirectDataState::None;
-
 void Set_DirectData_None()
 {
     DirectData_State = DirectDataState::None;

@@ -6,14 +6,14 @@
 // Path_DirectData and the state are set together, only through the functions below.
 #pragma once
 
+#include "app/Globals.h"
+
 #include <QString>
 
 namespace Mod_Vorlix {
 
-enum class DirectDataState { None, New, Named, Untitled };
-
 // Read it freely; set it only through the functions below.
-extern DirectDataState DirectData_State;
+inline DirectDataState &DirectData_State = DataInUse.DirectDataKind;
 
 void Set_DirectData_None();
 void Set_DirectData_New();

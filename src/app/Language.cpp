@@ -29,11 +29,7 @@ static_assert(Lang_Counts[Lang_MessagesSection] == Msg_Count, "the messages fill
 static_assert(Lang_Counts[Lang_OwnMessagesSection] == Msg_OwnCount, "one entry per own message");
 static_assert(Lang_NbEntries + 1 - 146 == Msg_Count + Msg_OwnCount, "the messages end the file");
 
-QString Language_Code;
-QString Lang_Text[Lang_NbEntries + 1];
-short Lang_SecCount[Lang_NbSections] = {1, 65, 30, 3, 3, 18, 4, 1, 10, 6, 4, 99, Msg_OwnCount};
-short Lang_SecStart[Lang_NbSections] = {1, 2, 67, 97, 100, 103, 121, 125, 126, 136, 142, 146, 245};
-short Lang_NbFormSec = 10;
+Type_LanguageTables LanguageInUse;
 
 namespace {
 

@@ -20,11 +20,24 @@ constexpr int Lang_NbEntries = 244 + Msg_OwnCount; // entries of a language file
 constexpr int Lang_MsgSection = 11; // the messages section
 constexpr int Lang_OwnMsgSection = 12; // the program's own messages
 
-extern QString Language_Code;                 // current language code, upper case
-extern QString Lang_Text[Lang_NbEntries + 1]; // entries from index 1; index 0 stays empty
-extern short Lang_SecStart[Lang_NbSections];  // index in Lang_Text of each section's first entry
-extern short Lang_SecCount[Lang_NbSections];  // fixed entry count of each section
-extern short Lang_NbFormSec;                  // number of window sections (10)
+// The language in use. Owner: the reading below (start-up, and a language change from
+// the options). Shared because every window takes its texts from it.
+struct Type_LanguageTables {
+    QString Code;                      // current language code, upper case
+    QString Text[Lang_NbEntries + 1];  // entries from index 1; index 0 stays empty
+    // index in Text of each section's first entry
+    short SecStart[Lang_NbSections] = {1, 2, 67, 97, 100, 103, 121, 125, 126, 136, 142, 146, 245};
+    // fixed entry count of each section
+    short SecCount[Lang_NbSections] = {1, 65, 30, 3, 3, 18, 4, 1, 10, 6, 4, 99, Msg_OwnCount};
+    short NbFormSec = 10;              // number of window sections (10)
+};
+extern Type_LanguageTables LanguageInUse;
+
+inline QString &Language_Code = LanguageInUse.Code;
+inline QString (&Lang_Text)[Lang_NbEntries + 1] = LanguageInUse.Text;
+inline short (&Lang_SecStart)[Lang_NbSections] = LanguageInUse.SecStart;
+inline short (&Lang_SecCount)[Lang_NbSections] = LanguageInUse.SecCount;
+inline short &Lang_NbFormSec = LanguageInUse.NbFormSec;
 
 // The n-th entry (from 1) of section k.
 const QString &Lang_Entry(int k, int n);

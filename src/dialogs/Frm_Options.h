@@ -1,7 +1,8 @@
-// The options window: its controls are the option state of the whole program
+// The options window: its controls hold the option state of the whole program
 // (solution method, tolerance, iteration limit, data folder, splash duration,
-// language and the fifteen display units). Other parts read the controls directly
-// whenever they need an option; nothing copies them.
+// language and the fifteen display units). Others are handed that state as a value
+// (Value, app/Options.h), read when they need it, so that a change in the dialog
+// counts from the next reading on.
 //
 // One shared instance, created on first use, hidden when left and never destroyed.
 // The Options menu saves the state (BackUp_Options), shows the dialog modally and
@@ -13,7 +14,7 @@
 // Frm_Options_Units.cpp (the units applied on OK).
 #pragma once
 
-#include "dialogs/UnitLists.h"
+#include "app/Options.h"
 #include "dialogs/UnitLists.h"
 
 #include <QDialog>
@@ -54,16 +55,7 @@ public:
 };
 
 // The option state as saved when the dialog opens.
-struct Type_SavedOptions {
-    short Language = -1;
-    short Duration = -1;
-    bool Eigen = false;
-    bool Dichotomie = true;
-    short Tolerance = -1;
-    short NbIter = -1;
-    short Units[Mod_Vorlix::UnitList_Count] = {}; // in the order of Mod_Vorlix::UnitList
-    QString Directory;                           // caption of Lbl_Directory
-};
+using Type_SavedOptions = Mod_Vorlix::Type_Options;
 
 class Frm_Options : public QDialog {
     Q_OBJECT
@@ -84,7 +76,16 @@ public:
     void Set_MainWindow(Options_Client *window);
     Options_Client *MainWindow() const;
 
+    // ---- the option state as a value ---------------------------------------------------
+    // The options as the controls hold them now (Directory: the caption of Lbl_Directory).
+    Mod_Vorlix::Type_Options Value() const;
+    // Puts a value back on the controls. An index that designates no item leaves its
+    // list as it is (-1 chooses none); when the folder has gone meanwhile, the folder
+    // list shows its nearest ancestor and the label still names the folder.
+    void Take(const Mod_Vorlix::Type_Options &options);
+
     // ---- the dialog's exchange with the Options menu -------------------------------
+    // Saved_Options = Value(), and Take(Saved_Options).
     void BackUp_Options();
     void Restore_Options();
     // OK: applies the changes (Traiter_Options) and hides the dialog with the result

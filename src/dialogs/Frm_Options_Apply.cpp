@@ -13,6 +13,8 @@
 #include "app/Globals.h"
 #include "app/Language.h"
 #include "app/Startup.h"
+#include "core/NumberText.h"
+#include "platform/TextHelpers.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -47,9 +49,9 @@ int Frm_Options::Show_Modal()
     return Modal_Runner()(*this);
 }
 
-void Frm_Options::BackUp_Options()
+Mod_Vorlix::Type_Options Frm_Options::Value() const
 {
-    Type_SavedOptions &s = Saved_Options;
+    Mod_Vorlix::Type_Options s;
     s.Language = IndexOf(Lst_Language);
     s.Duration = IndexOf(Lst_Duration);
     s.Eigen = Opt_Eigen->isChecked();
@@ -59,16 +61,16 @@ void Frm_Options::BackUp_Options()
     for (int k = 0; k < UnitList_Count; ++k)
         s.Units[k] = IndexOf(m_lists[k]);
     s.Directory = Lbl_Directory->text();
+    s.Tolerance_Value = Mod_Vorlix::SafeVal(Mod_Vorlix::StdStr(Lst_Tolerance->currentText()));
+    s.NbIter_Value = static_cast<long>(Mod_Vorlix::SafeVal(Mod_Vorlix::StdStr(Lst_NbIter->currentText())));
+    return s;
 }
 
-void Frm_Options::Restore_Options()
+void Frm_Options::Take(const Mod_Vorlix::Type_Options &s)
 {
-    const Type_SavedOptions &s = Saved_Options;
     PutBack(Lst_Language, s.Language);
     PutBack(Lst_Duration, s.Duration);
 
-    // The saved folder is the option; when it has gone meanwhile, the folder list
-    // shows its nearest ancestor and the label still names the saved folder.
     Lbl_Directory->setText(s.Directory);
     Lst_DirPicker->showNearest(s.Directory);
     Lbl_Directory->setText(s.Directory);
@@ -83,6 +85,12 @@ void Frm_Options::Restore_Options()
     for (int k = 0; k < UnitList_Count; ++k)
         PutBack(m_lists[k], s.Units[k]);
 }
+
+void Frm_Options::BackUp_Options() { Saved_Options = Value(); }
+
+// The saved folder is the option; when it has gone meanwhile, the folder list shows
+// its nearest ancestor and the label still names the saved folder.
+void Frm_Options::Restore_Options() { Take(Saved_Options); }
 
 void Frm_Options::Cmd_OKOptions_Click()
 {

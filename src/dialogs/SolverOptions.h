@@ -1,8 +1,9 @@
-// What a computation takes from the options window at each solve. Nothing caches
-// these values: selecting another item between two solves changes the next solve.
+// What a computation takes from an options window: read from its controls at each
+// call, so that selecting another item between two solves changes the next solve.
+// Whoever solves is handed the options as a value (app/Options.h: Options_Solve).
 #pragma once
 
-#include "engine/Solve_Mcr.h"
+#include "app/Options.h"
 
 class Frm_Options;
 
@@ -15,11 +16,5 @@ int Options_Method(const Frm_Options &options);
 double Options_Tolerance(const Frm_Options &options);
 // The number the chosen iteration-limit item shows (SafeVal of its text).
 long Options_NbIter(const Frm_Options &options);
-
-// The three of them from the shared options window, ready for Solve_Mcr.
-int Options_Method();
-double Options_Tolerance();
-long Options_NbIter();
-Type_SolveOptions Options_Solve();
 
 } // namespace Mod_Vorlix

@@ -18,26 +18,7 @@ float ListFactor(const QComboBox *list)
     return f > 0 ? static_cast<float>(f) : 1.0f;
 }
 
-void Set_UnitFactors() { Set_UnitFactors(Frm_Options::Instance()); }
-
-void Set_UnitFactors(const Frm_Options &o)
-{
-    Coef_Dim = ListFactor(o.Lst_Unit_Dim);
-    Coef_Izt = ListFactor(o.Lst_Unit_Izt);
-    Coef_Iw = ListFactor(o.Lst_Unit_Iw);
-    Coef_F = ListFactor(o.Lst_Unit_F);
-    Coef_L = ListFactor(o.Lst_Unit_L);
-    Coef_M = ListFactor(o.Lst_Unit_M);
-    Coef_q = ListFactor(o.Lst_Unit_q);
-    Coef_EG = ListFactor(o.Lst_Unit_EG);
-    Coef_v = ListFactor(o.Lst_Unit_v);
-    Coef_t = ListFactor(o.Lst_Unit_t);
-    Coef_vp = ListFactor(o.Lst_Unit_vp);
-    Coef_tp = ListFactor(o.Lst_Unit_tp);
-    Coef_v_c = ListFactor(o.Lst_Unit_v_c);
-    Coef_t_c = ListFactor(o.Lst_Unit_t_c);
-    Coef_vp_c = ListFactor(o.Lst_Unit_vp_c);
-}
+void Set_UnitFactors(const Frm_Options &o) { Set_UnitFactors(o.Value()); }
 
 } // namespace Mod_Vorlix
 
@@ -45,7 +26,8 @@ namespace WindowBuild {
 
 QLabel *UnitLabel(QWidget *parent, const QString &name, Mod_Vorlix::UnitList list)
 {
-    auto *label = new QLabel(Frm_Options::Instance().Lst_Unit(list)->currentText(), parent);
+    const Mod_Vorlix::UnitListDef &def = Mod_Vorlix::Unit_ListDef(list);
+    auto *label = new QLabel(QString::fromUtf8(def.Items[static_cast<size_t>(def.DefaultIndex)].Name), parent);
     label->setObjectName(name);
     return label;
 }

@@ -30,16 +30,17 @@ struct Type_UnitField {
 // internal unit) rather than a factor that would turn every value into 0.
 float ListFactor(const QComboBox *list);
 
-// Sets the fifteen factors from the lists of an options window (the shared one
-// unless told), in the order of Type_UnitFactors.
-void Set_UnitFactors();
+// Sets the fifteen factors from the lists of an options window, in the order of
+// Type_UnitFactors (the value's form: app/Options.h).
 void Set_UnitFactors(const Frm_Options &options);
 
 } // namespace Mod_Vorlix
 
 namespace WindowBuild {
 
-// A unit label showing the unit chosen in the options for `list`.
+// A unit label for `list`, showing its built-in default unit until the window that
+// holds it names the unit in force (Set_UnitLabels, as the window is built and
+// whenever the units change).
 QLabel *UnitLabel(QWidget *parent, const QString &name, Mod_Vorlix::UnitList list);
 
 } // namespace WindowBuild

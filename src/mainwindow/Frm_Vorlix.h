@@ -175,6 +175,13 @@ signals:
 
 public:
     // ---- options dialog (Tools > Options) --------------------------------------------
+    // The options dialog this window works with (the program's one), and the options
+    // it holds now as a value: the one place the window reads its options from.
+    Frm_Options &Options_Dialog() const;
+    Mod_Vorlix::Type_Options Options() const;
+    // Every unit label names the unit chosen in the options dialog (as the window is
+    // built; the defaults and a project file name them again as they set the units).
+    void Show_UnitNames();
     // Saves the option state, shows the options dialog modally and, when it is left by
     // OK, clears the buckling results when the tolerance or the iteration limit changed
     // (the method clears them as the dialog applies it) and runs Options_Accepted. A

@@ -417,7 +417,7 @@ TEST_F(OptionsDialogTest, ASolveReadsTheOptionsAsTheyStandNow)
     Decimal_Sep = ".";
     Frm_Options &shared = Frm_Options::Instance();
     shared.Localize_Tolerances();
-    const Type_SolveOptions s = Options_Solve();
+    const Type_SolveOptions s = Options_Solve(shared.Value());
     EXPECT_EQ(s.Method, Options_Method(shared));
     EXPECT_DOUBLE_EQ(s.Tolerance, SafeVal(StdStr(shared.Lst_Tolerance->currentText())));
     EXPECT_EQ(s.MaxIterations, Options_NbIter(shared));

@@ -152,7 +152,7 @@ TEST(Units, FactorsAsCreatedAreThoseOfTheListsDefaultItems)
     const T saved = Mod_Vorlix::UnitFactors;
     for (float T::*f : factors)
         Mod_Vorlix::UnitFactors.*f = 0.0f;
-    Mod_Vorlix::Set_UnitFactors(); // from the options window's lists as created
+    Mod_Vorlix::Set_UnitFactors(Frm_Options::Instance()); // from the options window's lists as created
     for (size_t k = 0; k < std::size(factors); ++k)
         EXPECT_EQ(Mod_Vorlix::UnitFactors.*factors[k], asCreated.*factors[k]) << "factor " << k;
     Mod_Vorlix::UnitFactors = saved;

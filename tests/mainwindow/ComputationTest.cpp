@@ -32,6 +32,7 @@ public:
         log_.append(QStringLiteral("Mmax_Shown"));
         return mmaxShown;
     }
+    Type_SolveOptions Solve_Options() const override { return {}; }
     bool Write_SolverFile() override
     {
         note("Write_SolverFile");

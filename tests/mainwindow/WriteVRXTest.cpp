@@ -51,7 +51,7 @@ protected:
             ASSERT_GE(i, 0) << name;
             box->setCurrentIndex(i);
         }
-        Mod_Vorlix::Set_UnitFactors();
+        Mod_Vorlix::Set_UnitFactors(Frm_Options::Instance());
         // The fields stand for their texts in these units, as after a project file.
         w->Read_Form();
     }

@@ -39,6 +39,9 @@ SharedState::SharedState()
     using namespace Mod_Vorlix;
     // the language itself (paths, code, tables, slots, own messages): language_
     restore_ = {
+        // the shared options dialog's choices (units, method, tolerance...) first, so
+        // that the variables restored after it win over what taking them back sets
+        [saved = Frm_Options::Instance().Value()] { Frm_Options::Instance().Take(saved); },
         Keep(Mode_Batch), Keep(Mode_FileData), Keep(MainForm_Loading),
         Keep(Path_FileTMP), Keep(Path_SectionDB), Keep(Path_FileVRX), Keep(Path_FileDFT),
         Keep(Path_FileHLP), Keep(Path_DirectData), Keep(DirectData_State),

@@ -15,7 +15,6 @@
 #include "app/Progress.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
-#include "dialogs/SolverOptions.h"
 #include "engine/EngineState.h"
 #include "engine/ErrCodes.h"
 #include "engine/Mod_Efforts.h"
@@ -141,7 +140,7 @@ void Computation::Proceed()
     }
 
     // 2.-5. The engine, with the options of this moment and Stop at hand.
-    const Type_SolveOptions options = Options_Solve();
+    const Type_SolveOptions options = m_view->Solve_Options();
     m_view->Engine_Begin();
     Type_SolverResult result;
     ProgressObserver observer;

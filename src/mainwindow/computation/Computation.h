@@ -33,6 +33,8 @@ public:
         virtual void Forces_Stale() = 0;
         // The number of the Mmax text on display (page 3), 0 when it is none.
         virtual double Mmax_Shown() const = 0;
+        // The method, tolerance and iteration limit of the options at this moment.
+        virtual Mod_Vorlix::Type_SolveOptions Solve_Options() const = 0;
         // Writes the beam on display to Path_FileVRX; false with Msg_Error set.
         virtual bool Write_SolverFile() = 0;
         // A run begins and ends (input held back from the window but for Stop), and the

@@ -62,6 +62,7 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
     Tab_Vorlix->addTab(ScrollPage(Build_PageLoads()), QStringLiteral("Loading"));
     Tab_Vorlix->addTab(ScrollPage(Build_PageResults()), QStringLiteral("Critical Moment"));
     setCentralWidget(Tab_Vorlix);
+    Show_UnitNames();
 
     // The held numbers follow the fields before any change handling runs.
     Bind_Form();

@@ -125,7 +125,7 @@ void Frm_Vorlix::Initialisations()
     // handling); the tolerances written with the locale's separator.
     // The options window loads on its first use, here: its texts are those of the
     // language in use before the method label copies one of them.
-    Frm_Options &options = Frm_Options::Instance();
+    Frm_Options &options = Options_Dialog();
     options.Form_Load();
     options.Set_Method(Method_Bisection);
     Opt_Nu->setChecked(true);

@@ -60,7 +60,7 @@ bool Frm_Vorlix::Project_State::operator==(const Project_State &o) const
 
 Frm_Vorlix::Project_State Frm_Vorlix::Project_Now()
 {
-    const Frm_Options &options = Frm_Options::Instance();
+    const Frm_Options &options = Options_Dialog();
     Project_State state;
     state.Form = Form();
     state.Duration = options.Lst_Duration->currentIndex();

@@ -12,19 +12,25 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+Frm_Options &Frm_Vorlix::Options_Dialog() const { return Frm_Options::Instance(); }
+
+Mod_Vorlix::Type_Options Frm_Vorlix::Options() const { return Options_Dialog().Value(); }
+
+void Frm_Vorlix::Show_UnitNames() { Mod_Vorlix::Set_UnitLabels(*this, Options_Dialog()); }
+
 void Frm_Vorlix::Menu_Tools_Options_Click()
 {
-    Frm_Options &options = Frm_Options::Instance();
+    Frm_Options &options = Options_Dialog();
     options.Set_MainWindow(this);
     options.Form_Load();
     options.BackUp_Options();
-    const Type_SavedOptions before = options.Saved_Options;
+    const Mod_Vorlix::Type_Options before = options.Saved_Options;
     if (options.Show_Modal() != QDialog::Accepted)
         return;
     // The method clears the results as the dialog applies it; the tolerance and the
     // iteration limit decide the results as much.
-    if (options.Lst_Tolerance->currentIndex() != before.Tolerance
-        || options.Lst_NbIter->currentIndex() != before.NbIter)
+    const Mod_Vorlix::Type_Options after = options.Value();
+    if (after.Tolerance != before.Tolerance || after.NbIter != before.NbIter)
         InitProcessInfo();
     Options_Accepted();
 }

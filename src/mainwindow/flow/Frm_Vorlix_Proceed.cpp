@@ -5,6 +5,7 @@
 
 #include "app/Progress.h"
 #include "app/Globals.h"
+#include "app/Options.h"
 #include "platform/TextHelpers.h"
 #include "dialogs/UnitLists.h"
 #include "core/NumberText.h"
@@ -67,6 +68,7 @@ public:
     explicit Window_Display(Frm_Vorlix &window) : w(window) {}
 
     bool Data_OK() override { return w.IsDataOK(); }
+    Type_SolveOptions Solve_Options() const override { return Options_Solve(w.Options()); }
     void Buckling_Stale() override { w.InitProcessInfo(); }
     void Forces_Stale() override { w.InitEffortsInfo(); }
     double Mmax_Shown() const override { return SafeVal(StdStr(w.Txt_Mmax[0]->text())); }

@@ -67,7 +67,7 @@ std::vector<std::pair<int, QCheckBox *>> Frm_Vorlix::Project_Boxes() const
 
 Project_Limits Frm_Vorlix::Project_ListLimits() const
 {
-    const Frm_Options &options = Frm_Options::Instance();
+    const Frm_Options &options = Options_Dialog();
     Project_Limits limits;
     limits.Durations = options.Lst_Duration->count();
     limits.Tolerances = options.Lst_Tolerance->count();
@@ -81,7 +81,7 @@ Project_Limits Frm_Vorlix::Project_ListLimits() const
 
 Project_Data Frm_Vorlix::Project_Description()
 {
-    const Frm_Options &options = Frm_Options::Instance();
+    const Frm_Options &options = Options_Dialog();
     Project_Data d;
     auto button = [](const QRadioButton *b) { return b->isChecked() ? -1L : 0L; };
 
@@ -180,7 +180,7 @@ void Frm_Vorlix::Apply_Project(const Project_Data &d, const QString &path)
 {
     const Inhibit_Guard inhibit;
     Reading_Project = true;
-    Frm_Options &options = Frm_Options::Instance();
+    Frm_Options &options = Options_Dialog();
     auto text = [&d](int line) { return QStr(d.Text[static_cast<size_t>(line)]); };
     auto setTexts = [this, &text](int from, int to) {
         for (const auto &[line, field] : Project_Fields())

@@ -22,7 +22,7 @@ void Frm_Vorlix::Init_Default()
     // Options: bisection, tolerance 0.0001, 70 iterations, splash 2 s, the program
     // folder as data folder, the default unit of every list; the results page shows
     // the method and the tolerance.
-    Frm_Options &options = Frm_Options::Instance();
+    Frm_Options &options = Options_Dialog();
     options.Localize_Tolerances();
     options.Set_DefaultOptions();
     Lbl_Method->setText(options.Method_Caption());
@@ -38,7 +38,7 @@ void Frm_Vorlix::Init_Default()
     Opt_Catalogue->setChecked(true);
 
     Profile = Type_Profile{30.0f, 15.0f, 1.07f, 0.71f, 1.5f};
-    Set_UnitFactors();
+    Set_UnitFactors(options);
     // The unit labels name the default units now in force.
     Set_UnitLabels(*this, options);
     // The fields as created stand for their numbers in the units now in force.

@@ -206,7 +206,7 @@ void Frm_Vorlix::Read_States()
     f.Couple = Chk_Value(Chk_CC);
     f.q[0].Box = Chk_Value(Chk_q1);
     f.q[1].Box = Chk_Value(Chk_q2);
-    const Frm_Options &options = Frm_Options::Instance();
+    const Frm_Options &options = Options_Dialog();
     for (int k = 0; k < Mod_Vorlix::UnitList_Count; ++k)
         f.Units[k] = options.Lst_Unit(UnitList(k))->currentIndex();
     f.Factors = Mod_Vorlix::UnitFactors;
@@ -233,7 +233,7 @@ void Frm_Vorlix::Write_Form(const Form_Data &data)
     Form_Data d = data; // the accessors of the bindings need a modifiable one
 
     // Units first: every text below is shown in them.
-    Frm_Options &options = Frm_Options::Instance();
+    Frm_Options &options = Options_Dialog();
     for (int k = 0; k < Mod_Vorlix::UnitList_Count; ++k)
         Frm_Options::Set_ListIndex(options.Lst_Unit(UnitList(k)), d.Units[k]);
     Mod_Vorlix::UnitFactors = d.Factors;

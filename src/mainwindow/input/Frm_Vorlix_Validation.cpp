@@ -90,7 +90,7 @@ std::string Frm_Vorlix::Limits_Text(const QWidget *control, double factor, doubl
     // The unit the field shows: its quantity's unit, or a spring's unit label.
     QString unit;
     if (const Form_Field *f = Field_Of(control); f && f->List >= 0)
-        unit = Frm_Options::Instance().Lst_Unit(static_cast<UnitList>(f->List))->currentText();
+        unit = Unit_Name(Options(), static_cast<UnitList>(f->List));
     else if (auto *list = qobject_cast<const RestraintCombo *>(control); list && list->UnitLabel())
         unit = list->UnitLabel()->text();
     // Bounds as plain as they are: 0.01, 300, 1E+06 (six significant digits at most).
