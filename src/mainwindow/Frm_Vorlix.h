@@ -629,12 +629,14 @@ private:
     void Wire_CheckBoxes();
     void Set_CoupledLook(NumericField *typed, NumericField *derived, NumericField *typedLike);
 
-    // The fields whose numbers the data hold: each field, where its number lives and
-    // the unit list of its quantity (-1: a ratio without unit).
+    // The fields whose numbers the data hold, one per row of the field catalogue
+    // (model/FieldCatalog.h): each field, where its number lives and the unit list of
+    // its quantity (-1: a ratio without unit).
     struct Form_Field {
         QLineEdit *Box;
         double &(*Of)(Mod_Form::Form_Data &);
         int List;
+        size_t Row; // its row of the field catalogue, Mod_Fields::Field_Catalog()
     };
     void Bind_Form();
     void Field_Text(const Form_Field &field);

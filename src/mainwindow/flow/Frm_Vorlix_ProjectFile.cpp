@@ -8,6 +8,7 @@
 #include "core/NumberText.h"
 #include "core/Profile.h"
 #include "mainwindow/Frm_Vorlix_Units.h"
+#include "model/FieldCatalog.h"
 #include "platform/CheckValue.h"
 #include "platform/EventInhibit.h"
 #include "platform/FileDialog.h"
@@ -27,6 +28,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 using namespace Mod_Vorlix;
 using namespace Mod_Project;
 
@@ -39,20 +42,18 @@ constexpr qint64 MaxProjectBytes = 1 << 20;
 
 std::vector<std::pair<int, QLineEdit *>> Frm_Vorlix::Project_Fields() const
 {
-    return {
-        {27, Txt_Iz[1]},  {28, Txt_It[1]},  {29, Txt_Iw[1]},  {30, Txt_Betaz[1]}, {31, Txt_zS[1]},
-        {37, Txt_h},      {38, Txt_bf1},    {39, Txt_tf1},    {40, Txt_r1},       {41, Txt_bf2},
-        {42, Txt_tf2},    {43, Txt_r2},     {44, Txt_tw},     {45, Txt_Iz[2]},    {46, Txt_It[2]},
-        {47, Txt_Iw[2]},  {48, Txt_Betaz[2]}, {49, Txt_zS[2]}, {51, Txt_Iz[3]},   {52, Txt_It[3]},
-        {53, Txt_Iw[3]},  {54, Txt_Betaz[3]}, {55, Txt_E},     {56, Txt_Nu},      {57, Txt_G},
-        {58, Txt_L},      {68, Txt_zend1},  {77, Txt_zend2},  {83, Txt_xfint1},   {84, Txt_zint_p1},
-        {90, Txt_xfint2}, {91, Txt_zint_p2}, {99, Txt_zint_c}, {105, Txt_M1},     {106, Txt_M2},
-        {107, Txt_Psi},   {109, Txt_F1},    {110, Txt_xf1},   {111, Txt_zF1},     {113, Txt_F2},
-        {114, Txt_xf2},   {115, Txt_zF2},   {117, Txt_F3},    {118, Txt_xf3},     {119, Txt_zF3},
-        {121, Txt_CC},    {122, Txt_xfC},   {124, Txt_q11},   {125, Txt_xq11},    {126, Txt_q12},
-        {127, Txt_xq12},  {128, Txt_zq1},   {130, Txt_q21},   {131, Txt_xq21},    {132, Txt_q22},
-        {133, Txt_xq22},  {134, Txt_zq2},   {139, Txt_mucr},  {140, Txt_Mmax[0]}, {142, Txt_Mcr},
-    };
+    // The fields of the catalogue, then the results, in line order.
+    std::vector<std::pair<int, QLineEdit *>> fields;
+    fields.reserve(m_fields.size() + 3);
+    const std::vector<Mod_Fields::Field_Row> &rows = Mod_Fields::Field_Catalog();
+    for (const Form_Field &f : m_fields)
+        fields.emplace_back(rows[f.Row].Project_Line, f.Box);
+    fields.emplace_back(L_mucr, Txt_mucr);
+    fields.emplace_back(L_Mmax, Txt_Mmax[0]);
+    fields.emplace_back(L_Mcr, Txt_Mcr);
+    std::stable_sort(fields.begin(), fields.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    return fields;
 }
 
 std::vector<std::pair<int, QCheckBox *>> Frm_Vorlix::Project_Boxes() const

@@ -1,0 +1,61 @@
+// The field catalogue: one row per number of the beam description that a text box of
+// the main window holds. A row says everything the program knows of the field: its
+// control (object name), where its number lives in the form data, the unit list of
+// its quantity and the label that names the unit, its sign mode, the page that shows
+// it, its project-file line, where the report takes its text, and what a change of it
+// makes stale. The bindings, the unit change, the project file, the report and the
+// change handling all read this table: a new field is one row here plus its control.
+#pragma once
+
+#include "model/FormData.h"
+#include "model/ReportContent.h"
+#include "model/Units.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Mod_Fields {
+
+// The page of the main window that shows a field, and where its checks send the user.
+enum Page : int { Page_Beam = 0, Page_Restraints = 1, Page_Loads = 2 };
+
+// A field's unit list; No_Unit for a ratio or a count (shown as it is).
+constexpr int No_Unit = -1;
+constexpr int Unit(Mod_Vorlix::UnitList list) { return static_cast<int>(list); }
+
+// What a change of the field's text makes stale (while Inhibit_Events is clear).
+enum class Stale {
+    Nothing,       // a computed value shown beside others (zS)
+    Results,       // the buckling results
+    ResultsForces, // the buckling and internal-force results
+    IfTicked,      // the buckling results, while the restraint box Gate is ticked
+    Plates,        // the section computed from the plates (emptied)
+    Coupled,       // its own handler (E, G, nu; M1, M2, psi)
+};
+
+struct Field_Row {
+    const char *Control;                              // object name of its text box
+    double &(*Held)(Mod_Form::Form_Data &);           // its number, daN and cm
+    int List;                                         // Mod_Vorlix::UnitList or No_Unit
+    const char *Unit_Label;                           // object name of its unit label, or nullptr
+    int Sign;                                         // NumericField sign mode: 0 signed, 1 not
+    Page On_Page;
+    int Project_Line;                                 // its N line of a project file
+    std::string &(*Report)(Mod_Report::Report_Data &); // the report's text of it
+    Stale Makes_Stale;
+    const char *Gate;     // Stale::IfTicked: the restraint box's object name
+    bool Redraw_OnLeave;  // the loads and diagrams redrawn when it loses the focus
+};
+
+// Every row, in the order the window binds them: beam and steel, the section of each
+// mode, the plates, the restraints' heights and positions, the loads.
+const std::vector<Field_Row> &Field_Catalog();
+
+// The row of a control, or nullptr.
+const Field_Row *Field_ByName(std::string_view control);
+
+// The row that a project-file line holds, or nullptr.
+const Field_Row *Field_ByLine(int line);
+
+} // namespace Mod_Fields
