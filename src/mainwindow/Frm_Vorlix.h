@@ -661,8 +661,8 @@ private:
 
     // ---- validation, page changes, redraws and defaults ------------------------------
 public:
-    // The whole beam description checked before it is used: beam page, then restraints,
-    // then loads; the first failure stops. On failure Msg_Error holds the message, the
+    // The whole beam description checked before it is used (model/FormCheck.h): beam
+    // page, then restraints, then loads; the first failure stops. On failure Msg_Error holds the message, the
     // offending field's page is in front and the field is selected and focused; the
     // message is empty when the section command has already shown its own. Sets
     // Inhibit_Events while it runs and puts back the value it found.
@@ -690,6 +690,12 @@ public:
     std::string Limits_Text(const QWidget *control, double factor, double lower, double upper) const;
     // Shows Msg_Error, when not empty, with the code in the box's title, then empties it.
     void Show_DataError(int code = 0);
+private:
+    // One page's checks (model/FormCheck.h) over the data on display: on failure
+    // Msg_Error holds the message and the field is selected on its page. The beam's
+    // `plates` tells that the section of the plates is to be computed (dimensions mode).
+    bool Run_Check(int page, bool *plates = nullptr);
+public:
 
     // Page change of Tab_Vorlix: validates, redraws the loads, puts the diagram frame on
     // pages 2 and 3, and sets the page's help context. Also called by the switch back

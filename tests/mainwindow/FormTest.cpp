@@ -192,8 +192,9 @@ TEST_F(FormTest, EveryCatalogueRowMeetsItsControlOnItsPage)
         auto *box = w->findChild<QLineEdit *>(QString::fromLatin1(row.Control));
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(w->Tab_Vorlix->widget(row.On_Page)->isAncestorOf(box));
-        if (auto *field = qobject_cast<NumericField *>(box))
+        if (auto *field = qobject_cast<NumericField *>(box)) {
             EXPECT_EQ(field->signMode(), row.Sign);
+        }
         if (row.Unit_Label) {
             auto *label = w->findChild<QLabel *>(QString::fromLatin1(row.Unit_Label));
             ASSERT_NE(label, nullptr);
