@@ -646,6 +646,8 @@ private:
     // The display text of a held value in the unit of `list` (-1: none).
     static QString Display_Text(double value, int list);
     std::vector<Form_Field> m_fields;
+    // The check boxes of the data, each with its row of Mod_Fields::Box_Catalog().
+    std::vector<std::pair<QCheckBox *, size_t>> m_boxes;
     Mod_Form::Form_Data m_form;
     QWidget *m_writing = nullptr; // the field whose text the held value is written to
 

@@ -97,8 +97,30 @@ const std::vector<Field_Row> &Field_Catalog()
     return rows;
 }
 
+#define BOX(member) [](Form_Data &f) -> int & { return f.member; }
+#define TICKED(member) [](Report_Data &r) -> bool & { return r.member; }
+
+const std::vector<Box_Row> &Box_Catalog()
+{
+    static const std::vector<Box_Row> rows = {
+        {"Chk_Punctual1", BOX(Punctual1), Restr, 78, TICKED(Chk_Punctual1)},
+        {"Chk_Punctual2", BOX(Punctual2), Restr, 85, TICKED(Chk_Punctual2)},
+        {"Chk_Continuous", BOX(Continuous), Restr, 92, TICKED(Chk_Continuous)},
+        {"Chk_M", BOX(EndMoments), Loads, 104, TICKED(Chk_M)},
+        {"Chk_F1", BOX(F[0].Box), Loads, 108, TICKED(F[0].Ticked)},
+        {"Chk_F2", BOX(F[1].Box), Loads, 112, TICKED(F[1].Ticked)},
+        {"Chk_F3", BOX(F[2].Box), Loads, 116, TICKED(F[2].Ticked)},
+        {"Chk_CC", BOX(Couple), Loads, 120, TICKED(Chk_CC)},
+        {"Chk_q1", BOX(q[0].Box), Loads, 123, TICKED(q[0].Ticked)},
+        {"Chk_q2", BOX(q[1].Box), Loads, 129, TICKED(q[1].Ticked)},
+    };
+    return rows;
+}
+
 #undef HELD
 #undef SHOWN
+#undef BOX
+#undef TICKED
 
 const Field_Row *Field_ByName(std::string_view control)
 {
@@ -113,6 +135,14 @@ const Field_Row *Field_ByLine(int line)
     const auto &rows = Field_Catalog();
     const auto at = std::find_if(rows.begin(), rows.end(),
                                  [line](const Field_Row &r) { return r.Project_Line == line; });
+    return at == rows.end() ? nullptr : &*at;
+}
+
+const Box_Row *Box_ByLine(int line)
+{
+    const auto &rows = Box_Catalog();
+    const auto at = std::find_if(rows.begin(), rows.end(),
+                                 [line](const Box_Row &r) { return r.Project_Line == line; });
     return at == rows.end() ? nullptr : &*at;
 }
 

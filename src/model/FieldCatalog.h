@@ -48,14 +48,27 @@ struct Field_Row {
     bool Redraw_OnLeave;  // the loads and diagrams redrawn when it loses the focus
 };
 
+// The check boxes of the beam description: a restraint or a load taken into account.
+struct Box_Row {
+    const char *Control;                        // object name of the check box
+    int &(*Held)(Mod_Form::Form_Data &);        // its value: 0 clear, 1 ticked, 2 greyed
+    Page On_Page;
+    int Project_Line;                           // its I line of a project file
+    bool &(*Report)(Mod_Report::Report_Data &); // ticked, as the report shows it
+};
+
 // Every row, in the order the window binds them: beam and steel, the section of each
 // mode, the plates, the restraints' heights and positions, the loads.
 const std::vector<Field_Row> &Field_Catalog();
+
+// The check boxes, in the order of their project-file lines.
+const std::vector<Box_Row> &Box_Catalog();
 
 // The row of a control, or nullptr.
 const Field_Row *Field_ByName(std::string_view control);
 
 // The row that a project-file line holds, or nullptr.
 const Field_Row *Field_ByLine(int line);
+const Box_Row *Box_ByLine(int line);
 
 } // namespace Mod_Fields

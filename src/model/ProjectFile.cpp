@@ -181,7 +181,8 @@ std::string lineName(int line) { return "line " + std::to_string(line); }
 
 const std::array<Line_Def, Nb_Lines> &Project_Lines()
 {
-    // The lines of the catalogue's fields (nullptr here) hold their control's text.
+    // The lines of the catalogue's fields and boxes (nullptr here) hold their control's
+    // text or value.
     static const std::array<Line_Def, Nb_Lines> lines = [] {
         std::array<Line_Def, Nb_Lines> table = {{
             {1, F::I, R::Duration, "Frm_Options.Lst_Duration index"},
@@ -261,21 +262,21 @@ const std::array<Line_Def, Nb_Lines> &Project_Lines()
             {75, F::I, R::Restraint, "Lst_tp2 index"},
             {76, F::N, R::None, "Lst_tp2 text"},
             {77, F::N, R::None, nullptr},
-            {78, F::I, R::Check, "Chk_Punctual1"},
+            {78, F::I, R::Check, nullptr},
             {79, F::I, R::Restraint, "Lst_vi_p1 index"},
             {80, F::N, R::None, "Lst_vi_p1 text"},
             {81, F::I, R::Restraint, "Lst_ti_p1 index"},
             {82, F::N, R::None, "Lst_ti_p1 text"},
             {83, F::N, R::None, nullptr},
             {84, F::N, R::None, nullptr},
-            {85, F::I, R::Check, "Chk_Punctual2"},
+            {85, F::I, R::Check, nullptr},
             {86, F::I, R::Restraint, "Lst_vi_p2 index"},
             {87, F::N, R::None, "Lst_vi_p2 text"},
             {88, F::I, R::Restraint, "Lst_ti_p2 index"},
             {89, F::N, R::None, "Lst_ti_p2 text"},
             {90, F::N, R::None, nullptr},
             {91, F::N, R::None, nullptr},
-            {92, F::I, R::Check, "Chk_Continuous"},
+            {92, F::I, R::Check, nullptr},
             {93, F::I, R::Restraint, "Lst_vi_c index"},
             {94, F::N, R::None, "Lst_vi_c text"},
             {95, F::I, R::Restraint, "Lst_ti_c index"},
@@ -287,32 +288,32 @@ const std::array<Line_Def, Nb_Lines> &Project_Lines()
             {101, F::I, R::Button, "Opt_EE"},
             {102, F::I, R::Button, "Opt_EA"},
             {103, F::I, R::Button, "Opt_EL"},
-            {104, F::I, R::Check, "Chk_M"},
+            {104, F::I, R::Check, nullptr},
             {105, F::N, R::None, nullptr},
             {106, F::N, R::None, nullptr},
             {107, F::N, R::None, nullptr},
-            {108, F::I, R::Check, "Chk_F1"},
+            {108, F::I, R::Check, nullptr},
             {109, F::N, R::None, nullptr},
             {110, F::N, R::None, nullptr},
             {111, F::N, R::None, nullptr},
-            {112, F::I, R::Check, "Chk_F2"},
+            {112, F::I, R::Check, nullptr},
             {113, F::N, R::None, nullptr},
             {114, F::N, R::None, nullptr},
             {115, F::N, R::None, nullptr},
-            {116, F::I, R::Check, "Chk_F3"},
+            {116, F::I, R::Check, nullptr},
             {117, F::N, R::None, nullptr},
             {118, F::N, R::None, nullptr},
             {119, F::N, R::None, nullptr},
-            {120, F::I, R::Check, "Chk_CC"},
+            {120, F::I, R::Check, nullptr},
             {121, F::N, R::None, nullptr},
             {122, F::N, R::None, nullptr},
-            {123, F::I, R::Check, "Chk_q1"},
+            {123, F::I, R::Check, nullptr},
             {124, F::N, R::None, nullptr},
             {125, F::N, R::None, nullptr},
             {126, F::N, R::None, nullptr},
             {127, F::N, R::None, nullptr},
             {128, F::N, R::None, nullptr},
-            {129, F::I, R::Check, "Chk_q2"},
+            {129, F::I, R::Check, nullptr},
             {130, F::N, R::None, nullptr},
             {131, F::N, R::None, nullptr},
             {132, F::N, R::None, nullptr},
@@ -335,9 +336,12 @@ const std::array<Line_Def, Nb_Lines> &Project_Lines()
             {149, F::M, R::None, "Max_ModeComp"},
         }};
         for (Line_Def &def : table)
-            if (!def.Content)
+            if (!def.Content) {
                 if (const Mod_Fields::Field_Row *row = Mod_Fields::Field_ByLine(def.Line))
                     def.Content = row->Control;
+                else if (const Mod_Fields::Box_Row *box = Mod_Fields::Box_ByLine(def.Line))
+                    def.Content = box->Control;
+            }
         return table;
     }();
     return lines;

@@ -207,6 +207,18 @@ TEST_F(FormTest, EveryCatalogueRowMeetsItsControlOnItsPage)
                                   : double(Unit_Factor(UnitFactors, UnitList(row.List)));
         EXPECT_DOUBLE_EQ(row.Held(form), 123.5 * factor);
     }
+    // Each box row, its box on its page and its value in the data.
+    for (const Mod_Fields::Box_Row &row : Mod_Fields::Box_Catalog()) {
+        SCOPED_TRACE(row.Control);
+        auto *box = w->findChild<QCheckBox *>(QString::fromLatin1(row.Control));
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(w->Tab_Vorlix->widget(row.On_Page)->isAncestorOf(box));
+        for (int value : {2, 0, 1}) {
+            Set_ChkValue(box, value);
+            Form_Data form = w->Form();
+            EXPECT_EQ(row.Held(form), value);
+        }
+    }
 }
 
 } // namespace

@@ -43,6 +43,27 @@ TEST(FieldCatalogTest, EachRowOwnsItsNumberItsReportTextAndItsLine)
     }
     EXPECT_EQ(Field_ByName("Txt_NB"), nullptr);
     EXPECT_EQ(Field_ByLine(59), nullptr);
+
+    // The boxes likewise, on lines of their own.
+    const std::vector<Box_Row> &boxes = Box_Catalog();
+    ASSERT_EQ(boxes.size(), 10u);
+    for (size_t k = 0; k < boxes.size(); ++k) {
+        boxes[k].Held(form) = int(k + 1);
+        boxes[k].Report(report) = false;
+    }
+    for (size_t k = 0; k < boxes.size(); ++k) {
+        SCOPED_TRACE(boxes[k].Control);
+        EXPECT_EQ(boxes[k].Held(form), int(k + 1));
+        boxes[k].Report(report) = true;
+        int ticked = 0;
+        for (const Box_Row &b : boxes)
+            ticked += b.Report(report) ? 1 : 0;
+        EXPECT_EQ(ticked, int(k + 1));
+        EXPECT_TRUE(names.insert(boxes[k].Control).second);
+        EXPECT_TRUE(lines.insert(boxes[k].Project_Line).second);
+        EXPECT_EQ(Box_ByLine(boxes[k].Project_Line), &boxes[k]);
+        EXPECT_EQ(Field_ByLine(boxes[k].Project_Line), nullptr);
+    }
 }
 
 TEST(FieldCatalogTest, TheProjectFileDescribesEachFieldLineByItsControl)
@@ -56,8 +77,13 @@ TEST(FieldCatalogTest, TheProjectFileDescribesEachFieldLineByItsControl)
             EXPECT_EQ(def.Form, Mod_Project::Line_Form::N);
             EXPECT_STREQ(def.Content, row->Control);
         }
+        if (const Box_Row *box = Box_ByLine(def.Line)) {
+            EXPECT_EQ(def.Range, Mod_Project::Line_Range::Check);
+            EXPECT_STREQ(def.Content, box->Control);
+        }
     }
     EXPECT_STREQ(Mod_Project::Project_Lines()[108].Content, "Txt_F1");
+    EXPECT_STREQ(Mod_Project::Project_Lines()[107].Content, "Chk_F1");
     EXPECT_STREQ(Mod_Project::Project_Lines()[138].Content, "Txt_mucr");
 }
 

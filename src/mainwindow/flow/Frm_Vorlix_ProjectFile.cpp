@@ -58,12 +58,17 @@ std::vector<std::pair<int, QLineEdit *>> Frm_Vorlix::Project_Fields() const
 
 std::vector<std::pair<int, QCheckBox *>> Frm_Vorlix::Project_Boxes() const
 {
-    return {
-        {L_Punctual1, Chk_Punctual1}, {L_Punctual2, Chk_Punctual2}, {L_Continuous, Chk_Continuous},
-        {104, Chk_M},    {108, Chk_F1},   {112, Chk_F2},   {116, Chk_F3},   {120, Chk_CC},
-        {123, Chk_q1},   {129, Chk_q2},   {143, Chk_EffM}, {144, Chk_EffV}, {145, Chk_v},
-        {146, Chk_t},    {147, Chk_vp},   {148, Chk_tp},
-    };
+    // The boxes of the catalogue, in line order, then the legends of the results.
+    std::vector<std::pair<int, QCheckBox *>> boxes;
+    const std::vector<Mod_Fields::Box_Row> &rows = Mod_Fields::Box_Catalog();
+    for (const auto &[box, row] : m_boxes)
+        boxes.emplace_back(rows[row].Project_Line, box);
+    std::stable_sort(boxes.begin(), boxes.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QCheckBox *const legends[] = {Chk_EffM, Chk_EffV, Chk_v, Chk_t, Chk_vp, Chk_tp};
+    for (int k = 0; k < 6; ++k)
+        boxes.emplace_back(L_Legends + k, legends[k]);
+    return boxes;
 }
 
 Project_Limits Frm_Vorlix::Project_ListLimits() const

@@ -79,6 +79,9 @@ Frm_Vorlix::Report_Source Frm_Vorlix::Report_Gather()
     const std::vector<Mod_Fields::Field_Row> &rows = Mod_Fields::Field_Catalog();
     for (const Form_Field &f : m_fields)
         rows[f.Row].Report(d) = Shown(f.Box);
+    const std::vector<Mod_Fields::Box_Row> &boxes = Mod_Fields::Box_Catalog();
+    for (const auto &[box, row] : m_boxes)
+        boxes[row].Report(d) = Chk_Ticked(box);
     d.Txt_NB = Shown(Txt_NB);
 
     d.Section_Mode = Opt_Catalogue->isChecked()    ? Mod_Form::Mode_Catalogue
@@ -98,21 +101,11 @@ Frm_Vorlix::Report_Source Frm_Vorlix::Report_Gather()
             r.Unit_Shown = !unit->isHidden();
         }
     }
-    d.Chk_Punctual1 = Chk_Ticked(Chk_Punctual1);
-    d.Chk_Punctual2 = Chk_Ticked(Chk_Punctual2);
-    d.Chk_Continuous = Chk_Ticked(Chk_Continuous);
 
     d.Support = Opt_AA->isChecked()   ? Mod_Efforts::Support_AA
                 : Opt_EA->isChecked() ? Mod_Efforts::Support_EA
                 : Opt_EE->isChecked() ? Mod_Efforts::Support_EE
                                       : Mod_Efforts::Support_EL;
-    d.Chk_M = Chk_Ticked(Chk_M);
-    d.q[0].Ticked = Chk_Ticked(Chk_q1);
-    d.q[1].Ticked = Chk_Ticked(Chk_q2);
-    d.F[0].Ticked = Chk_Ticked(Chk_F1);
-    d.F[1].Ticked = Chk_Ticked(Chk_F2);
-    d.F[2].Ticked = Chk_Ticked(Chk_F3);
-    d.Chk_CC = Chk_Ticked(Chk_CC);
 
     d.Colour_EffM = LegendColour(Chk_EffM);
     d.Colour_EffV = LegendColour(Chk_EffV);

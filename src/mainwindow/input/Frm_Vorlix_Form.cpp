@@ -50,6 +50,13 @@ void Frm_Vorlix::Bind_Form()
         Q_ASSERT_X(box, "Bind_Form", rows[k].Control);
         m_fields.push_back({box, rows[k].Held, rows[k].List, k});
     }
+    m_boxes.clear();
+    const std::vector<Mod_Fields::Box_Row> &boxes = Mod_Fields::Box_Catalog();
+    for (size_t k = 0; k < boxes.size(); ++k) {
+        auto *box = findChild<QCheckBox *>(QString::fromLatin1(boxes[k].Control));
+        Q_ASSERT_X(box, "Bind_Form", boxes[k].Control);
+        m_boxes.emplace_back(box, k);
+    }
     // The number follows every change of the text, before the change handling and
     // whatever Inhibit_Events is.
     for (const Form_Field &f : m_fields) {
@@ -136,21 +143,14 @@ void Frm_Vorlix::Read_States()
     f.Profile = Mod_Vorlix::StdStr(Lbl_SelectedProfile->text());
     for (int k = 0; k < Nb_RestraintLists; ++k)
         f.Restraints[k].Index = Restraint_List(k)->ListIndex();
-    f.Punctual1 = Chk_Value(Chk_Punctual1);
-    f.Punctual2 = Chk_Value(Chk_Punctual2);
-    f.Continuous = Chk_Value(Chk_Continuous);
+    const std::vector<Mod_Fields::Box_Row> &boxes = Mod_Fields::Box_Catalog();
+    for (const auto &[box, row] : m_boxes)
+        boxes[row].Held(f) = Chk_Value(box);
     f.Support = Opt_EE->isChecked()   ? Mod_Efforts::Support_EE
                 : Opt_EA->isChecked() ? Mod_Efforts::Support_EA
                 : Opt_EL->isChecked() ? Mod_Efforts::Support_EL
                                       : Mod_Efforts::Support_AA;
-    f.EndMoments = Chk_Value(Chk_M);
     f.Psi_Typed = Opt_Psi->isChecked();
-    const QCheckBox *forces[3] = {Chk_F1, Chk_F2, Chk_F3};
-    for (int k = 0; k < 3; ++k)
-        f.F[k].Box = Chk_Value(forces[k]);
-    f.Couple = Chk_Value(Chk_CC);
-    f.q[0].Box = Chk_Value(Chk_q1);
-    f.q[1].Box = Chk_Value(Chk_q2);
     const Frm_Options &options = Frm_Options::Instance();
     for (int k = 0; k < Mod_Vorlix::UnitList_Count; ++k)
         f.Units[k] = options.Lst_Unit(UnitList(k))->currentIndex();
@@ -199,17 +199,9 @@ void Frm_Vorlix::Write_Form(const Form_Data &data)
                                             : Opt_AA)
         ->setChecked(true);
 
-    using Mod_Vorlix::Set_ChkValue;
-    Set_ChkValue(Chk_Punctual1, d.Punctual1);
-    Set_ChkValue(Chk_Punctual2, d.Punctual2);
-    Set_ChkValue(Chk_Continuous, d.Continuous);
-    Set_ChkValue(Chk_M, d.EndMoments);
-    Set_ChkValue(Chk_F1, d.F[0].Box);
-    Set_ChkValue(Chk_F2, d.F[1].Box);
-    Set_ChkValue(Chk_F3, d.F[2].Box);
-    Set_ChkValue(Chk_CC, d.Couple);
-    Set_ChkValue(Chk_q1, d.q[0].Box);
-    Set_ChkValue(Chk_q2, d.q[1].Box);
+    const std::vector<Mod_Fields::Box_Row> &boxes = Mod_Fields::Box_Catalog();
+    for (const auto &[box, row] : m_boxes)
+        Mod_Vorlix::Set_ChkValue(box, boxes[row].Held(d));
 
     for (const Form_Field &f : m_fields)
         Show_Value(f.Box, f.Of(d));
