@@ -34,6 +34,21 @@ enum class Stale {
     Coupled,       // its own handler (E, G, nu; M1, M2, psi)
 };
 
+// The range check of a field, and the message it gives (after the check that its text
+// is a number, in the order of model/FormCheck.h). Bounds in daN and cm.
+enum class Range {
+    None,               // no range of its own
+    Fixed,              // Lower to Upper; Msg_OutOfLimits and the limits
+    Per_Element,        // the span: Lower to Upper per element; "L/N : " and the limits
+    Quarter_Span,       // magnitude up to Upper x the span; Msg_OutOfLimits and the limits
+    Restraint_Height,   // magnitude up to Upper x the span; Msg_RestraintOutOfRange
+    Restraint_Position, // below 1 (Msg_RestraintOutOfRange), Lower to Upper (Msg_RestraintNearEnd)
+};
+struct Check_Limits {
+    Range Kind;
+    double Lower, Upper;
+};
+
 struct Field_Row {
     const char *Control;                              // object name of its text box
     double &(*Held)(Mod_Form::Form_Data &);           // its number, daN and cm
@@ -46,6 +61,7 @@ struct Field_Row {
     Stale Makes_Stale;
     const char *Gate;     // Stale::IfTicked: the restraint box's object name
     bool Redraw_OnLeave;  // the loads and diagrams redrawn when it loses the focus
+    Check_Limits Check;   // its range check
 };
 
 // The check boxes of the beam description: a restraint or a load taken into account.

@@ -13,17 +13,6 @@ namespace {
 using Mod_Fields::Field_Row;
 using Mod_Form::Form_Data;
 
-// The largest load magnitudes, in daN and cm: far beyond any beam, and small enough
-// that every moment and shear of all loads together stays finite in single precision
-// with a wide margin, whatever the span (the longest accepted being 300 cm x 200
-// elements): end moments and the point moment 1E+18 daN.cm each, point forces 1E+13
-// daN (F L <= 6E+17), distributed loads 1E+08 daN/cm (q L^2 / 2 <= 1.8E+17); all
-// together below 1E+19 daN.cm, where the solver still finds the critical factor of an
-// ordinary section.
-constexpr double MaxMoment = 1.0e18;
-constexpr double MaxForce = 1.0e13;
-constexpr double MaxLineLoad = 1.0e8;
-
 // Two intermediate restraints exactly 0.05 apart are far enough apart, whatever the
 // binary rounding of the two positions.
 constexpr double MinRestraintGap = 0.05 - 1e-9;
@@ -138,6 +127,20 @@ public:
             return std::nullopt;
         return Fail(member, Mod_Vorlix::Msg_OutOfLimits + Limits(Def(member), lower, upper));
     }
+
+    // The range check of its row (Fixed or Quarter_Span): a quantity that takes no sign
+    // is refused first when it is negative; a signed one is bounded in magnitude.
+    std::optional<Failure> In_Range(const double &member) const
+    {
+        const Field_Row &row = Def(member);
+        const Mod_Fields::Check_Limits &r = row.Check;
+        if (r.Kind == Mod_Fields::Range::Quarter_Span)
+            return Within(member, r.Lower, r.Upper * f.L);
+        if (row.Sign != 0)
+            if (auto fail = Not_Negative(member, r.Lower, r.Upper))
+                return fail;
+        return Within(member, r.Lower, r.Upper);
+    }
 };
 
 } // namespace
@@ -173,28 +176,22 @@ std::optional<Failure> Check_Beam(const Form_Data &f, const Text_State &t, bool 
         return failure;
     }
     const double N = f.NB;
-    if (f.L < 0.0 || !In_Limits(f.L, 1.0 * N, 300.0 * N)) {
+    const Mod_Fields::Check_Limits &span = c.Def(f.L).Check;
+    if (f.L < 0.0 || !In_Limits(f.L, span.Lower * N, span.Upper * N)) {
         // The bounds are those of an element's length, L/N.
-        return c.Fail(f.L, "L/N : " + Mod_Vorlix::Msg_OutOfLimits + c.Limits(c.Def(f.L), 1.0, 300.0));
+        return c.Fail(f.L, "L/N : " + Mod_Vorlix::Msg_OutOfLimits + c.Limits(c.Def(f.L), span.Lower, span.Upper));
     }
 
     // G has no range of its own (it follows E and nu, or is typed), but it is never
     // negative: checked before nu when it is the typed one, so that the field shown is
     // the one to correct.
-    struct Range {
-        const double &value;
-        double lower, upper;
-    };
-    const Range steel[] = {{f.E, 1000.0, 1.0e7}, {f.Nu, 0.1, 0.5}};
-    for (const Range &r : steel) {
-        if (&r.value == &f.Nu && f.G_Typed)
+    for (const double *steel : {&f.E, &f.Nu}) {
+        if (steel == &f.Nu && f.G_Typed)
             if (auto fail = c.Not_Negative(f.G))
                 return fail;
-        if (auto fail = c.Numeric(r.value))
+        if (auto fail = c.Numeric(*steel))
             return fail;
-        if (auto fail = c.Not_Negative(r.value, r.lower, r.upper))
-            return fail;
-        if (auto fail = c.Within(r.value, r.lower, r.upper))
+        if (auto fail = c.In_Range(*steel))
             return fail;
     }
     if (!f.G_Typed)
@@ -212,19 +209,14 @@ std::optional<Failure> Check_Beam(const Form_Data &f, const Text_State &t, bool 
 
     if (f.Section == Mod_Form::Mode_Properties) {
         const Mod_Form::Section_Values &s = f.Sections[3];
-        const Range properties[] = {
-            {s.Iz, 1.0e-4, 1.0e10}, {s.It, 1.0e-3, 1.0e10}, {s.Iw, 0.0, 1.0e15}, {s.Betaz, 0.0, 150.0}};
-        for (const Range &r : properties)
-            if (auto fail = c.Numeric(r.value))
+        const double *const properties[] = {&s.Iz, &s.It, &s.Iw, &s.Betaz};
+        for (const double *p : properties)
+            if (auto fail = c.Numeric(*p))
                 return fail;
-        for (const Range &r : properties) {
-            // betaz is signed: only its magnitude is bounded.
-            if (&r.value != &s.Betaz)
-                if (auto fail = c.Not_Negative(r.value, r.lower, r.upper))
-                    return fail;
-            if (auto fail = c.Within(r.value, r.lower, r.upper))
+        // betaz is signed: only its magnitude is bounded.
+        for (const double *p : properties)
+            if (auto fail = c.In_Range(*p))
                 return fail;
-        }
     }
     return std::nullopt;
 }
@@ -272,16 +264,17 @@ std::optional<Failure> Check_Restraints(const Form_Data &f, const Text_State &t)
     }
 
     // A quarter of the span.
-    const double zmax = 0.250025 * L;
     for (const double *z : heights)
-        if (std::fabs(*z) > zmax)
+        if (std::fabs(*z) > c.Def(*z).Check.Upper * L)
             return c.Fail(*z, Mod_Vorlix::Msg_RestraintOutOfRange);
     for (const double *x : positions)
         if (*x >= 1.0)
             return c.Fail(*x, Mod_Vorlix::Msg_RestraintOutOfRange);
-    for (const double *x : positions)
-        if (*x < 0.05 || *x > 0.95)
+    for (const double *x : positions) {
+        const Mod_Fields::Check_Limits &r = c.Def(*x).Check;
+        if (*x < r.Lower || *x > r.Upper)
             return c.Fail(*x, Mod_Vorlix::Msg_RestraintNearEnd);
+    }
     if (Mod_Form::Ticked(f.Punctual1) && Mod_Form::Ticked(f.Punctual2)
         && std::fabs(f.xfint2 - f.xfint1) < MinRestraintGap)
         return c.Fail(f.xfint2, Mod_Vorlix::Msg_RestraintsTooClose);
@@ -291,7 +284,6 @@ std::optional<Failure> Check_Restraints(const Form_Data &f, const Text_State &t)
 std::optional<Failure> Check_Loads(const Form_Data &f, const Text_State &t)
 {
     const Checker c(f, t);
-    const double L = f.L;
     const Mod_Form::Dist_Load &q1 = f.q[0], &q2 = f.q[1];
     const Mod_Form::Point_Load &F1 = f.F[0], &F2 = f.F[1], &F3 = f.F[2];
 
@@ -304,29 +296,17 @@ std::optional<Failure> Check_Loads(const Form_Data &f, const Text_State &t)
         if (auto fail = c.Numeric(*v))
             return fail;
 
-    // Load magnitudes, whether or not their load is ticked (a box ticked later must not
-    // bring an overflowing load into the moments).
-    const std::pair<const double *, double> loads[] = {
-        {&f.M1, MaxMoment},    {&f.M2, MaxMoment},    {&q1.q1, MaxLineLoad}, {&q1.q2, MaxLineLoad},
-        {&q2.q1, MaxLineLoad}, {&q2.q2, MaxLineLoad}, {&F1.F, MaxForce},     {&F2.F, MaxForce},
-        {&F3.F, MaxForce},     {&f.C, MaxMoment}};
-    for (const auto &[v, upper] : loads)
-        if (auto fail = c.Within(*v, 0.0, upper))
+    // Then the ranges: load magnitudes, whether or not their load is ticked (a box
+    // ticked later must not bring an overflowing load into the moments), heights,
+    // positions. The point moment's position is only read: outside the span it acts
+    // nowhere.
+    const double *const ranges[] = {&f.M1,   &f.M2,   &q1.q1,  &q1.q2,  &q2.q1,  &q2.q2,  &F1.F,
+                                    &F2.F,   &F3.F,   &f.C,    &q1.zq,  &q2.zq,  &F1.zF,  &F2.zF,
+                                    &F3.zF,  &q1.xq1, &q1.xq2, &q2.xq1, &q2.xq2, &F1.xf,  &F2.xf,
+                                    &F3.xf};
+    for (const double *v : ranges)
+        if (auto fail = c.In_Range(*v))
             return fail;
-
-    const double *const heights[] = {&q1.zq, &q2.zq, &F1.zF, &F2.zF, &F3.zF};
-    for (const double *z : heights)
-        if (auto fail = c.Within(*z, 0.0, 0.25 * L))
-            return fail;
-
-    // The point moment's position is only read: outside the span it acts nowhere.
-    const double *const positions[] = {&q1.xq1, &q1.xq2, &q2.xq1, &q2.xq2, &F1.xf, &F2.xf, &F3.xf};
-    for (const double *x : positions) {
-        if (auto fail = c.Not_Negative(*x, 0.0, 1.0))
-            return fail;
-        if (auto fail = c.Within(*x, 0.0, 1.0))
-            return fail;
-    }
     return std::nullopt;
 }
 
