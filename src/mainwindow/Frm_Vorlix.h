@@ -636,7 +636,8 @@ private:
         QLineEdit *Box;
         double &(*Of)(Mod_Form::Form_Data &);
         int List;
-        size_t Row; // its row of the field catalogue, Mod_Fields::Field_Catalog()
+        size_t Row;   // its row of the field catalogue, Mod_Fields::Field_Catalog()
+        QLabel *Unit; // its unit label, or nullptr
     };
     void Bind_Form();
     void Field_Text(const Form_Field &field);

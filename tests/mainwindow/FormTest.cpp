@@ -189,6 +189,8 @@ TEST_F(FormTest, EveryCatalogueRowMeetsItsControlOnItsPage)
     // is the row's member of the data.
     for (const Mod_Fields::Field_Row &row : Mod_Fields::Field_Catalog()) {
         SCOPED_TRACE(row.Control);
+        // The window finds it by a name that no other widget has.
+        EXPECT_EQ(w->findChildren<QWidget *>(QString::fromLatin1(row.Control)).size(), 1);
         auto *box = w->findChild<QLineEdit *>(QString::fromLatin1(row.Control));
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(w->Tab_Vorlix->widget(row.On_Page)->isAncestorOf(box));
@@ -196,6 +198,7 @@ TEST_F(FormTest, EveryCatalogueRowMeetsItsControlOnItsPage)
             EXPECT_EQ(field->signMode(), row.Sign);
         }
         if (row.Unit_Label) {
+            EXPECT_EQ(w->findChildren<QWidget *>(QString::fromLatin1(row.Unit_Label)).size(), 1);
             auto *label = w->findChild<QLabel *>(QString::fromLatin1(row.Unit_Label));
             ASSERT_NE(label, nullptr);
             EXPECT_EQ(label->text(), Frm_Options::Instance().Lst_Unit(UnitList(row.List))->currentText());
@@ -210,6 +213,7 @@ TEST_F(FormTest, EveryCatalogueRowMeetsItsControlOnItsPage)
     // Each box row, its box on its page and its value in the data.
     for (const Mod_Fields::Box_Row &row : Mod_Fields::Box_Catalog()) {
         SCOPED_TRACE(row.Control);
+        EXPECT_EQ(w->findChildren<QWidget *>(QString::fromLatin1(row.Control)).size(), 1);
         auto *box = w->findChild<QCheckBox *>(QString::fromLatin1(row.Control));
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(w->Tab_Vorlix->widget(row.On_Page)->isAncestorOf(box));

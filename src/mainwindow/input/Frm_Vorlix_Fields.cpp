@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <cstring>
+
 void Frm_Vorlix::Wire_Fields()
 {
     auto redraw = [this] { Refresh_LoadsDiagrams(); };
@@ -44,7 +46,10 @@ void Frm_Vorlix::Wire_Fields()
             box->setOnChange([this] { Field_ResultsForces_Change(); });
             break;
         case Stale::IfTicked: {
-            auto *gate = findChild<QCheckBox *>(QString::fromLatin1(row.Gate));
+            QCheckBox *gate = nullptr;
+            for (const auto &[check, k] : m_boxes)
+                if (std::strcmp(Mod_Fields::Box_Catalog()[k].Control, row.Gate) == 0)
+                    gate = check;
             Q_ASSERT_X(gate, "Wire_Fields", row.Gate);
             box->setOnChange([this, gate] { Field_IfTicked_Change(gate); });
             break;

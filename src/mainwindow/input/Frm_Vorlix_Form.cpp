@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -42,18 +43,25 @@ constexpr int U(UnitList list) { return static_cast<int>(list); }
 
 void Frm_Vorlix::Bind_Form()
 {
-    // Each row of the catalogue meets its control once, by the control's object name.
+    // Each row of the catalogue meets its control and unit label once, by their object
+    // names (unique in the window), in one walk over the window's widgets.
+    QHash<QString, QWidget *> named;
+    for (QWidget *child : findChildren<QWidget *>())
+        if (!child->objectName().isEmpty())
+            named.insert(child->objectName(), child);
+    auto find = [&named](const char *name) { return name ? named.value(QString::fromLatin1(name)) : nullptr; };
+
     m_fields.clear();
     const std::vector<Mod_Fields::Field_Row> &rows = Mod_Fields::Field_Catalog();
     for (size_t k = 0; k < rows.size(); ++k) {
-        auto *box = findChild<QLineEdit *>(QString::fromLatin1(rows[k].Control));
+        auto *box = qobject_cast<QLineEdit *>(find(rows[k].Control));
         Q_ASSERT_X(box, "Bind_Form", rows[k].Control);
-        m_fields.push_back({box, rows[k].Held, rows[k].List, k});
+        m_fields.push_back({box, rows[k].Held, rows[k].List, k, qobject_cast<QLabel *>(find(rows[k].Unit_Label))});
     }
     m_boxes.clear();
     const std::vector<Mod_Fields::Box_Row> &boxes = Mod_Fields::Box_Catalog();
     for (size_t k = 0; k < boxes.size(); ++k) {
-        auto *box = findChild<QCheckBox *>(QString::fromLatin1(boxes[k].Control));
+        auto *box = qobject_cast<QCheckBox *>(find(boxes[k].Control));
         Q_ASSERT_X(box, "Bind_Form", boxes[k].Control);
         m_boxes.emplace_back(box, k);
     }
