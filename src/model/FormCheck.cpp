@@ -54,12 +54,6 @@ std::string Arg(const std::string &pattern, const std::string &a, const std::str
     return out;
 }
 
-bool In_Limits(double held, double lower, double upper)
-{
-    const double value = std::fabs(held);
-    return std::isfinite(value) && !(value < lower * 0.9999) && !(value > upper * 1.0001);
-}
-
 // One pass of checks over the data: each check names the field by the member of the
 // data that holds its number, and the first that fails is kept.
 class Checker {
@@ -144,6 +138,12 @@ public:
 };
 
 } // namespace
+
+bool In_Limits(double held, double lower, double upper)
+{
+    const double value = std::fabs(held);
+    return std::isfinite(value) && !(value < lower * 0.9999) && !(value > upper * 1.0001);
+}
 
 std::string Limits_Text(double factor, double lower, double upper, bool signedValue,
                         const std::string &unit, const std::string &decimalSep)

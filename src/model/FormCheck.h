@@ -41,6 +41,9 @@ struct Failure {
     std::string Message;
 };
 
+// The magnitude of `held` lies within 0.9999 lower .. 1.0001 upper (and is finite).
+bool In_Limits(double held, double lower, double upper);
+
 // The limits named after Msg_OutOfLimits: " (1 to 300 cm)" in the language in use,
 // bounds in internal units shown divided by `factor`; a signed field bounded in
 // magnitude from 0 shows -upper to upper; upper < 0: " (at least lower ...)".

@@ -11,7 +11,6 @@
 #include "platform/NumericField.h"
 #include "platform/RestraintCombo.h"
 #include "platform/Ui.h"
-#include "app/Frm_DirectSolve.h"
 #include "app/Globals.h"
 #include "platform/TextHelpers.h"
 #include "dialogs/Frm_Options.h"
@@ -25,8 +24,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
-
-#include <cmath>
 
 using namespace Mod_Vorlix;
 
@@ -73,8 +70,7 @@ std::string Frm_Vorlix::Limits_Text(const QWidget *control, double factor, doubl
 bool Frm_Vorlix::IsValueInLimits(QWidget *control, double factor, double lower, double upper,
                                  int page)
 {
-    const double value = std::fabs(Held_Value(control, factor));
-    if (std::isfinite(value) && !(value < lower * 0.9999) && !(value > upper * 1.0001))
+    if (Mod_Check::In_Limits(Held_Value(control, factor), lower, upper))
         return true;
     Msg_Error = Msg_OutOfLimits + Limits_Text(control, factor, lower, upper);
     Select_Text(control, page);
