@@ -665,10 +665,10 @@ private:
     // ---- validation, page changes, redraws and defaults ------------------------------
 public:
     // The whole beam description checked before it is used (model/FormCheck.h): beam
-    // page, then restraints, then loads; the first failure stops. On failure Msg_Error holds the message, the
-    // offending field's page is in front and the field is selected and focused; the
-    // message is empty when the section command has already shown its own. Sets
-    // Inhibit_Events while it runs and puts back the value it found.
+    // page, then restraints, then loads; the first failure stops. On failure Msg_Error
+    // holds the message, the offending field's page is in front and the field is
+    // selected and focused; the message is empty when the section command has already
+    // shown its own. Sets Inhibit_Events while it runs and puts back the value it found.
     bool IsDataOK();
     bool IsDataBeamOK();
     bool IsDataRestraintsOK();
