@@ -630,12 +630,15 @@ private:
     void Wire_CheckBoxes();
     void Set_CoupledLook(NumericField *typed, NumericField *derived, NumericField *typedLike);
 
-    // The fields whose numbers the data hold: each field, where its number lives and
-    // the unit list of its quantity (-1: a ratio without unit).
+    // The fields whose numbers the data hold, one per row of the field catalogue
+    // (model/FieldCatalog.h): each field, where its number lives and the unit list of
+    // its quantity (-1: a ratio without unit).
     struct Form_Field {
         QLineEdit *Box;
         double &(*Of)(Mod_Form::Form_Data &);
         int List;
+        size_t Row;   // its row of the field catalogue, Mod_Fields::Field_Catalog()
+        QLabel *Unit; // its unit label, or nullptr
     };
     void Bind_Form();
     void Field_Text(const Form_Field &field);
@@ -645,6 +648,8 @@ private:
     // The display text of a held value in the unit of `list` (-1: none).
     static QString Display_Text(double value, int list);
     std::vector<Form_Field> m_fields;
+    // The check boxes of the data, each with its row of Mod_Fields::Box_Catalog().
+    std::vector<std::pair<QCheckBox *, size_t>> m_boxes;
     Mod_Form::Form_Data m_form;
     QWidget *m_writing = nullptr; // the field whose text the held value is written to
 
@@ -660,11 +665,11 @@ private:
 
     // ---- validation, page changes, redraws and defaults ------------------------------
 public:
-    // The whole beam description checked before it is used: beam page, then restraints,
-    // then loads; the first failure stops. On failure Msg_Error holds the message, the
-    // offending field's page is in front and the field is selected and focused; the
-    // message is empty when the section command has already shown its own. Sets
-    // Inhibit_Events while it runs and puts back the value it found.
+    // The whole beam description checked before it is used (model/FormCheck.h): beam
+    // page, then restraints, then loads; the first failure stops. On failure Msg_Error
+    // holds the message, the offending field's page is in front and the field is
+    // selected and focused; the message is empty when the section command has already
+    // shown its own. Sets Inhibit_Events while it runs and puts back the value it found.
     bool IsDataOK();
     bool IsDataBeamOK();
     bool IsDataRestraintsOK();
@@ -689,6 +694,12 @@ public:
     std::string Limits_Text(const QWidget *control, double factor, double lower, double upper) const;
     // Shows Msg_Error, when not empty, with the code in the box's title, then empties it.
     void Show_DataError(int code = 0);
+private:
+    // One page's checks (model/FormCheck.h) over the data on display: on failure
+    // Msg_Error holds the message and the field is selected on its page. The beam's
+    // `plates` tells that the section of the plates is to be computed (dimensions mode).
+    bool Run_Check(int page, bool *plates = nullptr);
+public:
 
     // Page change of Tab_Vorlix: validates, redraws the loads, puts the diagram frame on
     // pages 2 and 3, and sets the page's help context. Also called by the switch back

@@ -8,9 +8,8 @@ class Frm_Vorlix;
 
 namespace Mod_Vorlix {
 
-// The 63 values in the order in which they are converted: beam, steel, the section
-// fields of all three definition modes, heights, moments and the moment results,
-// forces, distributed loads, then the fifteen restraint lists.
+// The 63 values shown in a unit: the fields of the field catalogue that have one, the
+// moment results, then the fifteen restraint lists.
 std::vector<Type_UnitField> Unit_Fields(Frm_Vorlix &window);
 
 // Every unit label of the window shows the name of the unit chosen in `options`

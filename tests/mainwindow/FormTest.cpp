@@ -3,12 +3,14 @@
 // exactly through a unit change and back, whatever digits the display shows.
 #include "WindowFixture.h"
 
+#include "model/FieldCatalog.h"
 #include "platform/CheckValue.h"
 #include "platform/RestraintCombo.h"
 #include "dialogs/Frm_Options.h"
 #include "platform/TextHelpers.h"
 
 #include <QComboBox>
+#include <QTabWidget>
 
 namespace {
 
@@ -178,6 +180,49 @@ TEST_F(FormTest, TheHeldNumberFollowsTheTextInTheUnitInForce)
     EXPECT_EQ(w->Form().Restraints[Mod_Form::R_t2].Index, RestraintCombo::Typed);
     w->Txt_L->setText(QStringLiteral("x"));
     EXPECT_EQ(w->Form().L, 0.0); // not a number: 0, as the calculation always read it
+}
+
+TEST_F(FormTest, EveryCatalogueRowMeetsItsControlOnItsPage)
+{
+    // Each row names a text box of its page, whose sign mode it states, and the label
+    // that shows the unit its list has chosen; the number the window holds for the box
+    // is the row's member of the data.
+    for (const Mod_Fields::Field_Row &row : Mod_Fields::Field_Catalog()) {
+        SCOPED_TRACE(row.Control);
+        // The window finds it by a name that no other widget has.
+        EXPECT_EQ(w->findChildren<QWidget *>(QString::fromLatin1(row.Control)).size(), 1);
+        auto *box = w->findChild<QLineEdit *>(QString::fromLatin1(row.Control));
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(w->Tab_Vorlix->widget(row.On_Page)->isAncestorOf(box));
+        if (auto *field = qobject_cast<NumericField *>(box)) {
+            EXPECT_EQ(field->signMode(), row.Sign);
+        }
+        if (row.Unit_Label) {
+            EXPECT_EQ(w->findChildren<QWidget *>(QString::fromLatin1(row.Unit_Label)).size(), 1);
+            auto *label = w->findChild<QLabel *>(QString::fromLatin1(row.Unit_Label));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), Frm_Options::Instance().Lst_Unit(UnitList(row.List))->currentText());
+        }
+        box->setText(QStringLiteral("123.5"));
+        Form_Data form = w->Form();
+        const double factor = row.List == Mod_Fields::No_Unit
+                                  ? 1.0
+                                  : double(Unit_Factor(UnitFactors, UnitList(row.List)));
+        EXPECT_DOUBLE_EQ(row.Held(form), 123.5 * factor);
+    }
+    // Each box row, its box on its page and its value in the data.
+    for (const Mod_Fields::Box_Row &row : Mod_Fields::Box_Catalog()) {
+        SCOPED_TRACE(row.Control);
+        EXPECT_EQ(w->findChildren<QWidget *>(QString::fromLatin1(row.Control)).size(), 1);
+        auto *box = w->findChild<QCheckBox *>(QString::fromLatin1(row.Control));
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(w->Tab_Vorlix->widget(row.On_Page)->isAncestorOf(box));
+        for (int value : {2, 0, 1}) {
+            Set_ChkValue(box, value);
+            Form_Data form = w->Form();
+            EXPECT_EQ(row.Held(form), value);
+        }
+    }
 }
 
 } // namespace

@@ -62,12 +62,14 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
     Tab_Vorlix->addTab(ScrollPage(Build_PageLoads()), QStringLiteral("Loading"));
     Tab_Vorlix->addTab(ScrollPage(Build_PageResults()), QStringLiteral("Critical Moment"));
     setCentralWidget(Tab_Vorlix);
-    Show_UnitNames();
 
     // The held numbers follow the fields before any change handling runs.
     Bind_Form();
     Wire_Fields();
     Wire_Restraints();
+    // The unit labels, found through the bindings and the restraint lists, name the
+    // units chosen in the options.
+    Show_UnitNames();
     Wire_PageChange();
     // nu and M2 are typed, G and psi derived, until the user chooses otherwise.
     Opt_Nu->setChecked(true);

@@ -78,7 +78,23 @@ void Frm_Vorlix::Options_ShowTolerance(const QString &text) { Lbl_Tolerance->set
 
 std::vector<Mod_Vorlix::Type_UnitField> Frm_Vorlix::Options_UnitFields()
 {
-    return Mod_Vorlix::Unit_Fields(*this);
+    using Mod_Vorlix::UnitList;
+    std::vector<Mod_Vorlix::Type_UnitField> fields;
+    fields.reserve(m_fields.size() + 3 + Nb_RestraintLists);
+    // The fields of the catalogue that show a unit, each with its label.
+    for (const Form_Field &f : m_fields)
+        if (f.Unit)
+            fields.push_back({UnitList(f.List), f.Box, f.Unit});
+    // The moment results.
+    fields.push_back({UnitList::M, Txt_Mmax[0], Unit_M[3]});
+    fields.push_back({UnitList::M, Txt_Mmax[1], Unit_M[5]});
+    fields.push_back({UnitList::M, Txt_Mcr, Unit_M[4]});
+    // The restraint lists' stiffnesses.
+    for (int k = 0; k < Nb_RestraintLists; ++k) {
+        RestraintCombo *list = Restraint_List(k);
+        fields.push_back({Mod_Form::Restraint_Unit(k), list, list->UnitLabel()});
+    }
+    return fields;
 }
 
 void Frm_Vorlix::Options_LanguageChanged() { Show_Caption(); }

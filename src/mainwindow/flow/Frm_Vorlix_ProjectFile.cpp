@@ -8,6 +8,7 @@
 #include "core/NumberText.h"
 #include "core/Profile.h"
 #include "mainwindow/Frm_Vorlix_Units.h"
+#include "model/FieldCatalog.h"
 #include "platform/CheckValue.h"
 #include "platform/EventInhibit.h"
 #include "platform/FileDialog.h"
@@ -27,6 +28,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 using namespace Mod_Vorlix;
 using namespace Mod_Project;
 
@@ -39,30 +42,33 @@ constexpr qint64 MaxProjectBytes = 1 << 20;
 
 std::vector<std::pair<int, QLineEdit *>> Frm_Vorlix::Project_Fields() const
 {
-    return {
-        {27, Txt_Iz[1]},  {28, Txt_It[1]},  {29, Txt_Iw[1]},  {30, Txt_Betaz[1]}, {31, Txt_zS[1]},
-        {37, Txt_h},      {38, Txt_bf1},    {39, Txt_tf1},    {40, Txt_r1},       {41, Txt_bf2},
-        {42, Txt_tf2},    {43, Txt_r2},     {44, Txt_tw},     {45, Txt_Iz[2]},    {46, Txt_It[2]},
-        {47, Txt_Iw[2]},  {48, Txt_Betaz[2]}, {49, Txt_zS[2]}, {51, Txt_Iz[3]},   {52, Txt_It[3]},
-        {53, Txt_Iw[3]},  {54, Txt_Betaz[3]}, {55, Txt_E},     {56, Txt_Nu},      {57, Txt_G},
-        {58, Txt_L},      {68, Txt_zend1},  {77, Txt_zend2},  {83, Txt_xfint1},   {84, Txt_zint_p1},
-        {90, Txt_xfint2}, {91, Txt_zint_p2}, {99, Txt_zint_c}, {105, Txt_M1},     {106, Txt_M2},
-        {107, Txt_Psi},   {109, Txt_F1},    {110, Txt_xf1},   {111, Txt_zF1},     {113, Txt_F2},
-        {114, Txt_xf2},   {115, Txt_zF2},   {117, Txt_F3},    {118, Txt_xf3},     {119, Txt_zF3},
-        {121, Txt_CC},    {122, Txt_xfC},   {124, Txt_q11},   {125, Txt_xq11},    {126, Txt_q12},
-        {127, Txt_xq12},  {128, Txt_zq1},   {130, Txt_q21},   {131, Txt_xq21},    {132, Txt_q22},
-        {133, Txt_xq22},  {134, Txt_zq2},   {139, Txt_mucr},  {140, Txt_Mmax[0]}, {142, Txt_Mcr},
-    };
+    // The fields of the catalogue, then the results, in line order.
+    std::vector<std::pair<int, QLineEdit *>> fields;
+    fields.reserve(m_fields.size() + 3);
+    const std::vector<Mod_Fields::Field_Row> &rows = Mod_Fields::Field_Catalog();
+    for (const Form_Field &f : m_fields)
+        fields.emplace_back(rows[f.Row].Project_Line, f.Box);
+    fields.emplace_back(L_mucr, Txt_mucr);
+    fields.emplace_back(L_Mmax, Txt_Mmax[0]);
+    fields.emplace_back(L_Mcr, Txt_Mcr);
+    std::stable_sort(fields.begin(), fields.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    return fields;
 }
 
 std::vector<std::pair<int, QCheckBox *>> Frm_Vorlix::Project_Boxes() const
 {
-    return {
-        {L_Punctual1, Chk_Punctual1}, {L_Punctual2, Chk_Punctual2}, {L_Continuous, Chk_Continuous},
-        {104, Chk_M},    {108, Chk_F1},   {112, Chk_F2},   {116, Chk_F3},   {120, Chk_CC},
-        {123, Chk_q1},   {129, Chk_q2},   {143, Chk_EffM}, {144, Chk_EffV}, {145, Chk_v},
-        {146, Chk_t},    {147, Chk_vp},   {148, Chk_tp},
-    };
+    // The boxes of the catalogue, in line order, then the legends of the results.
+    std::vector<std::pair<int, QCheckBox *>> boxes;
+    const std::vector<Mod_Fields::Box_Row> &rows = Mod_Fields::Box_Catalog();
+    for (const auto &[box, row] : m_boxes)
+        boxes.emplace_back(rows[row].Project_Line, box);
+    std::stable_sort(boxes.begin(), boxes.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QCheckBox *const legends[] = {Chk_EffM, Chk_EffV, Chk_v, Chk_t, Chk_vp, Chk_tp};
+    for (int k = 0; k < 6; ++k)
+        boxes.emplace_back(L_Legends + k, legends[k]);
+    return boxes;
 }
 
 Project_Limits Frm_Vorlix::Project_ListLimits() const

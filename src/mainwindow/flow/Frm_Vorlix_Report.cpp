@@ -4,6 +4,7 @@
 
 #include "app/Language.h"
 #include "core/AppTitle.h"
+#include "model/FieldCatalog.h"
 #include "platform/CheckValue.h"
 #include "platform/Colour.h"
 #include "platform/LocaleText.h"
@@ -74,33 +75,20 @@ Frm_Vorlix::Report_Source Frm_Vorlix::Report_Gather()
     d.Unit_q = Shown(Unit_q[0]);
     d.Unit_F = Shown(Unit_F[0]);
 
-    d.Txt_L = Shown(Txt_L);
+    // Every field of the catalogue, as shown.
+    const std::vector<Mod_Fields::Field_Row> &rows = Mod_Fields::Field_Catalog();
+    for (const Form_Field &f : m_fields)
+        rows[f.Row].Report(d) = Shown(f.Box);
+    const std::vector<Mod_Fields::Box_Row> &boxes = Mod_Fields::Box_Catalog();
+    for (const auto &[box, row] : m_boxes)
+        boxes[row].Report(d) = Chk_Ticked(box);
     d.Txt_NB = Shown(Txt_NB);
-    d.Txt_E = Shown(Txt_E);
-    d.Txt_Nu = Shown(Txt_Nu);
-    d.Txt_G = Shown(Txt_G);
 
     d.Section_Mode = Opt_Catalogue->isChecked()    ? Mod_Form::Mode_Catalogue
                      : Opt_Dimensions->isChecked() ? Mod_Form::Mode_Dimensions
                                                    : Mod_Form::Mode_Properties;
     d.Lbl_SelectedProfile = Shown(Lbl_SelectedProfile);
-    for (int k = 1; k <= 3; ++k) {
-        d.Txt_Iz[k] = Shown(Txt_Iz[k]);
-        d.Txt_It[k] = Shown(Txt_It[k]);
-        d.Txt_Iw[k] = Shown(Txt_Iw[k]);
-        d.Txt_Betaz[k] = Shown(Txt_Betaz[k]);
-        if (k <= 2)
-            d.Txt_zS[k] = Shown(Txt_zS[k]);
-    }
     d.Dim_Page = Tab_Dim->currentIndex();
-    d.Txt_h = Shown(Txt_h);
-    d.Txt_tw = Shown(Txt_tw);
-    d.Txt_bf1 = Shown(Txt_bf1);
-    d.Txt_tf1 = Shown(Txt_tf1);
-    d.Txt_r1 = Shown(Txt_r1);
-    d.Txt_bf2 = Shown(Txt_bf2);
-    d.Txt_tf2 = Shown(Txt_tf2);
-    d.Txt_r2 = Shown(Txt_r2);
 
     for (int k = 0; k < Nb_RestraintLists; ++k) {
         const RestraintCombo *list = Restraint_List(k);
@@ -113,44 +101,11 @@ Frm_Vorlix::Report_Source Frm_Vorlix::Report_Gather()
             r.Unit_Shown = !unit->isHidden();
         }
     }
-    d.Txt_zend1 = Shown(Txt_zend1);
-    d.Txt_zend2 = Shown(Txt_zend2);
-    d.Chk_Punctual1 = Chk_Ticked(Chk_Punctual1);
-    d.Chk_Punctual2 = Chk_Ticked(Chk_Punctual2);
-    d.Chk_Continuous = Chk_Ticked(Chk_Continuous);
-    d.Txt_xfint1 = Shown(Txt_xfint1);
-    d.Txt_zint_p1 = Shown(Txt_zint_p1);
-    d.Txt_xfint2 = Shown(Txt_xfint2);
-    d.Txt_zint_p2 = Shown(Txt_zint_p2);
-    d.Txt_zint_c = Shown(Txt_zint_c);
 
     d.Support = Opt_AA->isChecked()   ? Mod_Efforts::Support_AA
                 : Opt_EA->isChecked() ? Mod_Efforts::Support_EA
                 : Opt_EE->isChecked() ? Mod_Efforts::Support_EE
                                       : Mod_Efforts::Support_EL;
-    d.Chk_M = Chk_Ticked(Chk_M);
-    d.Txt_M1 = Shown(Txt_M1);
-    d.Txt_M2 = Shown(Txt_M2);
-    d.Txt_Psi = Shown(Txt_Psi);
-    const struct {
-        QCheckBox *box;
-        NumericField *q1, *q2, *xf1, *xf2, *z;
-    } dists[2] = {{Chk_q1, Txt_q11, Txt_q12, Txt_xq11, Txt_xq12, Txt_zq1},
-                  {Chk_q2, Txt_q21, Txt_q22, Txt_xq21, Txt_xq22, Txt_zq2}};
-    for (int k = 0; k < 2; ++k)
-        d.q[k] = {Chk_Ticked(dists[k].box), Shown(dists[k].q1), Shown(dists[k].q2),
-                  Shown(dists[k].xf1),      Shown(dists[k].xf2), Shown(dists[k].z)};
-    const struct {
-        QCheckBox *box;
-        NumericField *F, *xf, *z;
-    } points[3] = {{Chk_F1, Txt_F1, Txt_xf1, Txt_zF1},
-                   {Chk_F2, Txt_F2, Txt_xf2, Txt_zF2},
-                   {Chk_F3, Txt_F3, Txt_xf3, Txt_zF3}};
-    for (int k = 0; k < 3; ++k)
-        d.F[k] = {Chk_Ticked(points[k].box), Shown(points[k].F), Shown(points[k].xf), Shown(points[k].z)};
-    d.Chk_CC = Chk_Ticked(Chk_CC);
-    d.Txt_CC = Shown(Txt_CC);
-    d.Txt_xfC = Shown(Txt_xfC);
 
     d.Colour_EffM = LegendColour(Chk_EffM);
     d.Colour_EffV = LegendColour(Chk_EffV);

@@ -10,6 +10,7 @@
 // The loading page's fields also redraw the loads when they lose the focus.
 #include "mainwindow/Frm_Vorlix.h"
 
+#include "model/FieldCatalog.h"
 #include "platform/NumericField.h"
 #include "app/Globals.h"
 
@@ -19,36 +20,48 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <cstring>
+
 void Frm_Vorlix::Wire_Fields()
 {
-    auto results = [this] { Field_Results_Change(); };
-    auto resultsForces = [this] { Field_ResultsForces_Change(); };
     auto redraw = [this] { Refresh_LoadsDiagrams(); };
 
-    for (int k = 1; k <= 3; ++k)
-        for (NumericField *box : {Txt_Iz[k], Txt_It[k], Txt_Iw[k], Txt_Betaz[k]})
-            box->setOnChange(results);
-    Txt_zend1->setOnChange(results);
-    Txt_zend2->setOnChange(results);
-    connect(Txt_NB, &QComboBox::currentIndexChanged, this, [this] { Txt_NB_Click(); });
-
-    Txt_L->setOnChange(resultsForces);
-    for (NumericField *box : {Txt_CC, Txt_xfC, Txt_F1, Txt_F2, Txt_F3, Txt_xf1, Txt_xf2, Txt_xf3,
-                              Txt_zF1, Txt_zF2, Txt_zF3, Txt_q11, Txt_q12, Txt_q21, Txt_q22,
-                              Txt_xq11, Txt_xq12, Txt_xq21, Txt_xq22, Txt_zq1, Txt_zq2}) {
-        box->setOnChange(resultsForces);
-        box->setOnLostFocus(redraw);
+    // What a change of each field makes stale, as its row of the catalogue says; the
+    // coupled quantities have handlers of their own, below.
+    using Mod_Fields::Stale;
+    const std::vector<Mod_Fields::Field_Row> &rows = Mod_Fields::Field_Catalog();
+    for (const Form_Field &f : m_fields) {
+        auto *box = qobject_cast<NumericField *>(f.Box);
+        if (!box)
+            continue;
+        const Mod_Fields::Field_Row &row = rows[f.Row];
+        switch (row.Makes_Stale) {
+        case Stale::Nothing:
+        case Stale::Coupled:
+            break;
+        case Stale::Results:
+            box->setOnChange([this] { Field_Results_Change(); });
+            break;
+        case Stale::ResultsForces:
+            box->setOnChange([this] { Field_ResultsForces_Change(); });
+            break;
+        case Stale::IfTicked: {
+            QCheckBox *gate = nullptr;
+            for (const auto &[check, k] : m_boxes)
+                if (std::strcmp(Mod_Fields::Box_Catalog()[k].Control, row.Gate) == 0)
+                    gate = check;
+            Q_ASSERT_X(gate, "Wire_Fields", row.Gate);
+            box->setOnChange([this, gate] { Field_IfTicked_Change(gate); });
+            break;
+        }
+        case Stale::Plates:
+            box->setOnChange([this] { Field_Plates_Change(); });
+            break;
+        }
+        if (row.Redraw_OnLeave)
+            box->setOnLostFocus(redraw);
     }
-
-    const std::pair<NumericField *, QCheckBox *> gated[] = {
-        {Txt_xfint1, Chk_Punctual1}, {Txt_zint_p1, Chk_Punctual1},
-        {Txt_xfint2, Chk_Punctual2}, {Txt_zint_p2, Chk_Punctual2},
-        {Txt_zint_c, Chk_Continuous}};
-    for (const auto &[box, check] : gated)
-        box->setOnChange([this, check = check] { Field_IfTicked_Change(check); });
-
-    for (NumericField *box : {Txt_h, Txt_bf1, Txt_bf2, Txt_tf1, Txt_tf2, Txt_r1, Txt_r2, Txt_tw})
-        box->setOnChange([this] { Field_Plates_Change(); });
+    connect(Txt_NB, &QComboBox::currentIndexChanged, this, [this] { Txt_NB_Click(); });
 
     Txt_E->setOnChange([this] { Txt_E_Change(); });
     Txt_G->setOnChange([this] { Txt_G_Change(); });
@@ -57,8 +70,6 @@ void Frm_Vorlix::Wire_Fields()
     Txt_M2->setOnChange([this] { Txt_M2_Change(); });
     Txt_Psi->setOnChange([this] { Txt_Psi_Change(); });
     Txt_Psi->setBeforeKey([this] { Txt_Psi_KeyPress(); });
-    for (NumericField *box : {Txt_M1, Txt_M2, Txt_Psi})
-        box->setOnLostFocus(redraw);
 
     // The option buttons act whatever Inhibit_Events is, when they become chosen.
     auto onChosen = [this](QRadioButton *b, void (Frm_Vorlix::*handler)()) {

@@ -4,6 +4,7 @@
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "mainwindow/Frm_Vorlix_Units.h"
+#include "model/FieldCatalog.h"
 #include "platform/CheckValue.h"
 #include "platform/EventInhibit.h"
 #include "platform/NumericField.h"
@@ -14,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -34,75 +36,35 @@ double Factor(int list)
     return list < 0 ? 1.0 : double(Mod_Vorlix::Unit_Factor(Mod_Vorlix::UnitFactors, UnitList(list)));
 }
 
-constexpr int NoUnit = -1;
+constexpr int NoUnit = Mod_Fields::No_Unit;
 constexpr int U(UnitList list) { return static_cast<int>(list); }
 
 } // namespace
 
-// Where each field's number lives in the data.
-#define HELD(member) [](Form_Data &f) -> double & { return f.member; }
-
 void Frm_Vorlix::Bind_Form()
 {
-    m_fields = {
-        {Txt_L, HELD(L), U(UnitList::L)},
-        {Txt_E, HELD(E), U(UnitList::EG)},
-        {Txt_G, HELD(G), U(UnitList::EG)},
-        {Txt_Nu, HELD(Nu), NoUnit},
-        {Txt_Iz[1], HELD(Sections[1].Iz), U(UnitList::Izt)},
-        {Txt_It[1], HELD(Sections[1].It), U(UnitList::Izt)},
-        {Txt_Iw[1], HELD(Sections[1].Iw), U(UnitList::Iw)},
-        {Txt_Betaz[1], HELD(Sections[1].Betaz), U(UnitList::Dim)},
-        {Txt_zS[1], HELD(Sections[1].zS), U(UnitList::Dim)},
-        {Txt_Iz[2], HELD(Sections[2].Iz), U(UnitList::Izt)},
-        {Txt_It[2], HELD(Sections[2].It), U(UnitList::Izt)},
-        {Txt_Iw[2], HELD(Sections[2].Iw), U(UnitList::Iw)},
-        {Txt_Betaz[2], HELD(Sections[2].Betaz), U(UnitList::Dim)},
-        {Txt_zS[2], HELD(Sections[2].zS), U(UnitList::Dim)},
-        {Txt_Iz[3], HELD(Sections[3].Iz), U(UnitList::Izt)},
-        {Txt_It[3], HELD(Sections[3].It), U(UnitList::Izt)},
-        {Txt_Iw[3], HELD(Sections[3].Iw), U(UnitList::Iw)},
-        {Txt_Betaz[3], HELD(Sections[3].Betaz), U(UnitList::Dim)},
-        {Txt_h, HELD(Plates.h), U(UnitList::Dim)},
-        {Txt_bf1, HELD(Plates.bf1), U(UnitList::Dim)},
-        {Txt_tf1, HELD(Plates.tf1), U(UnitList::Dim)},
-        {Txt_r1, HELD(Plates.r1), U(UnitList::Dim)},
-        {Txt_bf2, HELD(Plates.bf2), U(UnitList::Dim)},
-        {Txt_tf2, HELD(Plates.tf2), U(UnitList::Dim)},
-        {Txt_r2, HELD(Plates.r2), U(UnitList::Dim)},
-        {Txt_tw, HELD(Plates.tw), U(UnitList::Dim)},
-        {Txt_zend1, HELD(zend1), U(UnitList::Dim)},
-        {Txt_zend2, HELD(zend2), U(UnitList::Dim)},
-        {Txt_xfint1, HELD(xfint1), NoUnit},
-        {Txt_zint_p1, HELD(zint_p1), U(UnitList::Dim)},
-        {Txt_xfint2, HELD(xfint2), NoUnit},
-        {Txt_zint_p2, HELD(zint_p2), U(UnitList::Dim)},
-        {Txt_zint_c, HELD(zint_c), U(UnitList::Dim)},
-        {Txt_M1, HELD(M1), U(UnitList::M)},
-        {Txt_M2, HELD(M2), U(UnitList::M)},
-        {Txt_Psi, HELD(Psi), NoUnit},
-        {Txt_F1, HELD(F[0].F), U(UnitList::F)},
-        {Txt_xf1, HELD(F[0].xf), NoUnit},
-        {Txt_zF1, HELD(F[0].zF), U(UnitList::Dim)},
-        {Txt_F2, HELD(F[1].F), U(UnitList::F)},
-        {Txt_xf2, HELD(F[1].xf), NoUnit},
-        {Txt_zF2, HELD(F[1].zF), U(UnitList::Dim)},
-        {Txt_F3, HELD(F[2].F), U(UnitList::F)},
-        {Txt_xf3, HELD(F[2].xf), NoUnit},
-        {Txt_zF3, HELD(F[2].zF), U(UnitList::Dim)},
-        {Txt_CC, HELD(C), U(UnitList::M)},
-        {Txt_xfC, HELD(xfC), NoUnit},
-        {Txt_q11, HELD(q[0].q1), U(UnitList::q)},
-        {Txt_xq11, HELD(q[0].xq1), NoUnit},
-        {Txt_q12, HELD(q[0].q2), U(UnitList::q)},
-        {Txt_xq12, HELD(q[0].xq2), NoUnit},
-        {Txt_zq1, HELD(q[0].zq), U(UnitList::Dim)},
-        {Txt_q21, HELD(q[1].q1), U(UnitList::q)},
-        {Txt_xq21, HELD(q[1].xq1), NoUnit},
-        {Txt_q22, HELD(q[1].q2), U(UnitList::q)},
-        {Txt_xq22, HELD(q[1].xq2), NoUnit},
-        {Txt_zq2, HELD(q[1].zq), U(UnitList::Dim)},
-    };
+    // Each row of the catalogue meets its control and unit label once, by their object
+    // names (unique in the window), in one walk over the window's widgets.
+    QHash<QString, QWidget *> named;
+    for (QWidget *child : findChildren<QWidget *>())
+        if (!child->objectName().isEmpty())
+            named.insert(child->objectName(), child);
+    auto find = [&named](const char *name) { return name ? named.value(QString::fromLatin1(name)) : nullptr; };
+
+    m_fields.clear();
+    const std::vector<Mod_Fields::Field_Row> &rows = Mod_Fields::Field_Catalog();
+    for (size_t k = 0; k < rows.size(); ++k) {
+        auto *box = qobject_cast<QLineEdit *>(find(rows[k].Control));
+        Q_ASSERT_X(box, "Bind_Form", rows[k].Control);
+        m_fields.push_back({box, rows[k].Held, rows[k].List, k, qobject_cast<QLabel *>(find(rows[k].Unit_Label))});
+    }
+    m_boxes.clear();
+    const std::vector<Mod_Fields::Box_Row> &boxes = Mod_Fields::Box_Catalog();
+    for (size_t k = 0; k < boxes.size(); ++k) {
+        auto *box = qobject_cast<QCheckBox *>(find(boxes[k].Control));
+        Q_ASSERT_X(box, "Bind_Form", boxes[k].Control);
+        m_boxes.emplace_back(box, k);
+    }
     // The number follows every change of the text, before the change handling and
     // whatever Inhibit_Events is.
     for (const Form_Field &f : m_fields) {
@@ -118,8 +80,6 @@ void Frm_Vorlix::Bind_Form()
         connect(list, &RestraintCombo::clicked, this, [this, k] { Restraint_Text(k); });
     }
 }
-
-#undef HELD
 
 const Frm_Vorlix::Form_Field *Frm_Vorlix::Field_Of(const QWidget *control) const
 {
@@ -191,21 +151,14 @@ void Frm_Vorlix::Read_States()
     f.Profile = Mod_Vorlix::StdStr(Lbl_SelectedProfile->text());
     for (int k = 0; k < Nb_RestraintLists; ++k)
         f.Restraints[k].Index = Restraint_List(k)->ListIndex();
-    f.Punctual1 = Chk_Value(Chk_Punctual1);
-    f.Punctual2 = Chk_Value(Chk_Punctual2);
-    f.Continuous = Chk_Value(Chk_Continuous);
+    const std::vector<Mod_Fields::Box_Row> &boxes = Mod_Fields::Box_Catalog();
+    for (const auto &[box, row] : m_boxes)
+        boxes[row].Held(f) = Chk_Value(box);
     f.Support = Opt_EE->isChecked()   ? Mod_Efforts::Support_EE
                 : Opt_EA->isChecked() ? Mod_Efforts::Support_EA
                 : Opt_EL->isChecked() ? Mod_Efforts::Support_EL
                                       : Mod_Efforts::Support_AA;
-    f.EndMoments = Chk_Value(Chk_M);
     f.Psi_Typed = Opt_Psi->isChecked();
-    const QCheckBox *forces[3] = {Chk_F1, Chk_F2, Chk_F3};
-    for (int k = 0; k < 3; ++k)
-        f.F[k].Box = Chk_Value(forces[k]);
-    f.Couple = Chk_Value(Chk_CC);
-    f.q[0].Box = Chk_Value(Chk_q1);
-    f.q[1].Box = Chk_Value(Chk_q2);
     const Frm_Options &options = Options_Dialog();
     for (int k = 0; k < Mod_Vorlix::UnitList_Count; ++k)
         f.Units[k] = options.Lst_Unit(UnitList(k))->currentIndex();
@@ -254,17 +207,9 @@ void Frm_Vorlix::Write_Form(const Form_Data &data)
                                             : Opt_AA)
         ->setChecked(true);
 
-    using Mod_Vorlix::Set_ChkValue;
-    Set_ChkValue(Chk_Punctual1, d.Punctual1);
-    Set_ChkValue(Chk_Punctual2, d.Punctual2);
-    Set_ChkValue(Chk_Continuous, d.Continuous);
-    Set_ChkValue(Chk_M, d.EndMoments);
-    Set_ChkValue(Chk_F1, d.F[0].Box);
-    Set_ChkValue(Chk_F2, d.F[1].Box);
-    Set_ChkValue(Chk_F3, d.F[2].Box);
-    Set_ChkValue(Chk_CC, d.Couple);
-    Set_ChkValue(Chk_q1, d.q[0].Box);
-    Set_ChkValue(Chk_q2, d.q[1].Box);
+    const std::vector<Mod_Fields::Box_Row> &boxes = Mod_Fields::Box_Catalog();
+    for (const auto &[box, row] : m_boxes)
+        Mod_Vorlix::Set_ChkValue(box, boxes[row].Held(d));
 
     for (const Form_Field &f : m_fields)
         Show_Value(f.Box, f.Of(d));
