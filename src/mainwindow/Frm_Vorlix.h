@@ -15,6 +15,7 @@
 #include "model/FormData.h"
 #include "model/FormVrx.h"
 #include "model/ProjectFile.h"
+#include "mainwindow/document/ProjectDocument.h"
 // The four pictures are drawn through their members everywhere the window is.
 #include "platform/PictureBox.h"
 #include "model/Results.h"
@@ -298,22 +299,13 @@ public:
     // Lets start-up show the splash screen and load the shared main window.
     static void Install_StartupHooks();
 
-    // ---- project files (Frm_Vorlix_ProjectFile.cpp) -------------------------------------
-    // Writes the whole description (options, fields, profile, results, mode) to `path`,
-    // replacing the file whole. False when it cannot be written: the old file is then
-    // as it was and a message naming the path has been shown. Writes what the fields
-    // hold; the caller validates first.
-    bool Save_FileDAT(const QString &path);
-    // Reads a project file into the options and the window, in the file's order with
-    // the handlers that setting each control raises, then the unit factors and labels,
-    // and Path_DataDir = the file's folder. The whole file is read and checked before
-    // anything changes: a missing, unreadable or malformed file changes nothing and
-    // shows Msg_ReadError and the path (exclamation). Neither redraws nor validates:
-    // the callers do. Inhibit_Events is set while it applies and Reading_Project is
-    // clear when it returns.
-    bool Read_FileDAT(const QString &path);
-    // Read_FileDAT without its message: false, with the fault in *why, on failure.
-    bool Load_FileDAT(const QString &path, QString *why = nullptr);
+    // ---- project files (document/ProjectDocument.h, Frm_Vorlix_ProjectFile.cpp) --------
+    // The project document: the project's file, its unmodified state, the question
+    // about unsaved changes, Open and the saves. The window forwards the names it is
+    // called by.
+    Project_Document &Document() { return *m_document; }
+    bool Save_FileDAT(const QString &path) { return m_document->Save_FileDAT(path); }
+    bool Load_FileDAT(const QString &path, QString *why = nullptr) { return m_document->Load_FileDAT(path, why); }
     // The description as a project file keeps it, and the counts of the lists its
     // reader checks the file against.
     Mod_Project::Project_Data Project_Description();
@@ -326,20 +318,13 @@ public:
     // to 300, asked again otherwise; empty or Cancel changes nothing), then a new file
     // in the direct data editor; File Data enabled once it has closed.
     void Menu_File_New_Click();
-    // File > Open. File-data workflow: a ".VRX" file handed to the editor. Form-data
-    // workflow: unsaved changes first (Ask_SaveChanges), then a project file read;
-    // only a file read whole names the project, and every picture is drawn again. A
-    // file that cannot be read changes nothing.
+    // File > Open. File-data workflow: a ".VRX" file handed to the editor; form-data
+    // workflow: the project document's Open. File > Save, Save As, Save As Default:
+    // the project document's.
     void Menu_File_Open_Click();
-    // File > Save: the data checked, then written to the project's file, or through
-    // Save As when there is none. True when written.
-    bool Menu_File_Save_Click();
-    // File > Save As: the data checked, a name chosen, the file written; only then do
-    // the caption, CurrentFileName, Path_DataDir and the project's file change.
-    bool Menu_File_SaveAs_Click();
-    // File > Save As Default: the data checked, confirmed, written to Path_FileDFT;
-    // the caption stays.
-    void Menu_File_SaveAsDefault_Click();
+    bool Menu_File_Save_Click() { return m_document->Menu_File_Save_Click(); }
+    bool Menu_File_SaveAs_Click() { return m_document->Menu_File_SaveAs_Click(); }
+    void Menu_File_SaveAsDefault_Click() { m_document->Menu_File_SaveAsDefault_Click(); }
     // The Edit menu opens: Results enabled when a mu_cr is shown in the form-data
     // workflow.
     void Menu_Edit_Click();
@@ -359,24 +344,10 @@ public:
     // The report's content written into the report window.
     void Build_Report();
 
-    // The project file the window's data came from or were last saved to; empty for
-    // the default data, untitled data and in the file-data workflow. File > Save
-    // writes there.
-    const QString &Project_Path() const { return m_projectPath; }
-    // The path of the last project file opened, proposed by Save As.
-    QString Last_ProjectFile;
-    // The form's data and the options a project file keeps differ from those at
-    // start-up or at the last Open, Save or Save As that succeeded.
-    bool Project_Modified();
-    // Takes the data as they are now as the unmodified state.
-    void Take_ProjectSnapshot();
-    // With unsaved changes, asks Save / Discard / Cancel, naming what a save writes,
-    // and saves that: in the form-data workflow the project (its file, or the caption's
-    // name when Save asks for one), in the file-data workflow the file of the direct
-    // data editor when one is open (the editor's own question). True when the caller
-    // may go on: nothing to save, saved, or discarded; false on Cancel or when the save
-    // did not happen. Asked before the window closes and before the workflow switch.
-    bool Ask_SaveChanges();
+    // The project document's file, unmodified state and question (ProjectDocument.h).
+    const QString &Project_Path() const { return m_document->Project_Path(); }
+    void Take_ProjectSnapshot() { m_document->Take_ProjectSnapshot(); }
+    bool Ask_SaveChanges() { return m_document->Ask_SaveChanges(); }
     // The direct data editor on screen, or nullptr.
     Frm_DirectData *Open_Editor() const;
 
@@ -604,19 +575,11 @@ private:
     QString m_loadMessage;
     std::function<bool()> m_closeQuestion;
 
-    // Menus: the commands connected; the project's file and its unmodified state.
+    // Menus: the commands connected.
     void Wire_Menus();
-    bool Data_ReadyToSave();
-    struct Project_State {
-        Mod_Form::Form_Data Form;
-        int Duration = 0, Tolerance = 0, Iterations = 0;
-        bool Eigen = false;
-        QString Folder;
-        bool operator==(const Project_State &o) const;
-    };
-    Project_State Project_Now();
-    QString m_projectPath;
-    Project_State m_snapshot;
+    // The project document, reaching the window through a host of its own.
+    std::unique_ptr<Project_Document> Make_Document();
+    std::unique_ptr<Project_Document> m_document = Make_Document();
 
     void Build_Menus();
     QWidget *Build_PageBeam();

@@ -299,16 +299,16 @@ TEST_F(MenusTest, SaveAsksANameFirstThenWritesBackUnderTheNameGiven)
     EXPECT_EQ(ui.fileDialogs[0].mode, 2);
     EXPECT_EQ(w->windowTitle(), Caption(dir.filePath("beam.dat")));
     EXPECT_EQ(w->Project_Path(), dir.filePath("beam.dat"));
-    EXPECT_FALSE(w->Project_Modified());
+    EXPECT_FALSE(w->Document().Project_Modified());
 
     // A file opened in small letters is saved back as it is named.
     TypeInto(w->Txt_L, QStringLiteral("7.5"));
-    EXPECT_TRUE(w->Project_Modified());
+    EXPECT_TRUE(w->Document().Project_Modified());
     ui.fileAnswers.push_back(dir.filePath(QStringLiteral("beam.dat")));
     w->Menu_File_Open->trigger(); // asks first: Yes saves the change
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNoCancel);
-    EXPECT_EQ(w->Last_ProjectFile, dir.filePath("beam.dat"));
+    EXPECT_EQ(w->Document().Last_ProjectFile, dir.filePath("beam.dat"));
     EXPECT_EQ(w->Txt_L->text(), QStringLiteral("7.5"));
     TypeInto(w->Txt_L, QStringLiteral("8"));
     w->Menu_File_Save->trigger();
@@ -317,7 +317,7 @@ TEST_F(MenusTest, SaveAsksANameFirstThenWritesBackUnderTheNameGiven)
     Frm_Vorlix reread;
     ASSERT_TRUE(reread.Load_FileDAT(dir.filePath("beam.dat")));
     EXPECT_EQ(reread.Txt_L->text(), QStringLiteral("8"));
-    EXPECT_FALSE(w->Project_Modified());
+    EXPECT_FALSE(w->Document().Project_Modified());
 
     // Save As proposes the file last opened; Save As Default asks and keeps the caption.
     SavedAs(QStringLiteral("other.DAT"));
@@ -362,7 +362,7 @@ TEST_F(MenusTest, ACorruptProjectOrAFailedSaveChangesNothing)
     EXPECT_EQ(FieldTexts(w.get()), fields);
     EXPECT_EQ(w->windowTitle(), Caption(good));
     EXPECT_EQ(w->Project_Path(), good);
-    EXPECT_EQ(w->Last_ProjectFile, QString());
+    EXPECT_EQ(w->Document().Last_ProjectFile, QString());
     EXPECT_EQ(Path_DataDir, dir.path());
 
     // A folder that is a file: the writer's message, the names kept, still modified.
@@ -376,7 +376,7 @@ TEST_F(MenusTest, ACorruptProjectOrAFailedSaveChangesNothing)
     EXPECT_EQ(w->windowTitle(), Caption(good));
     EXPECT_EQ(w->Project_Path(), good);
     EXPECT_EQ(Path_DataDir, dir.path());
-    EXPECT_TRUE(w->Project_Modified());
+    EXPECT_TRUE(w->Document().Project_Modified());
 }
 
 TEST_F(MenusTest, AfterOpenTheLoadsPictureShowsTheFileLoads)
@@ -500,7 +500,7 @@ TEST_F(MenusTest, TheSwitchAndQuitAskAboutWhatWouldBeLostAndSaveThat)
     EXPECT_EQ(w->windowTitle(), Caption(path));
     EXPECT_EQ(w->Project_Path(), path);
     EXPECT_EQ(w->Txt_L->text(), QStringLiteral("12"));
-    EXPECT_TRUE(w->Project_Modified());
+    EXPECT_TRUE(w->Document().Project_Modified());
     EXPECT_EQ(Bytes(path), saved);
 
     ui.messages.clear();

@@ -206,7 +206,7 @@ TEST_F(ProjectFileTest, RichProjectSavedReadAndSavedAgainGivesTheSameBytes)
         ResetOptions();
         auto fresh = std::make_unique<Frm_Vorlix>();
         fresh->Init_Default();
-        ASSERT_TRUE(fresh->Read_FileDAT(first));
+        ASSERT_TRUE(fresh->Document().Read_FileDAT(first));
         EXPECT_TRUE(ui.messages.isEmpty());
         const QString second = dir.filePath(QStringLiteral("second.DAT"));
         ASSERT_TRUE(fresh->Save_FileDAT(second));
@@ -240,7 +240,7 @@ TEST_F(ProjectFileTest, RichProjectSavedReadAndSavedAgainGivesTheSameBytes)
 
 TEST_F(ProjectFileTest, HandWrittenFileReadsIntoTheWindowAndSavesBackByteForByte)
 {
-    ASSERT_TRUE(w->Read_FileDAT(Golden()));
+    ASSERT_TRUE(w->Document().Read_FileDAT(Golden()));
     EXPECT_TRUE(ui.messages.isEmpty());
 
     // Units: lists, factors and labels of the file.
@@ -342,7 +342,7 @@ TEST_F(ProjectFileTest, TheShapePageFollowsTheFlangeTexts)
         Write(path, Join(lines));
         // The page shown before is another one, so that a change of page happens.
         w->Tab_Dim->setCurrentIndex(c.page == 1 ? 0 : 1);
-        ASSERT_TRUE(w->Read_FileDAT(path));
+        ASSERT_TRUE(w->Document().Read_FileDAT(path));
         EXPECT_EQ(w->Tab_Dim->currentIndex(), c.page);
         EXPECT_FALSE(w->Reading_Project);
         // The flanges stay as the file gives them.
@@ -413,7 +413,7 @@ TEST_F(ProjectFileTest, ABrokenFileChangesNothing)
         SCOPED_TRACE(c.name);
         Write(path, c.bytes);
         ui.messages.clear();
-        EXPECT_FALSE(w->Read_FileDAT(path));
+        EXPECT_FALSE(w->Document().Read_FileDAT(path));
         ASSERT_EQ(ui.messages.size(), 1);
         EXPECT_EQ(ui.messages[0].text, QStringLiteral("Cannot read ") + path);
         EXPECT_EQ(ui.messages[0].icon, MsgIcon::Exclamation);
@@ -431,7 +431,7 @@ TEST_F(ProjectFileTest, ABrokenFileChangesNothing)
     }
     // A file that is not there.
     ui.messages.clear();
-    EXPECT_FALSE(w->Read_FileDAT(dir.filePath(QStringLiteral("none.DAT"))));
+    EXPECT_FALSE(w->Document().Read_FileDAT(dir.filePath(QStringLiteral("none.DAT"))));
     EXPECT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(State(*w), before);
 }
@@ -442,7 +442,7 @@ TEST_F(ProjectFileTest, ALine149ThatIsNoWholeNumberStillBringsItsMode)
     QList<QByteArray> lines = Lines(Bytes(Golden()));
     lines[L_MaxMode - 1] = " 0.9999999 ";
     Write(path, Join(lines));
-    ASSERT_TRUE(w->Read_FileDAT(path));
+    ASSERT_TRUE(w->Document().Read_FileDAT(path));
     EXPECT_EQ(w->Results.Buckling.Max_ModeComponent, 0.9999999f);
     EXPECT_EQ(w->Results.Buckling.Nb_Nodes, 101);
 
@@ -450,7 +450,7 @@ TEST_F(ProjectFileTest, ALine149ThatIsNoWholeNumberStillBringsItsMode)
     lines = lines.mid(0, 149);
     lines[L_MaxMode - 1] = " 0 ";
     Write(path, Join(lines) + "\r\n   \r\n");
-    ASSERT_TRUE(w->Read_FileDAT(path));
+    ASSERT_TRUE(w->Document().Read_FileDAT(path));
     EXPECT_EQ(w->Results.Buckling.Max_ModeComponent, 0.0f);
     EXPECT_EQ(w->Results.Buckling.Nb_Nodes, 0);
 }
@@ -465,7 +465,7 @@ TEST_F(ProjectFileTest, TheDataFolderFallsBackToTheProgramFolder)
         SCOPED_TRACE(folder.toStdString());
         lines[L_Directory - 1] = folder;
         Write(path, Join(lines));
-        ASSERT_TRUE(w->Read_FileDAT(path));
+        ASSERT_TRUE(w->Document().Read_FileDAT(path));
         EXPECT_EQ(Frm_Options::Instance().Lbl_Directory->text(), dir.path());
     }
 }
@@ -477,7 +477,7 @@ TEST_F(ProjectFileTest, TextsFromAFileAreShownAsPlainText)
     lines[L_Comment - 1] = "<img src=\"a.png\">done";
     const QString path = dir.filePath(QStringLiteral("markup.DAT"));
     Write(path, Join(lines));
-    ASSERT_TRUE(w->Read_FileDAT(path));
+    ASSERT_TRUE(w->Document().Read_FileDAT(path));
     for (const QLabel *label : {w->Lbl_SelectedProfile, w->Lbl_Comment, w->Lbl_Iteration,
                                 w->Lbl_CurrentValue, w->Lbl_xfMmax[0], w->Lbl_xfMmax[1],
                                 Frm_Options::Instance().Lbl_Directory})

@@ -194,7 +194,7 @@ protected:
     {
         ShowResults();
         w->Take_ProjectSnapshot();
-        ASSERT_FALSE(w->Project_Modified());
+        ASSERT_FALSE(w->Document().Project_Modified());
     }
 
 private:
@@ -255,7 +255,7 @@ TEST_F(OptionsOkTest, ResultsAndTheUnsavedStateFollowWhatChanged)
         EXPECT_EQ(Shown(), "");
         EXPECT_EQ(Buckling(), row.buckling);
         EXPECT_EQ(Forces(), Stale::Untouched);
-        EXPECT_EQ(w->Project_Modified(), row.modified);
+        EXPECT_EQ(w->Document().Project_Modified(), row.modified);
         EXPECT_FALSE(Inhibit_Events);
         if (!row.modified) {
             EXPECT_EQ(w->Txt_L->text(), span);

@@ -168,8 +168,8 @@ void Frm_Vorlix::Initialisations()
                             && !Chk_Ticked(Chk_Continuous));
 
     // The default or untitled data are no project file; as loaded they are unmodified.
-    m_projectPath.clear();
-    Last_ProjectFile.clear();
+    Document().Clear_Path();
+    Document().Last_ProjectFile.clear();
     Take_ProjectSnapshot();
 }
 

@@ -1,6 +1,6 @@
-// The main window's menu commands: project files, the report, the direct data editor,
-// the switch between the form-data and the file-data workflow, full screen; and the
-// question about unsaved project changes.
+// The main window's menu commands: the report, the direct data editor, the switch
+// between the form-data and the file-data workflow, full screen; and what the project
+// document (project files, unsaved changes) asks of the window.
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "app/DirectDataPath.h"
@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,7 +29,6 @@
 using namespace Mod_Vorlix;
 
 namespace {
-const QString DatExtension = QStringLiteral(".DAT");
 const QString VrxExtension = QStringLiteral(".VRX");
 constexpr int Min_NewElements = 50;
 constexpr int Max_NewElements = 300;
@@ -50,30 +48,70 @@ void Frm_Vorlix::DirectData_ShowFileName(const QString &name)
     Show_Caption();
 }
 
-// ---- unsaved changes ------------------------------------------------------------------
+// ---- the project document ------------------------------------------------------------
 
-bool Frm_Vorlix::Project_State::operator==(const Project_State &o) const
+namespace {
+
+// What the project document asks of the window.
+class Window_Document final : public Document_Host {
+public:
+    explicit Window_Document(Frm_Vorlix &window) : w(window) {}
+
+    bool Document_Check() override
+    {
+        if (w.IsDataOK())
+            return true;
+        w.Show_DataError(0);
+        return false;
+    }
+    Mod_Project::Project_Data Document_Description() override { return w.Project_Description(); }
+    Mod_Project::Project_Limits Document_Limits() const override { return w.Project_ListLimits(); }
+    void Document_Apply(const Mod_Project::Project_Data &data, const QString &path) override
+    {
+        w.Apply_Project(data, path);
+    }
+    void Document_ReadFailed() override { w.Reading_Project = false; }
+    void Document_Redraw() override
+    {
+        w.Draw_Section();
+        w.Calculer_Efforts();
+        w.Tracer_Efforts();
+        w.Tracer_VecteurPropre();
+        w.Tracer_Loads();
+    }
+    void Document_ShowName(const QString &name) override
+    {
+        CurrentFileName = name;
+        w.Show_Caption();
+    }
+    Project_State Document_State() override
+    {
+        const Mod_Vorlix::Type_Options options = w.Options();
+        Project_State state;
+        state.Form = w.Form();
+        state.Duration = options.Duration;
+        state.Tolerance = options.Tolerance;
+        state.Iterations = options.NbIter;
+        state.Eigen = options.Eigen;
+        state.Folder = options.Directory;
+        return state;
+    }
+    bool Document_AskEditor() override
+    {
+        Frm_DirectData *editor = w.Open_Editor();
+        return !editor || editor->Ask_Unsaved();
+    }
+
+private:
+    Frm_Vorlix &w;
+};
+
+} // namespace
+
+std::unique_ptr<Project_Document> Frm_Vorlix::Make_Document()
 {
-    return Form == o.Form && Duration == o.Duration && Tolerance == o.Tolerance
-        && Iterations == o.Iterations && Eigen == o.Eigen && Folder == o.Folder;
+    return std::make_unique<Project_Document>(std::make_unique<Window_Document>(*this), this);
 }
-
-Frm_Vorlix::Project_State Frm_Vorlix::Project_Now()
-{
-    const Frm_Options &options = Options_Dialog();
-    Project_State state;
-    state.Form = Form();
-    state.Duration = options.Lst_Duration->currentIndex();
-    state.Tolerance = options.Lst_Tolerance->currentIndex();
-    state.Iterations = options.Lst_NbIter->currentIndex();
-    state.Eigen = options.Opt_Eigen->isChecked();
-    state.Folder = options.Lbl_Directory->text();
-    return state;
-}
-
-void Frm_Vorlix::Take_ProjectSnapshot() { m_snapshot = Project_Now(); }
-
-bool Frm_Vorlix::Project_Modified() { return !(Project_Now() == m_snapshot); }
 
 Frm_DirectData *Frm_Vorlix::Open_Editor() const
 {
@@ -81,28 +119,6 @@ Frm_DirectData *Frm_Vorlix::Open_Editor() const
         if (auto *editor = qobject_cast<Frm_DirectData *>(window); editor && editor->isVisible())
             return editor;
     return nullptr;
-}
-
-bool Frm_Vorlix::Ask_SaveChanges()
-{
-    // In the file-data workflow the form is not in use (its changes were settled when
-    // the workflow was switched): what may be unsaved is the editor's file, and the
-    // editor asks about it by name and saves it.
-    if (Mode_FileData) {
-        Frm_DirectData *editor = Open_Editor();
-        return !editor || editor->Ask_Unsaved();
-    }
-    if (!Project_Modified())
-        return true;
-    // The question names the file a save writes: the project's, or the caption's name
-    // when Save has to ask for one.
-    const QString name = m_projectPath.isEmpty() ? CurrentFileName : m_projectPath;
-    const QString question = QStr(Msg_ProjectChanged).arg(name) + QStringLiteral("\n\n")
-        + QStr(Msg_ProjectSaveChoices);
-    const MsgResult answer = MsgBox(question, MsgButtons::YesNoCancel, MsgIcon::Question, 0, this);
-    if (answer == MsgResult::Yes)
-        return Menu_File_Save_Click();
-    return answer == MsgResult::No;
 }
 
 // ---- File ---------------------------------------------------------------------------------
@@ -153,81 +169,7 @@ void Frm_Vorlix::Menu_File_Open_Click()
         return;
     }
 
-    if (!Ask_SaveChanges())
-        return;
-    QString folder = Path_DataDir, chosen;
-    if (Show_FileDialog(this, 1, folder, DatExtension, QStringLiteral("*") + DatExtension, &chosen).isEmpty())
-        return;
-    // A file that cannot be read whole changes nothing: the window keeps its data, its
-    // names and its project file (the reader has said why).
-    if (!Read_FileDAT(chosen))
-        return;
-    Last_ProjectFile = chosen;
-    CurrentFileName = chosen;
-    m_projectPath = chosen;
-    Show_Caption();
-    // Every picture shows the file's data, the loads included.
-    Draw_Section();
-    Calculer_Efforts();
-    Tracer_Efforts();
-    Tracer_VecteurPropre();
-    Tracer_Loads();
-    Take_ProjectSnapshot();
-}
-
-bool Frm_Vorlix::Data_ReadyToSave()
-{
-    if (IsDataOK())
-        return true;
-    Show_DataError(0);
-    return false;
-}
-
-bool Frm_Vorlix::Menu_File_Save_Click()
-{
-    if (!Data_ReadyToSave())
-        return false;
-    if (m_projectPath.isEmpty())
-        return Menu_File_SaveAs_Click();
-    if (!Save_FileDAT(m_projectPath))
-        return false;
-    Take_ProjectSnapshot();
-    return true;
-}
-
-bool Frm_Vorlix::Menu_File_SaveAs_Click()
-{
-    if (!Data_ReadyToSave())
-        return false;
-    QString folder = Path_DataDir, chosen;
-    bool extensionAdded = false;
-    const QString proposed = Last_ProjectFile.isEmpty() ? QStringLiteral("*") + DatExtension : Last_ProjectFile;
-    if (Show_FileDialog(this, 2, folder, DatExtension, proposed, &chosen, &extensionAdded).isEmpty())
-        return false;
-    // The dialog asked before replacing the file it returned, not one named by the
-    // extension added to it.
-    if (extensionAdded && QFileInfo::exists(chosen)
-        && MsgBox(QStr(Msg_DD_ReplaceFile).arg(chosen), MsgButtons::YesNo, MsgIcon::Question, 0, this)
-               != MsgResult::Yes)
-        return false;
-    // Written first: a failed write leaves every name as it was.
-    if (!Save_FileDAT(chosen))
-        return false;
-    CurrentFileName = chosen;
-    m_projectPath = chosen;
-    Show_Caption();
-    Path_DataDir = PathOf(chosen);
-    Take_ProjectSnapshot();
-    return true;
-}
-
-void Frm_Vorlix::Menu_File_SaveAsDefault_Click()
-{
-    if (!Data_ReadyToSave())
-        return;
-    if (MsgBox(QStr(Msg_ConfirmDefault), MsgButtons::OkCancel, MsgIcon::Question, 0, this) == MsgResult::Cancel)
-        return;
-    Save_FileDAT(Path_FileDFT);
+    Document().Menu_File_Open_Click();
 }
 
 // ---- Edit -------------------------------------------------------------------------------
@@ -304,7 +246,7 @@ void Frm_Vorlix::Menu_Tools_External_Click()
     Menu_Edit_FileData->setEnabled(!on);
     Set_DirectData_None();
     // The project's file is left: Save asks for a name again.
-    m_projectPath.clear();
+    Document().Clear_Path();
     CurrentFileName = QStr(Msg_Untitled);
     Show_Caption();
     // Saved or discarded: the form as it is now is the untitled data's unchanged state.

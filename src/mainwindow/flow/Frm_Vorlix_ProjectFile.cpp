@@ -1,6 +1,7 @@
 // Project data files (a project ".DAT", the default data file): the description taken
 // from the options and the window, and put back on them. The layout and the checks of
 // a file are Mod_Project's (model/ProjectFile.h); here each line meets its control.
+// Reading and writing the file are the project document's (document/ProjectDocument.h).
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "app/Globals.h"
@@ -32,13 +33,6 @@
 
 using namespace Mod_Vorlix;
 using namespace Mod_Project;
-
-namespace {
-
-// A project file is a few kilobytes; anything far larger is not one.
-constexpr qint64 MaxProjectBytes = 1 << 20;
-
-} // namespace
 
 std::vector<std::pair<int, QLineEdit *>> Frm_Vorlix::Project_Fields() const
 {
@@ -134,53 +128,7 @@ Project_Data Frm_Vorlix::Project_Description()
     return d;
 }
 
-bool Frm_Vorlix::Save_FileDAT(const QString &path)
-{
-    const std::string text = Project_Text(Project_Description());
-    QString reason;
-    if (Write_WholeFile(path, QByteArray::fromStdString(text), &reason))
-        return true;
-    QString message = QStr(Msg_ProjectNotWritten) + QLatin1Char(' ') + path;
-    if (!reason.isEmpty())
-        message += QStringLiteral("\n") + reason;
-    MsgBox(message, MsgButtons::Ok, MsgIcon::Exclamation, 0, this);
-    return false;
-}
-
 // ---- reading ------------------------------------------------------------------------
-
-bool Frm_Vorlix::Load_FileDAT(const QString &path, QString *why)
-{
-    auto fail = [why](const QString &text) {
-        if (why)
-            *why = text;
-        return false;
-    };
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
-    if (file.size() > MaxProjectBytes)
-        return fail(QStringLiteral("the file is too large to be a project file"));
-    const QByteArray bytes = file.read(MaxProjectBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
-
-    Project_Data data;
-    std::string reason;
-    if (!Parse_Project(bytes.toStdString(), Project_ListLimits(), data, reason))
-        return fail(QStr(reason));
-    Apply_Project(data, path);
-    return true;
-}
-
-bool Frm_Vorlix::Read_FileDAT(const QString &path)
-{
-    if (Load_FileDAT(path))
-        return true;
-    Reading_Project = false;
-    MsgBox(QStr(Msg_ReadError) + QLatin1Char(' ') + path, MsgButtons::Ok, MsgIcon::Exclamation, 0, this);
-    return false;
-}
 
 void Frm_Vorlix::Apply_Project(const Project_Data &d, const QString &path)
 {
