@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/ProfileMatrix.h"
@@ -191,6 +192,57 @@ double ScaledError(const ProfileMatrix &P, const BandError &E, int rows)
     return std::sqrt(mean);
 }
 
+// Whether K + mu G is certainly not positive definite, shown by a vector x with
+// x^T (K + mu G) x < 0 beyond the rounding of the form. x = L^-T e(r) on the leading
+// r rows, r the row of the first negative pivot, gives x^T (K + mu G) x = d(r) +
+// x^T E x: the form of the exact matrix, evaluated in extended precision from K, G
+// and mu themselves, keeps the pivot's sign wherever the rounding E of the
+// factorisation is small beside it. The form's own rounding is bounded by the sum of
+// the magnitudes of its terms: a negative form beyond that bound is a proof, whatever
+// the factorisation's accuracy. Returns the bound over |form| (< 1), or HUGE_VAL
+// when the form does not prove it.
+double NegativeCertificate(const PackedMatrix &K, const PackedMatrix &G, double mu, const ProfileMatrix &P, int r)
+{
+    const double *A = P.A.data();
+    const std::int64_t *Ptr = P.Ptr.data();
+    std::vector<double> &x = Scratch().x;
+    x.assign(static_cast<std::size_t>(r) + 1, 0.0);
+    x[r] = 1.0;
+    // L^T x = e(r), column by column from row r up
+    for (int i = r; i >= 1; --i) {
+        const double xi = x[i];
+        int k = i;
+        for (std::int64_t q = Ptr[i] + 1; q < Ptr[i + 1]; ++q) x[--k] -= A[q] * xi;
+    }
+    const double *k = K.Data();
+    const double *g = G.Data();
+    const long double m = mu;
+    long double form = 0.0L, size = 0.0L;
+    int widest = 0;
+    for (int i = 1; i <= r; ++i) {
+        const double *kr = k + K.RowBase(i);
+        const double *gr = g + G.RowBase(i);
+        const int sk = K.RowStart(i), sg = G.RowStart(i), first = std::min(sk, sg);
+        widest = std::max(widest, i - first + 1);
+        long double row = 0.0L, rowSize = 0.0L;
+        for (int j = first; j <= i; ++j) {
+            const long double kt = j >= sk ? kr[j] : 0.0L, gt = j >= sg ? m * gr[j] : 0.0L;
+            const long double twice = j < i ? 2.0L : 1.0L; // (i, j) and (j, i)
+            row += twice * (kt + gt) * x[j];
+            rowSize += twice * (std::fabs(kt) + std::fabs(gt)) * std::fabs(x[j]);
+        }
+        form += row * x[i];
+        size += rowSize * std::fabs(x[i]);
+    }
+    // Each product and sum of the form loses at most one unit of extended precision
+    // of the magnitudes summed; a chain of at most r + 2 widest + 4 operations, counted
+    // twice over.
+    const long double unit = std::numeric_limits<long double>::epsilon() / 2;
+    const long double rounding = 2.0L * (r + 2.0L * widest + 4.0L) * unit * size;
+    if (!std::isfinite(static_cast<double>(size)) || !(form < -rounding)) return HUGE_VAL;
+    return static_cast<double>(rounding / -form);
+}
+
 } // namespace
 
 namespace {
@@ -214,6 +266,15 @@ VerdictDetail VerdictOf(const PackedMatrix &K, const PackedMatrix &G, double mu,
     if (!positive && !(P.A[P.Ptr[rows]] < 0.0)) {
         v.ScaledError = HUGE_VAL; // a pivot of exactly 0: either sign is as near
         return v;
+    }
+    if (!positive) {
+        // a negative form settles it, at a fraction of the residual's cost
+        const double certificate = NegativeCertificate(K, G, mu, P, rows);
+        if (certificate < 1.0) {
+            v.ScaledError = 0.0;
+            v.Answer = Verdict::Unstable;
+            return v;
+        }
     }
     const BandError &E = Residual(K, G, mu, P, rows);
     v.ScaledError = ScaledError(P, E, rows);
