@@ -23,9 +23,14 @@ namespace {
 // The profile storage of the trials, kept from one computation to the next: the
 // trial's own, and those that the factorisations kept at the bracket's ends take
 // and give back (Give_Back).
+// Inverse iterations for an estimate of the critical factor, at most, from one
+// stable trial.
+constexpr int Estimate_Steps = 8;
+
 struct TrialStorage {
     ProfileMatrix Trial;
     std::vector<ProfileMatrix> Spare;
+    std::vector<double> x, y, z, w; // the estimate's vectors
 };
 
 TrialStorage &Storage()
@@ -162,6 +167,78 @@ private:
     bool closing_ = false; // the last trial was placed to close the bracket
 };
 
+// y = -G x for the symmetric band G (positions 1..n).
+void Times_MinusG(const Mod_Vorlix::PackedMatrix &G, const std::vector<double> &x, std::vector<double> &y)
+{
+    const int n = G.Order();
+    const double *g = G.Data();
+    for (int i = 1; i <= n; ++i) y[i] = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double *row = g + G.RowBase(i);
+        const double xi = x[i];
+        double s = row[i] * xi;
+        for (int j = G.RowStart(i); j < i; ++j) {
+            s += row[j] * x[j];
+            y[j] -= row[j] * xi;
+        }
+        y[i] -= s;
+    }
+}
+
+// The critical factor next above a stable trial, estimated from that trial's
+// factorisation: inverse iteration x <- (K + low G)^-1 (-G) x, whose dominant
+// eigenvalue is 1 / (mu1 - low) when mu1, the first critical factor above low, lies
+// nearer to low than any factor below 0 does; its Rayleigh quotient
+// x^T (-G) x / x^T (K + low G) x (the denominator x^T (-G) x' for x solved from x')
+// converges to it twice as fast as x to the mode. The iterate is kept from one call
+// to the next (and from one computation to the next of the same order), so that the
+// iterations add up. Returns the estimate once two quotients agree to well within the
+// tolerance, NaN otherwise: it is only ever a place for a trial, whose inertia count
+// decides.
+double Estimate_Above(const Mod_Vorlix::PackedMatrix &G, const ProfileMatrix &F, double low, double tol, int steps)
+{
+    TrialStorage &st = Storage();
+    const int n = F.n;
+    const std::size_t size = static_cast<std::size_t>(n) + 1;
+    std::vector<double> &x = st.x, &y = st.y, &z = st.z, &w = st.w;
+    if (x.size() != size) {
+        x.assign(size, 1.0);
+        x[0] = 0.0;
+    }
+    y.resize(size);
+    z.resize(size);
+    w.resize(size);
+    Times_MinusG(G, x, z); // z = -G x
+    double previous = std::nan("");
+    for (int k = 0; k < steps; ++k) {
+        for (int i = 1; i <= n; ++i) y[i] = z[i];
+        Solve_Sky(F, y); // y = (K + low G)^-1 (-G) x
+        Times_MinusG(G, y, w);
+        double num = 0.0, den = 0.0, largest = 0.0;
+        for (int i = 1; i <= n; ++i) {
+            num += y[i] * w[i];
+            den += y[i] * z[i];
+            largest = std::max(largest, std::fabs(y[i]));
+        }
+        const double theta = num / den;
+        if (!(den > 0.0) || !std::isfinite(theta) || !(largest > 0.0) || !std::isfinite(largest)) {
+            x.assign(size, 1.0); // start afresh next time
+            x[0] = 0.0;
+            return std::nan("");
+        }
+        const double scale = 1.0 / largest;
+        for (int i = 1; i <= n; ++i) {
+            x[i] = y[i] * scale;
+            z[i] = w[i] * scale;
+        }
+        // the change of 1 / theta, the step above low, against the tolerance on mu
+        if (theta > 0.0 && std::fabs(1.0 / theta - 1.0 / previous) < 0.05 * tol * (low + 1.0 / theta))
+            return low + 1.0 / theta;
+        previous = theta;
+    }
+    return std::nan("");
+}
+
 } // namespace
 
 void Give_Back(Factored &f)
@@ -247,19 +324,39 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
     Search search(tol);
     search.Seen(lowSide);
     search.Seen(upSide);
+    // A stable trial above 0 gives an estimate of the critical factor (Estimate_Above);
+    // two trials then close the bracket round it: one just above, which should be
+    // unstable, and one a little less than the tolerance below that, which should be
+    // stable. Whatever the trials find, the bracket holds, and the search goes on.
+    enum class Step { Search, Above, Below };
+    Step step = Step::Search; // how the last trial was placed
+    bool fresh = false;       // the last trial was stable: low is new
     for (;;) { // the search
         if (low / up >= 1.0 - tol) {
             message = Mod_Vorlix::Msg_Converged;
             break;
         }
-        mu = search.Next(lowSide, upSide);
+        double next = std::nan("");
+        if (step == Step::Above && !fresh) {
+            next = up * (1.0 - 0.5 * tol);
+            step = Step::Below;
+        } else if (fresh && r.AtLow.Mu == low) {
+            next = Estimate_Above(G, r.AtLow.P, low, tol, Estimate_Steps) * (1.0 + 0.125 * tol);
+            step = Step::Above;
+        }
+        if (!(next > low && next < up)) {
+            next = search.Next(lowSide, upSide);
+            step = Step::Search;
+        }
+        mu = next;
         const PivotState s = trial(mu);
         if (s == PivotState::NonFinite) {
             r.Iterations = counter;
             return Fail_Solver(std::move(r), Status_Failure,
                     Msg_Text(Mod_Vorlix::Msg_NonFinite, Text_NonFinite));
         }
-        if (s == PivotState::Positive) {
+        fresh = s == PivotState::Positive;
+        if (fresh) {
             low = mu;
             lowSide = lastSide;
             keep(r.AtLow);

@@ -52,7 +52,12 @@ struct DichotomyResult {
 //    exactly one critical factor in the bracket (one negative pivot, Sylvester's law of
 //    inertia), the trial is a step of regula falsi on det(K + mu G); otherwise, and
 //    whenever such steps do not halve the bracket every second trial, it is the
-//    bracket's middle;
+//    bracket's middle. After a search trial found positive definite, a few steps of
+//    inverse iteration with its factorisation estimate the critical factor above it;
+//    once the estimate has settled, the next trial lies a eighth of the tolerance
+//    above it and, when that one is not positive definite, the one after it half the
+//    tolerance below that, which closes the bracket when the estimate was right (a
+//    trial either way keeps the bracket, and the search goes on from it);
 //  - MuCr = low, status 0, and, when computeMode is true, the mode at MuCr after the
 //    comment Msg_ComputingMode.
 // A trial is positive definite when every pivot of its factorisation is > 0, at
