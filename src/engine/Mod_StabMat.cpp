@@ -338,10 +338,10 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
         }
         double next = std::nan("");
         if (step == Step::Above && !fresh) {
-            next = up * (1.0 - 0.5 * tol);
+            next = up * (1.0 - 0.3 * tol);
             step = Step::Below;
         } else if (fresh && r.AtLow.Mu == low) {
-            next = Estimate_Above(G, r.AtLow.P, low, tol, Estimate_Steps) * (1.0 + 0.125 * tol);
+            next = Estimate_Above(G, r.AtLow.P, low, tol, Estimate_Steps) * (1.0 + 0.1 * tol);
             step = Step::Above;
         }
         if (!(next > low && next < up)) {

@@ -54,9 +54,9 @@ struct DichotomyResult {
 //    whenever such steps do not halve the bracket every second trial, it is the
 //    bracket's middle. After a search trial found positive definite, a few steps of
 //    inverse iteration with its factorisation estimate the critical factor above it;
-//    once the estimate has settled, the next trial lies a eighth of the tolerance
-//    above it and, when that one is not positive definite, the one after it half the
-//    tolerance below that, which closes the bracket when the estimate was right (a
+//    once the estimate has settled, the next trial lies a tenth of the tolerance
+//    above it and, when that one is not positive definite, the one after it 0.3
+//    tolerances below that, which closes the bracket when the estimate was right (a
 //    trial either way keeps the bracket, and the search goes on from it);
 //  - MuCr = low, status 0, and, when computeMode is true, the mode at MuCr after the
 //    comment Msg_ComputingMode.
