@@ -16,6 +16,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -114,40 +115,83 @@ bool splitFields(const std::string &line, std::vector<std::string_view> &fields)
 
 // A plain decimal number: optional sign, digits with at most one ".", optional
 // exponent. Words such as "nan" or "inf", hexadecimal and overflowing values fail.
+// A number of at most 19 significant digits whose value is a whole number below 2^53
+// times a power of ten up to 10^22 either way (every number a data file ordinarily
+// holds) is one multiplication or division of two exact doubles, correctly rounded
+// like from_chars, which takes the others.
 bool parseNumber(std::string_view t, double &value)
 {
     std::size_t i = 0;
     const std::size_t n = t.size();
-    if (i < n && (t[i] == '+' || t[i] == '-'))
+    bool negative = false;
+    if (i < n && (t[i] == '+' || t[i] == '-')) {
+        negative = t[i] == '-';
         ++i;
+    }
     std::size_t digits = 0;
+    std::uint64_t mantissa = 0; // the significant digits taken
+    int taken = 0;              // how many (leading zeros not counted)
+    int scale = 0;              // the power of ten the mantissa stands for
+    bool exact = true;          // no digit was left out of the mantissa
+    auto take = [&](char c, bool fraction) {
+        if (taken < 19) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            if (mantissa != 0)
+                ++taken;
+            if (fraction)
+                --scale;
+        } else if (c != '0') {
+            exact = false;
+        } else if (!fraction) {
+            ++scale;
+        }
+    };
     while (i < n && isDigit(t[i])) {
+        take(t[i], false);
         ++i;
         ++digits;
     }
     if (i < n && t[i] == '.') {
         ++i;
         while (i < n && isDigit(t[i])) {
+            take(t[i], true);
             ++i;
             ++digits;
         }
     }
     if (digits == 0)
         return false;
+    int exponent = 0;
     if (i < n && (t[i] == 'e' || t[i] == 'E')) {
         ++i;
-        if (i < n && (t[i] == '+' || t[i] == '-'))
+        bool minus = false;
+        if (i < n && (t[i] == '+' || t[i] == '-')) {
+            minus = t[i] == '-';
             ++i;
+        }
         std::size_t expDigits = 0;
         while (i < n && isDigit(t[i])) {
+            if (exponent < 100000)
+                exponent = exponent * 10 + (t[i] - '0');
             ++i;
             ++expDigits;
         }
         if (expDigits == 0)
             return false;
+        if (minus)
+            exponent = -exponent;
     }
     if (i != n)
         return false;
+    static constexpr double Powers[] = {1E0,  1E1,  1E2,  1E3,  1E4,  1E5,  1E6,  1E7,  1E8,  1E9,  1E10, 1E11,
+                                        1E12, 1E13, 1E14, 1E15, 1E16, 1E17, 1E18, 1E19, 1E20, 1E21, 1E22};
+    const int power = scale + exponent;
+    if (exact && mantissa <= (std::uint64_t{1} << 53) && power >= -22 && power <= 22) {
+        const double m = static_cast<double>(mantissa);
+        const double v = power >= 0 ? m * Powers[power] : m / Powers[-power];
+        value = negative ? -v : v;
+        return true;
+    }
     // from_chars takes no leading "+"; keep the "-"
     const char *first = t.data() + (t[0] == '+' ? 1 : 0);
     const char *last = t.data() + n;
