@@ -185,16 +185,14 @@ void Times_MinusG(const Mod_Vorlix::PackedMatrix &G, const std::vector<double> &
     }
 }
 
-// The critical factor next above a stable trial, estimated from that trial's
-// factorisation: inverse iteration x <- (K + low G)^-1 (-G) x, whose dominant
-// eigenvalue is 1 / (mu1 - low) when mu1, the first critical factor above low, lies
-// nearer to low than any factor below 0 does; its Rayleigh quotient
-// x^T (-G) x / x^T (K + low G) x (the denominator x^T (-G) x' for x solved from x')
-// converges to it twice as fast as x to the mode. The iterate is kept from one call
-// to the next (and from one computation to the next of the same order), so that the
-// iterations add up. Returns the estimate once two quotients agree to well within the
-// tolerance, NaN otherwise: it is only ever a place for a trial, whose inertia count
-// decides.
+} // namespace
+
+// Inverse iteration x <- (K + low G)^-1 (-G) x, whose dominant eigenvalue is
+// 1 / (mu1 - low) when mu1, the first critical factor above low, lies nearer to low
+// than any factor below 0 does; its Rayleigh quotient x^T (-G) x / x^T (K + low G) x
+// (the denominator x^T (-G) x' for x solved from x') converges to it twice as fast as
+// x to the mode. The iterate is kept from one call to the next (and from one
+// computation to the next of the same order), so that the iterations add up.
 double Estimate_Above(const Mod_Vorlix::PackedMatrix &G, const ProfileMatrix &F, double low, double tol, int steps)
 {
     TrialStorage &st = Storage();
@@ -239,7 +237,21 @@ double Estimate_Above(const Mod_Vorlix::PackedMatrix &G, const ProfileMatrix &F,
     return std::nan("");
 }
 
-} // namespace
+double Closing_Trials::Next(const Mod_Vorlix::PackedMatrix &G, const Factored &atLow, double low, double up)
+{
+    double next = std::nan("");
+    if (step_ == Step::Above && !fresh_) {
+        next = up * (1.0 - 0.3 * tol_);
+        step_ = Step::Below;
+    } else if (fresh_ && atLow.Mu == low) {
+        next = Estimate_Above(G, atLow.P, low, tol_, Estimate_Steps) * (1.0 + 0.1 * tol_);
+        step_ = Step::Above;
+    }
+    fresh_ = false;
+    if (next > low && next < up) return next;
+    step_ = Step::None;
+    return std::nan("");
+}
 
 void Give_Back(Factored &f)
 {
@@ -328,35 +340,22 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
     // two trials then close the bracket round it: one just above, which should be
     // unstable, and one a little less than the tolerance below that, which should be
     // stable. Whatever the trials find, the bracket holds, and the search goes on.
-    enum class Step { Search, Above, Below };
-    Step step = Step::Search; // how the last trial was placed
-    bool fresh = false;       // the last trial was stable: low is new
+    Closing_Trials closing(tol);
     for (;;) { // the search
         if (low / up >= 1.0 - tol) {
             message = Mod_Vorlix::Msg_Converged;
             break;
         }
-        double next = std::nan("");
-        if (step == Step::Above && !fresh) {
-            next = up * (1.0 - 0.3 * tol);
-            step = Step::Below;
-        } else if (fresh && r.AtLow.Mu == low) {
-            next = Estimate_Above(G, r.AtLow.P, low, tol, Estimate_Steps) * (1.0 + 0.1 * tol);
-            step = Step::Above;
-        }
-        if (!(next > low && next < up)) {
-            next = search.Next(lowSide, upSide);
-            step = Step::Search;
-        }
-        mu = next;
+        mu = closing.Next(G, r.AtLow, low, up);
+        if (std::isnan(mu)) mu = search.Next(lowSide, upSide);
         const PivotState s = trial(mu);
         if (s == PivotState::NonFinite) {
             r.Iterations = counter;
             return Fail_Solver(std::move(r), Status_Failure,
                     Msg_Text(Mod_Vorlix::Msg_NonFinite, Text_NonFinite));
         }
-        fresh = s == PivotState::Positive;
-        if (fresh) {
+        closing.Seen(s == PivotState::Positive);
+        if (s == PivotState::Positive) {
             low = mu;
             lowSide = lastSide;
             keep(r.AtLow);

@@ -76,6 +76,32 @@ struct DichotomyResult {
 DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::PackedMatrix &G, int n,
                           double tol, long maxit, EngineObserver &observer, bool computeMode = true);
 
+// The critical factor next above low, estimated from the factorisation F of
+// K + low G (positive definite) by at most `steps` steps of inverse iteration; NaN
+// when the estimate has not settled to well within the tolerance by then. Only ever a
+// place for a trial: the trial's inertia count decides.
+double Estimate_Above(const Mod_Vorlix::PackedMatrix &G, const ProfileMatrix &F, double low, double tol, int steps);
+
+// Trials that close a bracket [low, up] (low stable, up not) round an estimate of the
+// critical factor: after a stable trial, the estimate from its factorisation, a tenth
+// of the tolerance above it; when that one is not stable, 0.3 tolerances below it,
+// which closes the bracket when the estimate was right. Either way the bracket holds.
+class Closing_Trials {
+public:
+    explicit Closing_Trials(double tol) : tol_(tol) {}
+    // The next such trial inside (low, up), or NaN when there is none; atLow is the
+    // factorisation kept at low (used when its Mu is low).
+    double Next(const Mod_Vorlix::PackedMatrix &G, const Factored &atLow, double low, double up);
+    // The outcome of the trial just made, whoever placed it.
+    void Seen(bool stable) { fresh_ = stable; }
+
+private:
+    enum class Step { None, Above, Below };
+    double tol_;
+    Step step_ = Step::None;
+    bool fresh_ = false; // the last trial was stable: an estimate from it is due
+};
+
 // Gives the storage of a kept factorisation back for the next computation (f is left
 // empty).
 void Give_Back(Factored &f);
