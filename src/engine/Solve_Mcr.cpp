@@ -105,6 +105,25 @@ struct Solver_Outcome {
 PackedMatrix K_Work, G_Work;
 Mod_StabMat::Factored Vector_AtZero, Vector_AtLow, Vector_AtUp, Vector_Trial;
 
+// What either solver's result tells the driver: its status, message, stop and the
+// count of its last progress report; with the solver's result status, a value (true
+// returned), otherwise a solve only when the stop request ended it.
+template <class Result>
+bool Take_Outcome(const Result &r, long lastCount, int resultStatus, Solver_Outcome &out)
+{
+    out.Status = r.Status;
+    out.Message = r.Message;
+    out.Stopped = r.Stopped;
+    out.LastCount = lastCount;
+    if (r.Status != resultStatus) {
+        out.Solved = r.Stopped;
+        return false;
+    }
+    out.Solved = true;
+    out.Mu = r.MuCr;
+    return true;
+}
+
 // x^T A x for the symmetric band A (x at positions 1..n).
 double Quadratic_Form(const PackedMatrix &A, const std::vector<double> &x)
 {
@@ -136,16 +155,7 @@ Solver_Outcome Solve_VectorIteration(const PackedMatrix &K, const PackedMatrix &
     Mod_Eigen::EigenResult r =
         Mod_Eigen::EIGEN(K_Work, G_Work, n, options.Tolerance, options.MaxIterations, observer, 0, false);
     Solver_Outcome out;
-    out.Status = r.Status;
-    out.Message = r.Message;
-    out.Stopped = r.Stopped;
-    out.LastCount = r.LastIteration;
-    if (r.Status != Mod_Eigen::Status_Result) {
-        out.Solved = r.Stopped;
-        return out;
-    }
-    out.Solved = true;
-    out.Mu = r.MuCr;
+    if (!Take_Outcome(r, r.LastIteration, Mod_Eigen::Status_Result, out)) return out;
     // The iteration's estimate is a ratio of norms; the Rayleigh quotient of its mode,
     // x^T K x / x^T (-G) x, lies nearer the factor it approximates (by the square of
     // the mode's error), and the bracket round it then takes fewer trials. It is only
@@ -289,16 +299,7 @@ Solver_Outcome Solve_Bisection(const PackedMatrix &K, const PackedMatrix &G, int
     Mod_StabMat::DichotomyResult r =
         Mod_StabMat::Dichotomy(K, G, n, options.Tolerance, options.MaxIterations, observer, !options.Batch);
     Solver_Outcome out;
-    out.Status = r.Status;
-    out.Message = r.Message;
-    out.Stopped = r.Stopped;
-    out.LastCount = r.Iterations;
-    if (r.Status != Mod_StabMat::Status_Result) {
-        out.Solved = r.Stopped;
-        return out;
-    }
-    out.Solved = true;
-    out.Mu = r.MuCr;
+    if (!Take_Outcome(r, r.Iterations, Mod_StabMat::Status_Result, out)) return out;
     out.Up = r.Up;
     out.AtLow = std::move(r.AtLow);
     out.AtUp = std::move(r.AtUp);
