@@ -14,13 +14,13 @@
 #include "engine/ErrCodes.h"
 #include "core/Messages.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <cstdio>
 #include <limits>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 
@@ -32,12 +32,55 @@ namespace {
 // binary with no line ends) from being loaded whole.
 constexpr std::size_t MaxLineLength = 1 << 20;
 
+// Where the lines come from: a file, read with the C library's own reads (an input
+// file stream would set up the stream locale's facets, some 0.7 MB of a process's
+// resident memory, for nothing a data file needs), or a text in memory.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Up to size bytes into to; 0 at the end (or on a failing read).
+    virtual std::size_t read(char *to, std::size_t size) = 0;
+};
+
+class FileSource final : public ByteSource {
+public:
+    explicit FileSource(const std::string &path) : file_(std::fopen(path.c_str(), "rb")) {}
+    ~FileSource() override
+    {
+        if (file_)
+            std::fclose(file_);
+    }
+    FileSource(const FileSource &) = delete;
+    FileSource &operator=(const FileSource &) = delete;
+    bool isOpen() const { return file_ != nullptr; }
+    std::size_t read(char *to, std::size_t size) override { return file_ ? std::fread(to, 1, size, file_) : 0; }
+
+private:
+    std::FILE *file_;
+};
+
+class TextSource final : public ByteSource {
+public:
+    explicit TextSource(const std::string &text) : text_(text) {}
+    std::size_t read(char *to, std::size_t size) override
+    {
+        const std::size_t n = std::min(size, text_.size() - pos_);
+        std::memcpy(to, text_.data() + pos_, n);
+        pos_ += n;
+        return n;
+    }
+
+private:
+    const std::string &text_;
+    std::size_t pos_ = 0;
+};
+
 class LineSource {
 public:
-    explicit LineSource(std::streambuf *buf) : buf_(buf), chunk_(ChunkSize, '\0') {}
+    explicit LineSource(ByteSource &source) : source_(source), chunk_(ChunkSize, '\0') {}
 
     // The next line without its line end (LF or CR LF). False at the end of the data
-    // or for a line that exceeds MaxLineLength. The data are taken from the stream a
+    // or for a line that exceeds MaxLineLength. The data are taken from the source a
     // chunk at a time and searched for the line ends, rather than a character at a time.
     bool next(std::string &line)
     {
@@ -70,13 +113,12 @@ private:
 
     bool fill()
     {
-        const std::streamsize got = buf_->sgetn(chunk_.data(), static_cast<std::streamsize>(chunk_.size()));
         pos_ = 0;
-        end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
+        end_ = source_.read(chunk_.data(), chunk_.size());
         return end_ > 0;
     }
 
-    std::streambuf *buf_;
+    ByteSource &source_;
     std::string chunk_;
     std::size_t pos_ = 0, end_ = 0;
 };
@@ -219,7 +261,7 @@ bool springOk(double k) { return k == -1.0 || k >= 0.0; }
 
 class Reader {
 public:
-    Reader(std::streambuf *buf, DirectData &out) : lines_(buf), d_(out) {}
+    Reader(ByteSource &source, DirectData &out) : lines_(source), d_(out) {}
 
     bool run()
     {
@@ -435,7 +477,7 @@ public:
 // The editor's reading: fields kept as texts, only the counts and lengths checked.
 class FieldReader {
 public:
-    FieldReader(std::streambuf *buf, DirectDataFields &out) : lines_(buf), d_(out) {}
+    FieldReader(ByteSource &source, DirectDataFields &out) : lines_(source), d_(out) {}
 
     bool run()
     {
@@ -514,16 +556,16 @@ private:
     std::vector<std::string_view> fields_;
 };
 
-bool fieldsFrom(std::streambuf *buf, DirectDataFields &out, int *status)
+bool fieldsFrom(ByteSource &source, DirectDataFields &out, int *status)
 {
     int code = Err_ReadFailure;
     bool ok = false;
     try {
-        FieldReader reader(buf, out);
+        FieldReader reader(source, out);
         ok = reader.run();
         code = reader.status_;
     } catch (...) {
-        ok = false; // out of memory or a failing stream
+        ok = false; // out of memory
     }
     if (!ok) {
         out = DirectDataFields();
@@ -533,16 +575,16 @@ bool fieldsFrom(std::streambuf *buf, DirectDataFields &out, int *status)
     return ok;
 }
 
-bool readFrom(std::streambuf *buf, DirectData &out, int *status)
+bool readFrom(ByteSource &source, DirectData &out, int *status)
 {
     int code = Err_ReadFailure;
     bool ok = false;
     try {
-        Reader reader(buf, out);
+        Reader reader(source, out);
         ok = reader.run();
         code = reader.status_;
     } catch (...) {
-        // out of memory or a failing stream: the file could not be read
+        // out of memory: the file could not be read
         ok = false;
         code = Err_ReadFailure;
     }
@@ -555,40 +597,40 @@ bool readFrom(std::streambuf *buf, DirectData &out, int *status)
 
 bool ReadDirectData(const std::string &path, DirectData &out, int *status)
 {
-    std::ifstream in(path, std::ios::in | std::ios::binary);
-    if (!in.is_open()) {
+    FileSource file(path);
+    if (!file.isOpen()) {
         out = DirectData();
         if (status)
             *status = Err_ReadFailure;
         return false;
     }
-    return readFrom(in.rdbuf(), out, status);
+    return readFrom(file, out, status);
 }
 
 bool ReadDirectDataText(const std::string &text, DirectData &out, int *status)
 {
-    std::istringstream in(text, std::ios::in | std::ios::binary);
-    return readFrom(in.rdbuf(), out, status);
+    TextSource source(text);
+    return readFrom(source, out, status);
 }
 
 bool ParseFileNumber(const std::string &text, double &value) { return parseNumber(text, value); }
 
 bool ReadDirectDataFields(const std::string &path, DirectDataFields &out, int *status)
 {
-    std::ifstream in(path, std::ios::in | std::ios::binary);
-    if (!in.is_open()) {
+    FileSource file(path);
+    if (!file.isOpen()) {
         out = DirectDataFields();
         if (status)
             *status = Err_ReadFailure;
         return false;
     }
-    return fieldsFrom(in.rdbuf(), out, status);
+    return fieldsFrom(file, out, status);
 }
 
 bool ReadDirectDataFieldsText(const std::string &text, DirectDataFields &out, int *status)
 {
-    std::istringstream in(text, std::ios::in | std::ios::binary);
-    return fieldsFrom(in.rdbuf(), out, status);
+    TextSource source(text);
+    return fieldsFrom(source, out, status);
 }
 
 } // namespace Mod_Vorlix
