@@ -25,7 +25,7 @@ namespace {
 // and give back (Give_Back).
 // Inverse iterations for an estimate of the critical factor, at most, from one
 // stable trial.
-constexpr int Estimate_Steps = 8;
+constexpr int Estimate_Steps = 12;
 
 struct TrialStorage {
     ProfileMatrix Trial;
@@ -187,22 +187,33 @@ void Times_MinusG(const Mod_Vorlix::PackedMatrix &G, const std::vector<double> &
 
 } // namespace
 
+void Start_Estimates(int n, const std::vector<double> *x)
+{
+    std::vector<double> &v = Storage().x;
+    const std::size_t size = static_cast<std::size_t>(n > 0 ? n : 0) + 1;
+    if (x && x->size() == size) {
+        v = *x;
+    } else {
+        v.assign(size, 1.0);
+    }
+    v[0] = 0.0;
+}
+
 // Inverse iteration x <- (K + low G)^-1 (-G) x, whose dominant eigenvalue is
 // 1 / (mu1 - low) when mu1, the first critical factor above low, lies nearer to low
 // than any factor below 0 does; its Rayleigh quotient x^T (-G) x / x^T (K + low G) x
 // (the denominator x^T (-G) x' for x solved from x') converges to it twice as fast as
-// x to the mode. The iterate is kept from one call to the next (and from one
-// computation to the next of the same order), so that the iterations add up.
-double Estimate_Above(const Mod_Vorlix::PackedMatrix &G, const ProfileMatrix &F, double low, double tol, int steps)
+// x to the mode. The iterate is kept from one call to the next within a computation
+// (Start_Estimates starts it), so that the iterations add up.
+double Estimate_Above(const Mod_Vorlix::PackedMatrix &G, const ProfileMatrix &F, double low, double tol, int steps,
+                      double *rough)
 {
+    if (rough) *rough = std::nan("");
     TrialStorage &st = Storage();
     const int n = F.n;
     const std::size_t size = static_cast<std::size_t>(n) + 1;
     std::vector<double> &x = st.x, &y = st.y, &z = st.z, &w = st.w;
-    if (x.size() != size) {
-        x.assign(size, 1.0);
-        x[0] = 0.0;
-    }
+    if (x.size() != size) Start_Estimates(n, nullptr);
     y.resize(size);
     z.resize(size);
     w.resize(size);
@@ -220,8 +231,7 @@ double Estimate_Above(const Mod_Vorlix::PackedMatrix &G, const ProfileMatrix &F,
         }
         const double theta = num / den;
         if (!(den > 0.0) || !std::isfinite(theta) || !(largest > 0.0) || !std::isfinite(largest)) {
-            x.assign(size, 1.0); // start afresh next time
-            x[0] = 0.0;
+            Start_Estimates(n, nullptr); // afresh next time
             return std::nan("");
         }
         const double scale = 1.0 / largest;
@@ -232,6 +242,7 @@ double Estimate_Above(const Mod_Vorlix::PackedMatrix &G, const ProfileMatrix &F,
         // the change of 1 / theta, the step above low, against the tolerance on mu
         if (theta > 0.0 && std::fabs(1.0 / theta - 1.0 / previous) < 0.05 * tol * (low + 1.0 / theta))
             return low + 1.0 / theta;
+        if (rough) *rough = theta > 0.0 ? low + 1.0 / theta : std::nan("");
         previous = theta;
     }
     return std::nan("");
@@ -244,8 +255,16 @@ double Closing_Trials::Next(const Mod_Vorlix::PackedMatrix &G, const Factored &a
         next = up * (1.0 - 0.3 * tol_);
         step_ = Step::Below;
     } else if (fresh_ && atLow.Mu == low) {
-        next = Estimate_Above(G, atLow.P, low, tol_, Estimate_Steps) * (1.0 + 0.1 * tol_);
+        double rough = std::nan("");
+        next = Estimate_Above(G, atLow.P, low, tol_, Estimate_Steps, &rough) * (1.0 + 0.1 * tol_);
         step_ = Step::Above;
+        if (std::isnan(next)) {
+            // not settled: the last quotient still lies above the critical factor but
+            // for rounding (a Rayleigh quotient never exceeds the eigenvalue it
+            // approaches), and nearer than the search would go
+            next = rough;
+            step_ = Step::None;
+        }
     }
     fresh_ = false;
     if (next > low && next < up) return next;
@@ -341,6 +360,7 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
     // unstable, and one a little less than the tolerance below that, which should be
     // stable. Whatever the trials find, the bracket holds, and the search goes on.
     Closing_Trials closing(tol);
+    Start_Estimates(n, nullptr);
     for (;;) { // the search
         if (low / up >= 1.0 - tol) {
             message = Mod_Vorlix::Msg_Converged;

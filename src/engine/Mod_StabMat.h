@@ -76,16 +76,25 @@ struct DichotomyResult {
 DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::PackedMatrix &G, int n,
                           double tol, long maxit, EngineObserver &observer, bool computeMode = true);
 
+// Starts the iterate of the estimates below from x (positions 1..n), or from all
+// ones when x is null or not of that size: each computation starts it, so that its
+// trials, and its result, do not depend on the computations before it.
+void Start_Estimates(int n, const std::vector<double> *x);
+
 // The critical factor next above low, estimated from the factorisation F of
 // K + low G (positive definite) by at most `steps` steps of inverse iteration; NaN
-// when the estimate has not settled to well within the tolerance by then. Only ever a
-// place for a trial: the trial's inertia count decides.
-double Estimate_Above(const Mod_Vorlix::PackedMatrix &G, const ProfileMatrix &F, double low, double tol, int steps);
+// when the estimate has not settled to well within the tolerance by then, and then
+// *rough (when given) the last estimate, which lies above the critical factor but for
+// rounding (NaN when there is none). Only ever a place for a trial: the trial's
+// inertia count decides.
+double Estimate_Above(const Mod_Vorlix::PackedMatrix &G, const ProfileMatrix &F, double low, double tol, int steps,
+                      double *rough = nullptr);
 
 // Trials that close a bracket [low, up] (low stable, up not) round an estimate of the
 // critical factor: after a stable trial, the estimate from its factorisation, a tenth
 // of the tolerance above it; when that one is not stable, 0.3 tolerances below it,
-// which closes the bracket when the estimate was right. Either way the bracket holds.
+// which closes the bracket when the estimate was right. An estimate that has not
+// settled is still tried once, as it stands. Either way the bracket holds.
 class Closing_Trials {
 public:
     explicit Closing_Trials(double tol) : tol_(tol) {}

@@ -213,6 +213,7 @@ bool Bracket_Lowest(const PackedMatrix &K, const PackedMatrix &G, double tol, So
     // closed round an estimate from the stable end's factorisation where it serves,
     // by halving otherwise
     Mod_StabMat::Closing_Trials closing(tol);
+    Mod_StabMat::Start_Estimates(K.Order(), &s.ModeRaw); // the iteration's mode, where it kept one
     closing.Seen(true);
     for (int t = 0; t < 200 && low.Mu / up.Mu < 1.0 - tol; ++t) {
         double m = closing.Next(G, low, low.Mu, up.Mu);
