@@ -240,7 +240,7 @@ double Estimate_Above(const Mod_Vorlix::PackedMatrix &G, const ProfileMatrix &F,
             z[i] = w[i] * scale;
         }
         // the change of 1 / theta, the step above low, against the tolerance on mu
-        if (theta > 0.0 && std::fabs(1.0 / theta - 1.0 / previous) < 0.05 * tol * (low + 1.0 / theta))
+        if (theta > 0.0 && std::fabs(1.0 / theta - 1.0 / previous) < 0.01 * tol * (low + 1.0 / theta))
             return low + 1.0 / theta;
         if (rough) *rough = theta > 0.0 ? low + 1.0 / theta : std::nan("");
         previous = theta;
@@ -252,11 +252,11 @@ double Closing_Trials::Next(const Mod_Vorlix::PackedMatrix &G, const Factored &a
 {
     double next = std::nan("");
     if (step_ == Step::Above && !fresh_) {
-        next = up * (1.0 - 0.3 * tol_);
+        next = up * (1.0 - 0.1 * tol_);
         step_ = Step::Below;
     } else if (fresh_ && atLow.Mu == low) {
         double rough = std::nan("");
-        next = Estimate_Above(G, atLow.P, low, tol_, Estimate_Steps, &rough) * (1.0 + 0.1 * tol_);
+        next = Estimate_Above(G, atLow.P, low, tol_, Estimate_Steps, &rough) * (1.0 + 0.05 * tol_);
         step_ = Step::Above;
         if (std::isnan(next)) {
             // not settled: the last quotient still lies above the critical factor but

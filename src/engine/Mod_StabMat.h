@@ -54,9 +54,9 @@ struct DichotomyResult {
 //    whenever such steps do not halve the bracket every second trial, it is the
 //    bracket's middle. After a search trial found positive definite, a few steps of
 //    inverse iteration with its factorisation estimate the critical factor above it;
-//    once the estimate has settled, the next trial lies a tenth of the tolerance
-//    above it and, when that one is not positive definite, the one after it 0.3
-//    tolerances below that, which closes the bracket when the estimate was right (a
+//    once the estimate has settled, the next trial lies 0.05 tolerances above it
+//    and, when that one is not positive definite, the one after it 0.1 tolerances
+//    below that, which closes the bracket when the estimate was right (a
 //    trial either way keeps the bracket, and the search goes on from it);
 //  - MuCr = low, status 0, and, when computeMode is true, the mode at MuCr after the
 //    comment Msg_ComputingMode.
@@ -91,8 +91,8 @@ double Estimate_Above(const Mod_Vorlix::PackedMatrix &G, const ProfileMatrix &F,
                       double *rough = nullptr);
 
 // Trials that close a bracket [low, up] (low stable, up not) round an estimate of the
-// critical factor: after a stable trial, the estimate from its factorisation, a tenth
-// of the tolerance above it; when that one is not stable, 0.3 tolerances below it,
+// critical factor: after a stable trial, the estimate from its factorisation, 0.05
+// tolerances above it; when that one is not stable, 0.1 tolerances below it,
 // which closes the bracket when the estimate was right. An estimate that has not
 // settled is still tried once, as it stands. Either way the bracket holds.
 class Closing_Trials {
