@@ -300,8 +300,7 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
     auto trial = [&](double mu) {
         ++counter;
         observer.ShowIteration(counter, mu);
-        Build_StabMat(K, G, mu, P);
-        const InertiaResult f = Factor_Inertia(P);
+        const InertiaResult f = Build_Factor_Inertia(K, G, mu, P);
         // the outcome as Factor_Sky gives it without the determinant
         last = FactorResult();
         last.State = f.State;
