@@ -201,7 +201,10 @@ double NegativeCertificate(const PackedMatrix &K, const PackedMatrix &G, double 
     const double *k = K.Data();
     const double *g = G.Data();
     const long double m = mu;
-    long double form = 0.0L, size = 0.0L;
+    // The rows' terms summed in blocks of Block rows, then the blocks: each sum is a
+    // chain of at most Block + r / Block additions, not r.
+    constexpr int Block = 64;
+    long double form = 0.0L, size = 0.0L, blockForm = 0.0L, blockSize = 0.0L;
     int widest = 0;
     for (int i = 1; i <= r; ++i) {
         const double *kr = k + K.RowBase(i);
@@ -215,14 +218,20 @@ double NegativeCertificate(const PackedMatrix &K, const PackedMatrix &G, double 
             row += twice * (kt + gt) * x[j];
             rowSize += twice * (std::fabs(kt) + std::fabs(gt)) * std::fabs(x[j]);
         }
-        form += row * x[i];
-        size += rowSize * std::fabs(x[i]);
+        blockForm += row * x[i];
+        blockSize += rowSize * std::fabs(x[i]);
+        if (i % Block == 0 || i == r) {
+            form += blockForm;
+            size += blockSize;
+            blockForm = blockSize = 0.0L;
+        }
     }
     // Each product and sum of the form loses at most one unit of extended precision
-    // of the magnitudes summed; a chain of at most r + 2 widest + 4 operations, counted
-    // twice over.
+    // of the magnitudes summed; a chain of at most 2 widest + 4 operations in a row,
+    // Block in a block and r / Block over the blocks, counted twice over.
     const long double unit = std::numeric_limits<long double>::epsilon() / 2;
-    const long double rounding = 2.0L * (r + 2.0L * widest + 4.0L) * unit * size;
+    const long double chain = 2.0L * widest + 4.0L + Block + (r / Block + 1);
+    const long double rounding = 2.0L * chain * unit * size;
     if (!std::isfinite(static_cast<double>(size)) || !(form < -rounding)) return HUGE_VAL;
     return static_cast<double>(rounding / -form);
 }
