@@ -20,13 +20,13 @@ using Mod_Vorlix::Finish_Solver;
 
 namespace {
 
-// The profile storage of the trials, kept from one computation to the next: the
-// trial's own, and those that the factorisations kept at the bracket's ends take
-// and give back (Give_Back).
 // Inverse iterations for an estimate of the critical factor, at most, from one
 // stable trial.
 constexpr int Estimate_Steps = 12;
 
+// The profile storage of the trials, kept from one computation to the next: the
+// trial's own, and those that the factorisations kept at the bracket's ends take
+// and give back (Give_Back).
 struct TrialStorage {
     ProfileMatrix Trial;
     std::vector<ProfileMatrix> Spare;
@@ -356,8 +356,8 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
     search.Seen(upSide);
     // A stable trial above 0 gives an estimate of the critical factor (Estimate_Above);
     // two trials then close the bracket round it: one just above, which should be
-    // unstable, and one a little less than the tolerance below that, which should be
-    // stable. Whatever the trials find, the bracket holds, and the search goes on.
+    // unstable, and one a tenth of the tolerance below that, which should be stable.
+    // Whatever the trials find, the bracket holds, and the search goes on.
     Closing_Trials closing(tol);
     Start_Estimates(n, nullptr);
     for (;;) { // the search
