@@ -6,8 +6,9 @@
 // process that solves the beam once, at 50 and at 300 elements (tools/solve_once.cpp,
 // started afresh for each figure).
 //
-// Targets on an 8-core machine: with the mode at most 1.5 ms, by the vector iteration
-// at most 3 ms; the 300-element process peaks within 2 MB of the 50-element one.
+// Targets on an 8-core machine: with the mode at most 1.0 ms and at most 0.7 times
+// the revision 68d079d in the same bench/compare.sh run, by the vector iteration at most
+// 2 ms; the 300-element process peaks within 2 MB of the 50-element one.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>

@@ -20,7 +20,12 @@ cmake -S "$here/bare_qt" -B "$build/bench/bare_qt" -DCMAKE_BUILD_TYPE=Release >/
 cmake --build "$build/bench/bare_qt" >/dev/null
 
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# The batch runs leave their Vorlix.TMP in the program folder, which the tests copy:
+# removed at the end unless one was there before.
+tmp_result="$build/bin/Vorlix.TMP"
+keep_result=0
+[ -e "$tmp_result" ] && keep_result=1
+trap 'rm -rf "$work"; [ "$keep_result" = 1 ] || rm -f "$tmp_result"' EXIT
 beam="$work/beam$elements.vrx"
 "$build/bench/vorlix_beam_file" "$elements" "$beam"
 export QT_QPA_PLATFORM=offscreen

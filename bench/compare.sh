@@ -6,7 +6,8 @@
 #
 # Times are per solve of the 300-element benchmark beam (ms); the memory row is the
 # peak resident set of a process that solves the beam once (MB). Targets: with the
-# mode <= 1.5 ms, vector iteration <= 3 ms, 300 elements within 2 MB of 50.
+# mode <= 1.0 ms and <= 0.7 x the figure of 68d079d in the same run, vector iteration
+# <= 2 ms, 300 elements within 2 MB of 50.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(dirname "$here")"

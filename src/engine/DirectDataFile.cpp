@@ -14,12 +14,13 @@
 #include "engine/ErrCodes.h"
 #include "core/Messages.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <cstdio>
 #include <limits>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 
@@ -31,12 +32,55 @@ namespace {
 // binary with no line ends) from being loaded whole.
 constexpr std::size_t MaxLineLength = 1 << 20;
 
+// Where the lines come from: a file, read with the C library's own reads (an input
+// file stream would set up the stream locale's facets, some 0.7 MB of a process's
+// resident memory, for nothing a data file needs), or a text in memory.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Up to size bytes into to; 0 at the end (or on a failing read).
+    virtual std::size_t read(char *to, std::size_t size) = 0;
+};
+
+class FileSource final : public ByteSource {
+public:
+    explicit FileSource(const std::string &path) : file_(std::fopen(path.c_str(), "rb")) {}
+    ~FileSource() override
+    {
+        if (file_)
+            std::fclose(file_);
+    }
+    FileSource(const FileSource &) = delete;
+    FileSource &operator=(const FileSource &) = delete;
+    bool isOpen() const { return file_ != nullptr; }
+    std::size_t read(char *to, std::size_t size) override { return file_ ? std::fread(to, 1, size, file_) : 0; }
+
+private:
+    std::FILE *file_;
+};
+
+class TextSource final : public ByteSource {
+public:
+    explicit TextSource(const std::string &text) : text_(text) {}
+    std::size_t read(char *to, std::size_t size) override
+    {
+        const std::size_t n = std::min(size, text_.size() - pos_);
+        std::memcpy(to, text_.data() + pos_, n);
+        pos_ += n;
+        return n;
+    }
+
+private:
+    const std::string &text_;
+    std::size_t pos_ = 0;
+};
+
 class LineSource {
 public:
-    explicit LineSource(std::streambuf *buf) : buf_(buf), chunk_(ChunkSize, '\0') {}
+    explicit LineSource(ByteSource &source) : source_(source), chunk_(ChunkSize, '\0') {}
 
     // The next line without its line end (LF or CR LF). False at the end of the data
-    // or for a line that exceeds MaxLineLength. The data are taken from the stream a
+    // or for a line that exceeds MaxLineLength. The data are taken from the source a
     // chunk at a time and searched for the line ends, rather than a character at a time.
     bool next(std::string &line)
     {
@@ -69,13 +113,12 @@ private:
 
     bool fill()
     {
-        const std::streamsize got = buf_->sgetn(chunk_.data(), static_cast<std::streamsize>(chunk_.size()));
         pos_ = 0;
-        end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
+        end_ = source_.read(chunk_.data(), chunk_.size());
         return end_ > 0;
     }
 
-    std::streambuf *buf_;
+    ByteSource &source_;
     std::string chunk_;
     std::size_t pos_ = 0, end_ = 0;
 };
@@ -114,40 +157,83 @@ bool splitFields(const std::string &line, std::vector<std::string_view> &fields)
 
 // A plain decimal number: optional sign, digits with at most one ".", optional
 // exponent. Words such as "nan" or "inf", hexadecimal and overflowing values fail.
+// A number of at most 19 significant digits whose value is a whole number below 2^53
+// times a power of ten up to 10^22 either way (every number a data file ordinarily
+// holds) is one multiplication or division of two exact doubles, correctly rounded
+// like from_chars, which takes the others.
 bool parseNumber(std::string_view t, double &value)
 {
     std::size_t i = 0;
     const std::size_t n = t.size();
-    if (i < n && (t[i] == '+' || t[i] == '-'))
+    bool negative = false;
+    if (i < n && (t[i] == '+' || t[i] == '-')) {
+        negative = t[i] == '-';
         ++i;
+    }
     std::size_t digits = 0;
+    std::uint64_t mantissa = 0; // the significant digits taken
+    int taken = 0;              // how many (leading zeros not counted)
+    int scale = 0;              // the power of ten the mantissa stands for
+    bool exact = true;          // no digit was left out of the mantissa
+    auto take = [&](char c, bool fraction) {
+        if (taken < 19) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            if (mantissa != 0)
+                ++taken;
+            if (fraction)
+                --scale;
+        } else if (c != '0') {
+            exact = false;
+        } else if (!fraction) {
+            ++scale;
+        }
+    };
     while (i < n && isDigit(t[i])) {
+        take(t[i], false);
         ++i;
         ++digits;
     }
     if (i < n && t[i] == '.') {
         ++i;
         while (i < n && isDigit(t[i])) {
+            take(t[i], true);
             ++i;
             ++digits;
         }
     }
     if (digits == 0)
         return false;
+    int exponent = 0;
     if (i < n && (t[i] == 'e' || t[i] == 'E')) {
         ++i;
-        if (i < n && (t[i] == '+' || t[i] == '-'))
+        bool minus = false;
+        if (i < n && (t[i] == '+' || t[i] == '-')) {
+            minus = t[i] == '-';
             ++i;
+        }
         std::size_t expDigits = 0;
         while (i < n && isDigit(t[i])) {
+            if (exponent < 100000)
+                exponent = exponent * 10 + (t[i] - '0');
             ++i;
             ++expDigits;
         }
         if (expDigits == 0)
             return false;
+        if (minus)
+            exponent = -exponent;
     }
     if (i != n)
         return false;
+    static constexpr double Powers[] = {1E0,  1E1,  1E2,  1E3,  1E4,  1E5,  1E6,  1E7,  1E8,  1E9,  1E10, 1E11,
+                                        1E12, 1E13, 1E14, 1E15, 1E16, 1E17, 1E18, 1E19, 1E20, 1E21, 1E22};
+    const int power = scale + exponent;
+    if (exact && mantissa <= (std::uint64_t{1} << 53) && power >= -22 && power <= 22) {
+        const double m = static_cast<double>(mantissa);
+        const double v = power >= 0 ? m * Powers[power] : m / Powers[-power];
+        value = negative ? -v : v;
+        return true;
+    }
     // from_chars takes no leading "+"; keep the "-"
     const char *first = t.data() + (t[0] == '+' ? 1 : 0);
     const char *last = t.data() + n;
@@ -175,7 +261,7 @@ bool springOk(double k) { return k == -1.0 || k >= 0.0; }
 
 class Reader {
 public:
-    Reader(std::streambuf *buf, DirectData &out) : lines_(buf), d_(out) {}
+    Reader(ByteSource &source, DirectData &out) : lines_(source), d_(out) {}
 
     bool run()
     {
@@ -391,7 +477,7 @@ public:
 // The editor's reading: fields kept as texts, only the counts and lengths checked.
 class FieldReader {
 public:
-    FieldReader(std::streambuf *buf, DirectDataFields &out) : lines_(buf), d_(out) {}
+    FieldReader(ByteSource &source, DirectDataFields &out) : lines_(source), d_(out) {}
 
     bool run()
     {
@@ -470,16 +556,16 @@ private:
     std::vector<std::string_view> fields_;
 };
 
-bool fieldsFrom(std::streambuf *buf, DirectDataFields &out, int *status)
+bool fieldsFrom(ByteSource &source, DirectDataFields &out, int *status)
 {
     int code = Err_ReadFailure;
     bool ok = false;
     try {
-        FieldReader reader(buf, out);
+        FieldReader reader(source, out);
         ok = reader.run();
         code = reader.status_;
     } catch (...) {
-        ok = false; // out of memory or a failing stream
+        ok = false; // out of memory
     }
     if (!ok) {
         out = DirectDataFields();
@@ -489,16 +575,16 @@ bool fieldsFrom(std::streambuf *buf, DirectDataFields &out, int *status)
     return ok;
 }
 
-bool readFrom(std::streambuf *buf, DirectData &out, int *status)
+bool readFrom(ByteSource &source, DirectData &out, int *status)
 {
     int code = Err_ReadFailure;
     bool ok = false;
     try {
-        Reader reader(buf, out);
+        Reader reader(source, out);
         ok = reader.run();
         code = reader.status_;
     } catch (...) {
-        // out of memory or a failing stream: the file could not be read
+        // out of memory: the file could not be read
         ok = false;
         code = Err_ReadFailure;
     }
@@ -511,40 +597,40 @@ bool readFrom(std::streambuf *buf, DirectData &out, int *status)
 
 bool ReadDirectData(const std::string &path, DirectData &out, int *status)
 {
-    std::ifstream in(path, std::ios::in | std::ios::binary);
-    if (!in.is_open()) {
+    FileSource file(path);
+    if (!file.isOpen()) {
         out = DirectData();
         if (status)
             *status = Err_ReadFailure;
         return false;
     }
-    return readFrom(in.rdbuf(), out, status);
+    return readFrom(file, out, status);
 }
 
 bool ReadDirectDataText(const std::string &text, DirectData &out, int *status)
 {
-    std::istringstream in(text, std::ios::in | std::ios::binary);
-    return readFrom(in.rdbuf(), out, status);
+    TextSource source(text);
+    return readFrom(source, out, status);
 }
 
 bool ParseFileNumber(const std::string &text, double &value) { return parseNumber(text, value); }
 
 bool ReadDirectDataFields(const std::string &path, DirectDataFields &out, int *status)
 {
-    std::ifstream in(path, std::ios::in | std::ios::binary);
-    if (!in.is_open()) {
+    FileSource file(path);
+    if (!file.isOpen()) {
         out = DirectDataFields();
         if (status)
             *status = Err_ReadFailure;
         return false;
     }
-    return fieldsFrom(in.rdbuf(), out, status);
+    return fieldsFrom(file, out, status);
 }
 
 bool ReadDirectDataFieldsText(const std::string &text, DirectDataFields &out, int *status)
 {
-    std::istringstream in(text, std::ios::in | std::ios::binary);
-    return fieldsFrom(in.rdbuf(), out, status);
+    TextSource source(text);
+    return fieldsFrom(source, out, status);
 }
 
 } // namespace Mod_Vorlix

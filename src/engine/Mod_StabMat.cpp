@@ -20,12 +20,17 @@ using Mod_Vorlix::Finish_Solver;
 
 namespace {
 
+// Inverse iterations for an estimate of the critical factor, at most, from one
+// stable trial.
+constexpr int Estimate_Steps = 12;
+
 // The profile storage of the trials, kept from one computation to the next: the
 // trial's own, and those that the factorisations kept at the bracket's ends take
 // and give back (Give_Back).
 struct TrialStorage {
     ProfileMatrix Trial;
     std::vector<ProfileMatrix> Spare;
+    std::vector<double> x, y, z, w; // the estimate's vectors
 };
 
 TrialStorage &Storage()
@@ -162,7 +167,110 @@ private:
     bool closing_ = false; // the last trial was placed to close the bracket
 };
 
+// y = -G x for the symmetric band G (positions 1..n).
+void Times_MinusG(const Mod_Vorlix::PackedMatrix &G, const std::vector<double> &x, std::vector<double> &y)
+{
+    const int n = G.Order();
+    const double *g = G.Data();
+    for (int i = 1; i <= n; ++i) y[i] = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double *row = g + G.RowBase(i);
+        const double xi = x[i];
+        double s = row[i] * xi;
+        for (int j = G.RowStart(i); j < i; ++j) {
+            s += row[j] * x[j];
+            y[j] -= row[j] * xi;
+        }
+        y[i] -= s;
+    }
+}
+
 } // namespace
+
+void Start_Estimates(int n, const std::vector<double> *x)
+{
+    std::vector<double> &v = Storage().x;
+    const std::size_t size = static_cast<std::size_t>(n > 0 ? n : 0) + 1;
+    if (x && x->size() == size) {
+        v = *x;
+    } else {
+        v.assign(size, 1.0);
+    }
+    v[0] = 0.0;
+}
+
+// Inverse iteration x <- (K + low G)^-1 (-G) x, whose dominant eigenvalue is
+// 1 / (mu1 - low) when mu1, the first critical factor above low, lies nearer to low
+// than any factor below 0 does; its Rayleigh quotient x^T (-G) x / x^T (K + low G) x
+// (the denominator x^T (-G) x' for x solved from x') converges to it twice as fast as
+// x to the mode. The iterate is kept from one call to the next within a computation
+// (Start_Estimates starts it), so that the iterations add up.
+double Estimate_Above(const Mod_Vorlix::PackedMatrix &G, const ProfileMatrix &F, double low, double tol, int steps,
+                      double *rough)
+{
+    if (rough) *rough = std::nan("");
+    TrialStorage &st = Storage();
+    const int n = F.n;
+    const std::size_t size = static_cast<std::size_t>(n) + 1;
+    std::vector<double> &x = st.x, &y = st.y, &z = st.z, &w = st.w;
+    if (x.size() != size) Start_Estimates(n, nullptr);
+    y.resize(size);
+    z.resize(size);
+    w.resize(size);
+    Times_MinusG(G, x, z); // z = -G x
+    double previous = std::nan("");
+    for (int k = 0; k < steps; ++k) {
+        for (int i = 1; i <= n; ++i) y[i] = z[i];
+        Solve_Sky(F, y); // y = (K + low G)^-1 (-G) x
+        Times_MinusG(G, y, w);
+        double num = 0.0, den = 0.0, largest = 0.0;
+        for (int i = 1; i <= n; ++i) {
+            num += y[i] * w[i];
+            den += y[i] * z[i];
+            largest = std::max(largest, std::fabs(y[i]));
+        }
+        const double theta = num / den;
+        if (!(den > 0.0) || !std::isfinite(theta) || !(largest > 0.0) || !std::isfinite(largest)) {
+            Start_Estimates(n, nullptr); // afresh next time
+            return std::nan("");
+        }
+        const double scale = 1.0 / largest;
+        for (int i = 1; i <= n; ++i) {
+            x[i] = y[i] * scale;
+            z[i] = w[i] * scale;
+        }
+        // the change of 1 / theta, the step above low, against the tolerance on mu
+        if (theta > 0.0 && std::fabs(1.0 / theta - 1.0 / previous) < 0.01 * tol * (low + 1.0 / theta))
+            return low + 1.0 / theta;
+        if (rough) *rough = theta > 0.0 ? low + 1.0 / theta : std::nan("");
+        previous = theta;
+    }
+    return std::nan("");
+}
+
+double Closing_Trials::Next(const Mod_Vorlix::PackedMatrix &G, const Factored &atLow, double low, double up)
+{
+    double next = std::nan("");
+    if (step_ == Step::Above && !fresh_) {
+        next = up * (1.0 - 0.1 * tol_);
+        step_ = Step::Below;
+    } else if (fresh_ && atLow.Mu == low) {
+        double rough = std::nan("");
+        next = Estimate_Above(G, atLow.P, low, tol_, Estimate_Steps, &rough) * (1.0 + 0.05 * tol_);
+        step_ = Step::Above;
+        if (std::isnan(next)) {
+            // not settled: the last quotient still lies above the critical factor but
+            // for rounding (a Rayleigh quotient never exceeds the eigenvalue it
+            // approaches), and nearer than the search would go
+            next = rough;
+            step_ = Step::None;
+        }
+    }
+    fresh_ = false;
+    if (next > low && next < up) return next;
+    step_ = Step::None;
+    return std::nan("");
+}
 
 void Give_Back(Factored &f)
 {
@@ -192,8 +300,7 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
     auto trial = [&](double mu) {
         ++counter;
         observer.ShowIteration(counter, mu);
-        Build_StabMat(K, G, mu, P);
-        const InertiaResult f = Factor_Inertia(P);
+        const InertiaResult f = Build_Factor_Inertia(K, G, mu, P);
         // the outcome as Factor_Sky gives it without the determinant
         last = FactorResult();
         last.State = f.State;
@@ -247,18 +354,26 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
     Search search(tol);
     search.Seen(lowSide);
     search.Seen(upSide);
+    // A stable trial above 0 gives an estimate of the critical factor (Estimate_Above);
+    // two trials then close the bracket round it: one just above, which should be
+    // unstable, and one a tenth of the tolerance below that, which should be stable.
+    // Whatever the trials find, the bracket holds, and the search goes on.
+    Closing_Trials closing(tol);
+    Start_Estimates(n, nullptr);
     for (;;) { // the search
         if (low / up >= 1.0 - tol) {
             message = Mod_Vorlix::Msg_Converged;
             break;
         }
-        mu = search.Next(lowSide, upSide);
+        mu = closing.Next(G, r.AtLow, low, up);
+        if (std::isnan(mu)) mu = search.Next(lowSide, upSide);
         const PivotState s = trial(mu);
         if (s == PivotState::NonFinite) {
             r.Iterations = counter;
             return Fail_Solver(std::move(r), Status_Failure,
                     Msg_Text(Mod_Vorlix::Msg_NonFinite, Text_NonFinite));
         }
+        closing.Seen(s == PivotState::Positive);
         if (s == PivotState::Positive) {
             low = mu;
             lowSide = lastSide;

@@ -52,7 +52,12 @@ struct DichotomyResult {
 //    exactly one critical factor in the bracket (one negative pivot, Sylvester's law of
 //    inertia), the trial is a step of regula falsi on det(K + mu G); otherwise, and
 //    whenever such steps do not halve the bracket every second trial, it is the
-//    bracket's middle;
+//    bracket's middle. After a search trial found positive definite, a few steps of
+//    inverse iteration with its factorisation estimate the critical factor above it;
+//    once the estimate has settled, the next trial lies 0.05 tolerances above it
+//    and, when that one is not positive definite, the one after it 0.1 tolerances
+//    below that, which closes the bracket when the estimate was right (a
+//    trial either way keeps the bracket, and the search goes on from it);
 //  - MuCr = low, status 0, and, when computeMode is true, the mode at MuCr after the
 //    comment Msg_ComputingMode.
 // A trial is positive definite when every pivot of its factorisation is > 0, at
@@ -70,6 +75,41 @@ struct DichotomyResult {
 // The profile storage comes from earlier computations where they gave it back.
 DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::PackedMatrix &G, int n,
                           double tol, long maxit, EngineObserver &observer, bool computeMode = true);
+
+// Starts the iterate of the estimates below from x (positions 1..n), or from all
+// ones when x is null or not of that size: each computation starts it, so that its
+// trials, and its result, do not depend on the computations before it.
+void Start_Estimates(int n, const std::vector<double> *x);
+
+// The critical factor next above low, estimated from the factorisation F of
+// K + low G (positive definite) by at most `steps` steps of inverse iteration; NaN
+// when the estimate has not settled to well within the tolerance by then, and then
+// *rough (when given) the last estimate, which lies above the critical factor but for
+// rounding (NaN when there is none). Only ever a place for a trial: the trial's
+// inertia count decides.
+double Estimate_Above(const Mod_Vorlix::PackedMatrix &G, const ProfileMatrix &F, double low, double tol, int steps,
+                      double *rough = nullptr);
+
+// Trials that close a bracket [low, up] (low stable, up not) round an estimate of the
+// critical factor: after a stable trial, the estimate from its factorisation, 0.05
+// tolerances above it; when that one is not stable, 0.1 tolerances below it,
+// which closes the bracket when the estimate was right. An estimate that has not
+// settled is still tried once, as it stands. Either way the bracket holds.
+class Closing_Trials {
+public:
+    explicit Closing_Trials(double tol) : tol_(tol) {}
+    // The next such trial inside (low, up), or NaN when there is none; atLow is the
+    // factorisation kept at low (used when its Mu is low).
+    double Next(const Mod_Vorlix::PackedMatrix &G, const Factored &atLow, double low, double up);
+    // The outcome of the trial just made, whoever placed it.
+    void Seen(bool stable) { fresh_ = stable; }
+
+private:
+    enum class Step { None, Above, Below };
+    double tol_;
+    Step step_ = Step::None;
+    bool fresh_ = false; // the last trial was stable: an estimate from it is due
+};
 
 // Gives the storage of a kept factorisation back for the next computation (f is left
 // empty).

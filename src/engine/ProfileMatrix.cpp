@@ -11,7 +11,14 @@ namespace Mod_StabMat {
 
 using Mod_Vorlix::PackedMatrix;
 
-void Build_StabMat(const PackedMatrix &K, const PackedMatrix &G, double mu, ProfileMatrix &P)
+namespace {
+
+// Builds K + mu G into P row by row (Build_StabMat), handing each row to `row(i)`
+// once it is stored, before the next is built: a factorisation that follows row by row
+// finds the row still in cache. `row` returns false to have the remaining rows only
+// stored.
+template <class Row>
+void Build_Rows(const PackedMatrix &K, const PackedMatrix &G, double mu, ProfileMatrix &P, Row &&row)
 {
     const int n = K.Order();
     if (G.Order() != n) throw std::invalid_argument("Build_StabMat: K and G differ in order");
@@ -28,6 +35,7 @@ void Build_StabMat(const PackedMatrix &K, const PackedMatrix &G, double mu, Prof
     const double *g = G.Data();
     double *A = P.A.data();
     std::int64_t count = 0;
+    bool handing = true;
     for (int i = 1; i <= n; ++i) {
         const double *kr = k + K.RowBase(i);
         const double *gr = g + G.RowBase(i);
@@ -43,9 +51,18 @@ void Build_StabMat(const PackedMatrix &K, const PackedMatrix &G, double mu, Prof
         }
         P.Ptr[i] = count + 1;
         for (int m = i; m >= first; --m) A[++count] = term(m);
+        P.Ptr[i + 1] = count + 1;
+        if (handing) handing = row(i);
     }
     P.Ptr[n + 1] = count + 1;
     P.A.resize(static_cast<std::size_t>(count) + 1);
+}
+
+} // namespace
+
+void Build_StabMat(const PackedMatrix &K, const PackedMatrix &G, double mu, ProfileMatrix &P)
+{
+    Build_Rows(K, G, mu, P, [](int) { return false; });
 }
 
 std::int64_t Index_Sky(const ProfileMatrix &P, int i, int j)
@@ -171,53 +188,81 @@ FactorResult Factor_Sky(ProfileMatrix &P, double vanishingRatio, bool withDeterm
     return result;
 }
 
-InertiaResult Factor_Inertia(ProfileMatrix &P)
-{
-    double *A = P.A.data();
-    const std::int64_t *Ptr = P.Ptr.data();
-    const int n = P.n;
-    InertiaResult result;
-    result.Complete = n >= 1;
+namespace {
 
-    // |det| as m 2^e: each pivot's binary exponent is taken out as it comes, so that
-    // the product stays in range whatever the pivots' sizes.
-    double m = 1.0;
-    long e = 0;
-    for (int i = 1; i <= n; ++i) {
+// The inertia count of Factor_Inertia, a row at a time.
+class Inertia {
+public:
+    explicit Inertia(int n) { result_.Complete = n >= 1; }
+
+    // Factorises row i (rows before it factorised); false once the rows after it
+    // cannot be factorised.
+    bool Row(double *A, const std::int64_t *Ptr, int i)
+    {
         double incoming = 0.0;
         const double d = Factor_Row(A, Ptr, i, &incoming);
         if (d > 0.0 && d <= std::numeric_limits<double>::max()) {
             int x = 0;
-            m *= Split_Exponent(d, &x);
-            e += x;
+            m_ *= Split_Exponent(d, &x);
+            e_ += x;
         } else if (d < 0.0 && d >= -std::numeric_limits<double>::max()) {
-            if (result.Negative++ == 0) {
-                result.State = PivotState::NotPositive;
-                result.Row = i;
+            if (result_.Negative++ == 0) {
+                result_.State = PivotState::NotPositive;
+                result_.Row = i;
             }
             int x = 0;
-            m *= Split_Exponent(-d, &x);
-            e += x;
+            m_ *= Split_Exponent(-d, &x);
+            e_ += x;
         } else {
             // 0, infinite or not a number: the rows after it cannot be factorised. Only
             // a first failing pivot makes the state; after a negative one the matrix is
             // not positive definite whatever follows.
-            if (result.Negative == 0) {
-                result.State = d == 0.0 ? PivotState::NotPositive : PivotState::NonFinite;
-                result.Row = i;
+            if (result_.Negative == 0) {
+                result_.State = d == 0.0 ? PivotState::NotPositive : PivotState::NonFinite;
+                result_.Row = i;
             }
-            result.Complete = false;
-            return result;
+            result_.Complete = false;
+            return false;
         }
-        if (m < 0x1p-900) { // 1E-271: renormalise long before an underflow
+        if (m_ < 0x1p-900) { // 1E-271: renormalise long before an underflow
             int x = 0;
-            m = std::frexp(m, &x);
-            e += x;
+            m_ = std::frexp(m_, &x);
+            e_ += x;
         }
+        return true;
     }
-    if (result.Negative == 0) result.State = n >= 1 ? PivotState::Positive : PivotState::NotPositive;
-    result.Log2Det = static_cast<double>(e) + std::log2(m);
-    return result;
+
+    InertiaResult End(int n)
+    {
+        if (!result_.Complete) return result_;
+        if (result_.Negative == 0) result_.State = n >= 1 ? PivotState::Positive : PivotState::NotPositive;
+        result_.Log2Det = static_cast<double>(e_) + std::log2(m_);
+        return result_;
+    }
+
+private:
+    InertiaResult result_;
+    // |det| as m 2^e: each pivot's binary exponent is taken out as it comes, so that
+    // the product stays in range whatever the pivots' sizes.
+    double m_ = 1.0;
+    long e_ = 0;
+};
+
+} // namespace
+
+InertiaResult Factor_Inertia(ProfileMatrix &P)
+{
+    Inertia inertia(P.n);
+    for (int i = 1; i <= P.n; ++i)
+        if (!inertia.Row(P.A.data(), P.Ptr.data(), i)) break;
+    return inertia.End(P.n);
+}
+
+InertiaResult Build_Factor_Inertia(const PackedMatrix &K, const PackedMatrix &G, double mu, ProfileMatrix &P)
+{
+    Inertia inertia(K.Order());
+    Build_Rows(K, G, mu, P, [&](int i) { return inertia.Row(P.A.data(), P.Ptr.data(), i); });
+    return inertia.End(P.n);
 }
 
 void Solve_Sky(const ProfileMatrix &P, std::vector<double> &X)

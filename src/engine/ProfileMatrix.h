@@ -81,6 +81,11 @@ struct InertiaResult {
 // past negative pivots and stops only at a pivot that is 0 or not finite.
 InertiaResult Factor_Inertia(ProfileMatrix &P);
 
+// Build_StabMat then Factor_Inertia, the same values to the bit, each row factorised as
+// soon as it is built (while it is still in cache).
+InertiaResult Build_Factor_Inertia(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::PackedMatrix &G, double mu,
+                                   ProfileMatrix &P);
+
 // Solves (L D L^T) X = b with the factors of a successful Factor_Sky. X holds b
 // on entry (positions 1..n) and the solution on return.
 void Solve_Sky(const ProfileMatrix &P, std::vector<double> &X);

@@ -105,6 +105,41 @@ struct Solver_Outcome {
 PackedMatrix K_Work, G_Work;
 Mod_StabMat::Factored Vector_AtZero, Vector_AtLow, Vector_AtUp, Vector_Trial;
 
+// What either solver's result tells the driver: its status, message, stop and the
+// count of its last progress report; with the solver's result status, a value (true
+// returned), otherwise a solve only when the stop request ended it.
+template <class Result>
+bool Take_Outcome(const Result &r, long lastCount, int resultStatus, Solver_Outcome &out)
+{
+    out.Status = r.Status;
+    out.Message = r.Message;
+    out.Stopped = r.Stopped;
+    out.LastCount = lastCount;
+    if (r.Status != resultStatus) {
+        out.Solved = r.Stopped;
+        return false;
+    }
+    out.Solved = true;
+    out.Mu = r.MuCr;
+    return true;
+}
+
+// x^T A x for the symmetric band A (x at positions 1..n).
+double Quadratic_Form(const PackedMatrix &A, const std::vector<double> &x)
+{
+    const int n = A.Order();
+    if (x.size() < static_cast<std::size_t>(n) + 1) return std::nan("");
+    const double *a = A.Data();
+    double total = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double *row = a + A.RowBase(i);
+        double s = 0.0;
+        for (int j = A.RowStart(i); j < i; ++j) s += row[j] * x[j];
+        total += (2.0 * s + row[i] * x[i]) * x[i];
+    }
+    return total;
+}
+
 // Method 1, vector iteration (Mod_Eigen::EIGEN), on copies of K and G. The raw mode
 // comes back in the model's DOFs (restraint heights still folded in), not normalised
 // and not refined (the driver refines it with the factorisation of its bracket); it
@@ -120,16 +155,15 @@ Solver_Outcome Solve_VectorIteration(const PackedMatrix &K, const PackedMatrix &
     Mod_Eigen::EigenResult r =
         Mod_Eigen::EIGEN(K_Work, G_Work, n, options.Tolerance, options.MaxIterations, observer, 0, false);
     Solver_Outcome out;
-    out.Status = r.Status;
-    out.Message = r.Message;
-    out.Stopped = r.Stopped;
-    out.LastCount = r.LastIteration;
-    if (r.Status != Mod_Eigen::Status_Result) {
-        out.Solved = r.Stopped;
-        return out;
-    }
-    out.Solved = true;
-    out.Mu = r.MuCr;
+    if (!Take_Outcome(r, r.LastIteration, Mod_Eigen::Status_Result, out)) return out;
+    // The iteration's estimate is a ratio of norms; the Rayleigh quotient of its mode,
+    // x^T K x / x^T (-G) x, lies nearer the factor it approximates (by the square of
+    // the mode's error), and the bracket round it then takes fewer trials. It is only
+    // ever a place for them: the bracket decides.
+    const double form = Quadratic_Form(K, r.Mode), against = -Quadratic_Form(G, r.Mode);
+    const double quotient = form / against;
+    if (form > 0.0 && against > 0.0 && std::isfinite(quotient) && std::fabs(quotient - out.Mu) <= 1E-2 * out.Mu)
+        out.Mu = quotient;
     if (!options.Batch) out.ModeRaw = std::move(r.Mode);
     return out;
 }
@@ -149,7 +183,8 @@ Mod_StabMat::PivotState Factor_At(const PackedMatrix &K, const PackedMatrix &G, 
 // tolerance either side (within the tolerance of each other), then four times as far
 // each step, at most max(1 %, 10 tolerances) (an
 // eigenvalue of a higher mode, or a value that is no eigenvalue at all, fails). Any
-// such bracket holds the lowest factor, and is halved down to the tolerance; s.Mu
+// such bracket holds the lowest factor, and is closed down to the tolerance by trials
+// round an estimate from its stable end (Closing_Trials), or by halving; s.Mu
 // becomes its stable end, a lower bound like the bisection's, s.Up its unstable end,
 // and Vector_AtLow, Vector_AtUp keep their factorisations. nonFinite is set for a
 // factor that is not a finite number.
@@ -175,8 +210,15 @@ bool Bracket_Lowest(const PackedMatrix &K, const PackedMatrix &G, double tol, So
         factor(mu * (1.0 + d));
         if (nonFinite || (up.Mu < 0.0 && d >= widest)) return false;
     }
+    // closed round an estimate from the stable end's factorisation where it serves,
+    // by halving otherwise
+    Mod_StabMat::Closing_Trials closing(tol);
+    Mod_StabMat::Start_Estimates(K.Order(), &s.ModeRaw); // the iteration's mode, where it kept one
+    closing.Seen(true);
     for (int t = 0; t < 200 && low.Mu / up.Mu < 1.0 - tol; ++t) {
-        factor(0.5 * (low.Mu + up.Mu));
+        double m = closing.Next(G, low, low.Mu, up.Mu);
+        if (std::isnan(m)) m = 0.5 * (low.Mu + up.Mu);
+        closing.Seen(factor(m) == PivotState::Positive);
         if (nonFinite) return false;
     }
     s.Mu = low.Mu;
@@ -258,16 +300,7 @@ Solver_Outcome Solve_Bisection(const PackedMatrix &K, const PackedMatrix &G, int
     Mod_StabMat::DichotomyResult r =
         Mod_StabMat::Dichotomy(K, G, n, options.Tolerance, options.MaxIterations, observer, !options.Batch);
     Solver_Outcome out;
-    out.Status = r.Status;
-    out.Message = r.Message;
-    out.Stopped = r.Stopped;
-    out.LastCount = r.Iterations;
-    if (r.Status != Mod_StabMat::Status_Result) {
-        out.Solved = r.Stopped;
-        return out;
-    }
-    out.Solved = true;
-    out.Mu = r.MuCr;
+    if (!Take_Outcome(r, r.Iterations, Mod_StabMat::Status_Result, out)) return out;
     out.Up = r.Up;
     out.AtLow = std::move(r.AtLow);
     out.AtUp = std::move(r.AtUp);
@@ -328,22 +361,25 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
         }
     } giveBack{s};
 
-    // Whether K itself is positive definite counts only where the rounding of a
-    // factorisation cannot change the answer, the same for both methods; otherwise the
-    // data are too ill-conditioned for a verdict. The bisection's first trial found K
-    // positive definite or not; the vector iteration, whose Choleski factorisation
-    // may pass where that trial fails, is always checked (its time allows it).
+    // Whether K itself is positive definite is decided the same way for both methods:
+    // by the L D L^T factorisation of K, every pivot positive, as the bisection's first
+    // trial does; a K that this factorisation does not find positive definite (or on
+    // which the solver failed) counts only where the rounding of a factorisation
+    // cannot change the answer, and otherwise the data are too ill-conditioned for a
+    // verdict. The vector iteration's Choleski factorisation may pass where that trial
+    // fails (and the terms it sets to zero spoil the check of its rounding): its K is
+    // factorised as the bisection's is.
     const int unstableStatus = vector ? Err_EigenUnstable : Err_UnstableAtZero;
-    if (vector || (!s.Solved && s.Status == unstableStatus)) {
-        // (the vector iteration's factorisation is kept for the next computation; the
-        // Choleski factor the iteration made does not serve: the terms it sets to zero
-        // spoil the check of its rounding)
-        if (vector) Factor_At(K, G, 0.0, Vector_AtZero);
+    const bool solverFailedOnK = !s.Solved && s.Status == unstableStatus;
+    // (the vector iteration's factorisation is kept for the next computation)
+    if (vector) Factor_At(K, G, 0.0, Vector_AtZero);
+    const bool positiveAtZero = vector && Vector_AtZero.Result.State == Mod_StabMat::PivotState::Positive;
+    if (solverFailedOnK || (vector && !positiveAtZero)) {
         switch ((vector ? Mod_StabMat::Stability_Verdict(K, G, Vector_AtZero)
                         : Mod_StabMat::Stability_Verdict(K, G, 0.0)).Answer) {
         case Mod_StabMat::Verdict::Stable:
             // certainly positive definite, yet a factorisation failed on it
-            if (!s.Solved && s.Status == unstableStatus) return Fail(Err_Solving, Msg_Text(Msg_IllConditioned, Txt_IllConditioned), result);
+            if (solverFailedOnK) return Fail(Err_Solving, Msg_Text(Msg_IllConditioned, Txt_IllConditioned), result);
             break;
         case Mod_StabMat::Verdict::Unstable:
             if (vector) return Fail(Err_EigenUnstable, Txt_EigenUnstable, result);

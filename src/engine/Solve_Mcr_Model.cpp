@@ -225,9 +225,15 @@ void Offset_NodeDofs(int node, PackedMatrix &A, double z)
         const int b = a + 1;               // theta, then theta'
         // Column b of the lower triangle, rows b..n: += z x column a. Rows whose
         // start lies beyond a hold zero in column a and are left as they are.
+        // (b lies inside every such row: no row needs widening, and the terms are
+        // reached directly)
         const int last = std::min(n, A.ColumnEnd(a));
+        double *d = A.Data();
         for (int r = b; r <= last; ++r)
-            if (A.RowStart(r) <= a) A.At(r, b) += z * A.Get(r, a);
+            if (A.RowStart(r) <= a) {
+                double *row = d + A.RowBase(r);
+                row[b] += z * row[a];
+            }
         // Row b left of the diagonal: += z x row a; then the diagonal with the
         // term (b, a) just updated, so that (b, b) gains 2 z A(a, b) + z^2 A(a, a).
         for (int r = A.RowStart(a); r <= a; ++r) A.At(b, r) += z * A.Get(a, r);

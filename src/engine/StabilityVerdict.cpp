@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/ProfileMatrix.h"
@@ -26,20 +27,12 @@ constexpr int Probes = 4;
 // Halvings of a search, at most (each halves the bracket).
 constexpr int Max_Halvings = 200;
 
-// The rounding error of the factors of the leading `rows` rows of P (factorised from
-// K + mu G), E = (K + mu G) - L D L^T, in a band of its own: row i from first[i] to i.
-struct BandError {
-    std::vector<int> first;            // first column of each row
-    std::vector<std::int64_t> base;    // term (i, j) at base[i] + j
-    std::vector<double> e;
-};
-
 // Storage of the verdicts, kept from one to the next (a verdict is made a few times in
 // every computation).
 struct Workspace {
     ProfileMatrix P; // the factorisation of a verdict that makes its own
-    BandError E;
-    std::vector<long double> w;
+    std::vector<long double> w; // row i of L D, from the row's first column
+    std::vector<double> e;      // row i of E
     std::vector<double> scale, x, z, probes;
 };
 
@@ -49,56 +42,46 @@ Workspace &Scratch()
     return w;
 }
 
-const BandError &Residual(const PackedMatrix &K, const PackedMatrix &G, double mu, const ProfileMatrix &P, int rows)
+// Row i of the rounding error of the factors in P (factorised from K + mu G),
+// E = (K + mu G) - L D L^T, formed in extended precision from its first column (the
+// leftmost of the profile's row and the matrices' rows) to i: e[j - first] for term
+// (i, j). Returns first. The rows are made one at a time, as the probes need them, so
+// that E is never stored whole.
+int ResidualRow(const PackedMatrix &K, const PackedMatrix &G, long double m, const ProfileMatrix &P, int i,
+                std::vector<long double> &w, std::vector<double> &e)
 {
     const double *A = P.A.data();
     const std::int64_t *Ptr = P.Ptr.data();
-    auto profileFirst = [Ptr](int i) { return static_cast<int>(i - (Ptr[i + 1] - Ptr[i]) + 1); };
-
-    BandError &out = Scratch().E;
-    out.first.assign(static_cast<std::size_t>(rows) + 1, 1);
-    out.base.assign(static_cast<std::size_t>(rows) + 1, 0);
-    std::int64_t size = 0;
-    for (int i = 1; i <= rows; ++i) {
-        const int f = std::min({profileFirst(i), K.RowStart(i), G.RowStart(i)});
-        out.first[i] = f;
-        out.base[i] = size - f;
-        size += i - f + 1;
-    }
-    out.e.assign(static_cast<std::size_t>(size), 0.0);
-    const long double m = mu;
-    std::vector<long double> &w = Scratch().w;
-    w.assign(static_cast<std::size_t>(rows) + 1, 0.0L);
-    const double *k = K.Data();
-    const double *g = G.Data();
-    for (int i = 1; i <= rows; ++i) {
-        const int fi = profileFirst(i);
-        const double *li = A + Ptr[i]; // l(i, c) at li[i - c], d(i) at li[0]
-        // w(c) = l(i, c) d(c), and w(i) = d(i): row i of L D
-        for (int c = fi; c < i; ++c) w[c] = static_cast<long double>(li[i - c]) * A[Ptr[c]];
-        w[i] = li[0];
-        const double *kr = k + K.RowBase(i);
-        const double *gr = g + G.RowBase(i);
-        const int sk = K.RowStart(i), sg = G.RowStart(i);
-        double *er = out.e.data() + out.base[i];
-        for (int j = out.first[i]; j <= i; ++j) {
-            long double s = (j >= sk ? static_cast<long double>(kr[j]) : 0.0L)
-                + m * (j >= sg ? static_cast<long double>(gr[j]) : 0.0L);
-            if (j >= fi) {
-                const double *lj = A + Ptr[j];
-                for (int c = std::max(fi, profileFirst(j)); c < j; ++c) s -= w[c] * lj[j - c];
-                s -= w[j]; // l(j, j) = 1
-            }
-            er[j] = static_cast<double>(s);
+    auto profileFirst = [Ptr](int r) { return static_cast<int>(r - (Ptr[r + 1] - Ptr[r]) + 1); };
+    const int fi = profileFirst(i);
+    const int sk = K.RowStart(i), sg = G.RowStart(i);
+    const int first = std::min({fi, sk, sg});
+    const std::size_t width = static_cast<std::size_t>(i - first) + 1;
+    if (w.size() < width) w.resize(width);
+    if (e.size() < width) e.resize(width);
+    const double *li = A + Ptr[i]; // l(i, c) at li[i - c], d(i) at li[0]
+    // w(c) = l(i, c) d(c), and w(i) = d(i): row i of L D
+    for (int c = fi; c < i; ++c) w[c - first] = static_cast<long double>(li[i - c]) * A[Ptr[c]];
+    w[i - first] = li[0];
+    const double *kr = K.Data() + K.RowBase(i);
+    const double *gr = G.Data() + G.RowBase(i);
+    for (int j = first; j <= i; ++j) {
+        long double s = (j >= sk ? static_cast<long double>(kr[j]) : 0.0L)
+            + m * (j >= sg ? static_cast<long double>(gr[j]) : 0.0L);
+        if (j >= fi) {
+            const double *lj = A + Ptr[j];
+            for (int c = std::max(fi, profileFirst(j)); c < j; ++c) s -= w[c - first] * lj[j - c];
+            s -= w[j - first]; // l(j, j) = 1
         }
+        e[j - first] = static_cast<double>(s);
     }
-    return out;
+    return first;
 }
 
 // The estimate of |M|_F for M = |D|^-1/2 L^-1 E L^-T |D|^-1/2 on the leading `rows`
 // rows (HUGE_VAL when a probe alone shows |M| >= Certain_Error). The probes come from
 // a fixed generator, so that a matrix always gets the same answer.
-double ScaledError(const ProfileMatrix &P, const BandError &E, int rows)
+double ScaledError(const PackedMatrix &K, const PackedMatrix &G, double mu, const ProfileMatrix &P, int rows)
 {
     const double *A = P.A.data();
     const std::int64_t *Ptr = P.Ptr.data();
@@ -149,21 +132,23 @@ double ScaledError(const ProfileMatrix &P, const BandError &E, int rows)
             for (int p = 0; p < Probes; ++p) xk[p] -= a * xi[p];
         }
     }
-    // z = E w
+    // z = E w, E made a row at a time
+    const long double m = mu;
     for (int i = 1; i <= rows; ++i) {
-        const double *row = E.e.data() + E.base[i];
+        const int first = ResidualRow(K, G, m, P, i, ws.w, ws.e);
+        const double *row = ws.e.data(); // term (i, j) at row[j - first]
         double xi[Probes], zi[Probes] = {};
         std::copy_n(&x[Probes * i], Probes, xi);
-        for (int j = E.first[i]; j < i; ++j) {
+        for (int j = first; j < i; ++j) {
             const double *xj = &x[Probes * j];
             double *zj = &z[Probes * j];
-            const double e = row[j];
+            const double e = row[j - first];
             for (int p = 0; p < Probes; ++p) {
                 zi[p] += e * xj[p];
                 zj[p] += e * xi[p];
             }
         }
-        for (int p = 0; p < Probes; ++p) z[Probes * i + p] += zi[p] + row[i] * xi[p];
+        for (int p = 0; p < Probes; ++p) z[Probes * i + p] += zi[p] + row[i - first] * xi[p];
     }
     // L u = z
     for (int i = 1; i <= rows; ++i) {
@@ -191,6 +176,66 @@ double ScaledError(const ProfileMatrix &P, const BandError &E, int rows)
     return std::sqrt(mean);
 }
 
+// Whether K + mu G is certainly not positive definite, shown by a vector x with
+// x^T (K + mu G) x < 0 beyond the rounding of the form. x = L^-T e(r) on the leading
+// r rows, r the row of the first negative pivot, gives x^T (K + mu G) x = d(r) +
+// x^T E x: the form of the exact matrix, evaluated in extended precision from K, G
+// and mu themselves, keeps the pivot's sign wherever the rounding E of the
+// factorisation is small beside it. The form's own rounding is bounded by the sum of
+// the magnitudes of its terms: a negative form beyond that bound is a proof, whatever
+// the factorisation's accuracy. Returns the bound over |form| (< 1), or HUGE_VAL
+// when the form does not prove it.
+double NegativeCertificate(const PackedMatrix &K, const PackedMatrix &G, double mu, const ProfileMatrix &P, int r)
+{
+    const double *A = P.A.data();
+    const std::int64_t *Ptr = P.Ptr.data();
+    std::vector<double> &x = Scratch().x;
+    x.assign(static_cast<std::size_t>(r) + 1, 0.0);
+    x[r] = 1.0;
+    // L^T x = e(r), column by column from row r up
+    for (int i = r; i >= 1; --i) {
+        const double xi = x[i];
+        int k = i;
+        for (std::int64_t q = Ptr[i] + 1; q < Ptr[i + 1]; ++q) x[--k] -= A[q] * xi;
+    }
+    const double *k = K.Data();
+    const double *g = G.Data();
+    const long double m = mu;
+    // The rows' terms summed in blocks of Block rows, then the blocks: each sum is a
+    // chain of at most Block + r / Block additions, not r.
+    constexpr int Block = 64;
+    long double form = 0.0L, size = 0.0L, blockForm = 0.0L, blockSize = 0.0L;
+    int widest = 0;
+    for (int i = 1; i <= r; ++i) {
+        const double *kr = k + K.RowBase(i);
+        const double *gr = g + G.RowBase(i);
+        const int sk = K.RowStart(i), sg = G.RowStart(i), first = std::min(sk, sg);
+        widest = std::max(widest, i - first + 1);
+        long double row = 0.0L, rowSize = 0.0L;
+        for (int j = first; j <= i; ++j) {
+            const long double kt = j >= sk ? kr[j] : 0.0L, gt = j >= sg ? m * gr[j] : 0.0L;
+            const long double twice = j < i ? 2.0L : 1.0L; // (i, j) and (j, i)
+            row += twice * (kt + gt) * x[j];
+            rowSize += twice * (std::fabs(kt) + std::fabs(gt)) * std::fabs(x[j]);
+        }
+        blockForm += row * x[i];
+        blockSize += rowSize * std::fabs(x[i]);
+        if (i % Block == 0 || i == r) {
+            form += blockForm;
+            size += blockSize;
+            blockForm = blockSize = 0.0L;
+        }
+    }
+    // Each product and sum of the form loses at most one unit of extended precision
+    // of the magnitudes summed; a chain of at most 2 widest + 4 operations in a row,
+    // Block in a block and r / Block over the blocks, counted twice over.
+    const long double unit = std::numeric_limits<long double>::epsilon() / 2;
+    const long double chain = 2.0L * widest + 4.0L + Block + (r / Block + 1);
+    const long double rounding = 2.0L * chain * unit * size;
+    if (!std::isfinite(static_cast<double>(size)) || !(form < -rounding)) return HUGE_VAL;
+    return static_cast<double>(rounding / -form);
+}
+
 } // namespace
 
 namespace {
@@ -215,8 +260,16 @@ VerdictDetail VerdictOf(const PackedMatrix &K, const PackedMatrix &G, double mu,
         v.ScaledError = HUGE_VAL; // a pivot of exactly 0: either sign is as near
         return v;
     }
-    const BandError &E = Residual(K, G, mu, P, rows);
-    v.ScaledError = ScaledError(P, E, rows);
+    if (!positive) {
+        // a negative form settles it, at a fraction of the residual's cost
+        const double certificate = NegativeCertificate(K, G, mu, P, rows);
+        if (certificate < 1.0) {
+            v.ScaledError = 0.0;
+            v.Answer = Verdict::Unstable;
+            return v;
+        }
+    }
+    v.ScaledError = ScaledError(K, G, mu, P, rows);
     if (v.ScaledError < Certain_Error) v.Answer = positive ? Verdict::Stable : Verdict::Unstable;
     return v;
 }

@@ -16,6 +16,11 @@
 // |M| < 1 (Weyl). |M| is bounded by its Frobenius norm, estimated from random probes;
 // a verdict is taken as certain only far below 1. Otherwise the factorisation cannot
 // decide the sign at this mu: the answer is Undecided.
+//
+// A negative pivot is first put to a cheaper test that proves more: the quadratic
+// form x^T (K + mu G) x at x = L^-T e(r), r the pivot's row, evaluated in extended
+// precision; a form negative beyond its own rounding shows the matrix not positive
+// definite whatever the factorisation's accuracy, and the residual is not formed.
 #pragma once
 
 #include "engine/PackedMatrix.h"
@@ -33,7 +38,8 @@ enum class Verdict {
 struct VerdictDetail {
     Verdict Answer = Verdict::Undecided;
     // Estimate of |M|_F, the rounding error of the factorisation against its pivots
-    // (0 for an exact factorisation; a certain verdict needs it far below 1).
+    // (0 for an exact factorisation; a certain verdict needs it far below 1); 0 for
+    // an Unstable proven by a negative form.
     double ScaledError = 0.0;
     int Row = 0; // the first pivot that is not positive (0 when none)
 };

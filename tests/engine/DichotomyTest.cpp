@@ -340,3 +340,29 @@ TEST_F(DichotomyTest, BeamCriticalMomentsMatchClosedForms)
         }
     }
 }
+
+// A computation's trials and result depend on its own matrices alone, not on the
+// computations before it (the search keeps storage from one to the next, never
+// values).
+TEST_F(DichotomyTest, ARepeatedComputationRepeatsItsTrials)
+{
+    auto chain = [](int n, double g) {
+        PackedMatrix K(n), G(n);
+        for (int i = 1; i <= n; ++i) {
+            K.At(i, i) = 2.0;
+            if (i > 1) K.At(i, i - 1) = -1.0;
+            G.At(i, i) = -g;
+        }
+        return std::make_pair(K, G);
+    };
+    const auto [K, G] = chain(40, 0.01);
+    const auto [K2, G2] = chain(40, 0.013);
+    const DichotomyResult first = Run(K, G, 1E-6);
+    const std::vector<std::pair<long, double>> trials = rec.iterations;
+    Run(K2, G2, 1E-6); // same order, other values
+    rec = Recorder();
+    const DichotomyResult again = Run(K, G, 1E-6);
+    ASSERT_EQ(first.Status, 0);
+    EXPECT_EQ(again.MuCr, first.MuCr);
+    EXPECT_EQ(rec.iterations, trials);
+}

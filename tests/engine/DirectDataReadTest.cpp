@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -352,3 +354,25 @@ TEST(DirectDataErrCodes, TableListsEveryStatusOnce)
 }
 
 } // namespace
+
+// A number is the double nearest its decimal value, whichever way it is converted: the
+// reference is the standard library's correctly rounded conversion.
+TEST(DirectDataNumbers, EveryNumberIsTheNearestDouble)
+{
+    for (const char *text : {"0", "-0", "+0.000", "0.1", "-603.78", "126332.0", "2100000", "1E22", "1E23",
+                             "1.5E-22", "1.5E-23", "9007199254740992", "9007199254740993", "0.30000000000000004",
+                             "1234567890123456789", "12345678901234567890123", "0.000000000000000000000000001",
+                             "1.00000000000000000000001", "4.9E-324", "1.7976931348623157E308", "7.", ".5"}) {
+        const std::string t = text;
+        double expected = 0.0;
+        const char *first = t.data() + (t[0] == '+' ? 1 : 0);
+        ASSERT_EQ(std::from_chars(first, t.data() + t.size(), expected).ec, std::errc()) << t;
+        double value = 1.0;
+        ASSERT_TRUE(Mod_Vorlix::ParseFileNumber(t, value)) << t;
+        EXPECT_EQ(std::signbit(value), std::signbit(expected)) << t;
+        EXPECT_EQ(value, expected) << t;
+    }
+    double value = 0.0;
+    for (const char *text : {"1E309", "nan", "inf", "0x10", "1e", "--1", "1.2.3", ""})
+        EXPECT_FALSE(Mod_Vorlix::ParseFileNumber(text, value)) << text;
+}

@@ -48,6 +48,13 @@ TEST(StabilityVerdict, CertainOnlyBeyondTheRoundingOfTheFactorisation)
     EXPECT_EQ(v.Answer, Verdict::Undecided);
     EXPECT_GT(v.ScaledError, 0.25);
 
+    // One step below it, the exact pivot c - 1/3 is negative (det = 3c - 1 < 0), and a
+    // computed pivot of the same size cannot tell it either; the form x^T A x at
+    // x = (-l, 1), evaluated beyond its rounding, can.
+    const double below = std::nextafter(1.0 / 3.0, 0.0);
+    ASSERT_LT(3.0L * below - 1.0L, 0.0L);
+    EXPECT_EQ(Mod_StabMat::Stability_Verdict(Matrix2(3, 1, below), zero, 0.0).Answer, Verdict::Unstable);
+
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(Mod_StabMat::Stability_Verdict(Matrix2(4, nan, 3), zero, 0.0).Answer, Verdict::NonFinite);
 }

@@ -193,7 +193,12 @@ TEST_F(SolveMcrStatus, ProgressCommentsInOrder)
     ASSERT_EQ(Solve(UniformMoment(), r), 0);
     const std::vector<std::string> expected = {"reading", "assembling", "solving", "computing mode"};
     EXPECT_EQ(observer.comments, expected);
-    EXPECT_GT(observer.values.size(), 10u);
+    // every trial reported: the one at 0, the bracket from 1, the search, and the
+    // result once more at the end
+    ASSERT_GE(observer.values.size(), 5u);
+    EXPECT_EQ(observer.values[0], 0.0);
+    EXPECT_EQ(observer.values[1], 1.0);
+    EXPECT_EQ(observer.values.back(), r.mu_cr);
 }
 
 TEST_F(SolveMcrStatus, StopGivesTheLowerBoundReachedAsAResult)
@@ -202,7 +207,7 @@ TEST_F(SolveMcrStatus, StopGivesTheLowerBoundReachedAsAResult)
     ASSERT_EQ(Solve(UniformMoment(), full), 0);
 
     observer = Recorder();
-    observer.stopAfter = 7; // the trial at 0, four brackets, then halving
+    observer.stopAfter = 4; // the trial at 0, the bracket 1 and 10, two search trials
     Type_SolverResult r;
     ASSERT_EQ(Solve(UniformMoment(), r), 0);
     EXPECT_TRUE(StopProcess); // read, never cleared

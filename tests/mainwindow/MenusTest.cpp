@@ -700,10 +700,11 @@ TEST_F(SessionTest, SavedOpenedAgainSolvedInBothWorkflows)
     session->Menu_Tools_External->trigger();
     ui.fileAnswers.push_back(QStringLiteral(VORLIX_SOURCE_DIR "/examples/ipe300_uniform_moment.vrx"));
     session->Menu_File_Open->trigger();
-    // The batch run's 9.038156 (closed form 9.0382, the tolerance 1E-4), shown to five
-    // digits.
+    // The batch run's lower bound within the tolerance 1E-4 of the critical factor
+    // 9.0382122 (closed form 9.0382), shown to five digits.
     EXPECT_EQ(Proceed(), QStringLiteral("9.0382"));
-    EXPECT_NEAR(session->Results.Buckling.mu_cr, 9.038156, 5E-7);
+    EXPECT_LE(session->Results.Buckling.mu_cr, 9.0382122 * (1 + 1E-8));
+    EXPECT_GE(session->Results.Buckling.mu_cr, 9.0382122 * (1 - 1E-4));
 
     // Back: the form as it was, and its mu_cr again.
     session->Menu_Tools_External->trigger();

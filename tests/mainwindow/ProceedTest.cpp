@@ -232,8 +232,8 @@ TEST_F(ProceedTest, BothMethodsWithTheToleranceChosenAtThisMoment)
         EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Computation finished")));
         EXPECT_NEAR(Shown(w->Txt_Mcr) * 10000 / ClassicMcr(), 1.0, 2 * r.tol + 1E-5);
         if (r.method == 2) {
-            if (previousIterations > 0) { // a finer tolerance takes more trials
-                EXPECT_GT(progress->iterations, previousIterations);
+            if (previousIterations > 0) { // a finer tolerance never takes fewer trials
+                EXPECT_GE(progress->iterations, previousIterations);
             }
             previousIterations = progress->iterations;
         }
