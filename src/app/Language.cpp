@@ -66,8 +66,10 @@ bool LoadLanguageFile(const QString &path, std::vector<std::string> &entries, QS
         return false;
     if (file.size() > static_cast<qint64>(Lang_MaxFileBytes))
         return false;
-    const QByteArray bytes = file.read(static_cast<qint64>(Lang_MaxFileBytes) + 1);
-    if (file.error() != QFileDevice::NoError)
+    // Read as long as the file is (a buffer of the largest size allowed would stay in
+    // the heap of a batch run), and refused if it grew past the limit meanwhile.
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || bytes.size() > static_cast<qsizetype>(Lang_MaxFileBytes))
         return false;
     std::string plain(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     Lang_Scramble(plain);
