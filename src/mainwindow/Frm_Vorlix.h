@@ -62,17 +62,10 @@ class QResizeEvent;
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPushButton;
-class QRadioButton;
-class QScrollArea;
-class QStackedWidget;
 class QTabWidget;
-class QVBoxLayout;
 
 class Frm_Vorlix : public QMainWindow,
                    public Page_Beam_Controls,
@@ -116,7 +109,7 @@ public:
     // texts: the catalogue panel shown, the other two hidden.
     void Arrange_Form();
 
-    // Puts the shared diagram frame Cdr_Trad[17] on page 2 or page 3.
+    // Puts the shared diagram frame (Diagram_Frame(), Cdr_Trad[17]) on page 2 or page 3.
     void Move_DiagramFrame(int page);
 
     // Recomputes the moments and shears of the held loads into Results.Forces, and
@@ -182,7 +175,7 @@ public:
     // Chk_M, Chk_F1 to Chk_F3, Chk_CC, Chk_q1, Chk_q2 and the support buttons Opt_AA,
     // Opt_EA, Opt_EL, Opt_EE (when chosen): results stale, loads and moments redrawn.
     void Load_Click();
-    // Chk_Punctual1, Chk_Punctual2, Chk_Continuous: the notice Lbl_Trad[5] follows them
+    // Chk_Punctual1, Chk_Punctual2, Chk_Continuous: the notice NoRestraint_Notice() follows them
     // and the buckling results are reset, whatever Inhibit_Events is.
     void Restraint_Box_Click();
     // Chk_EffM, Chk_EffV: the diagrams redrawn after validation.
