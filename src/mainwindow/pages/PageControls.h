@@ -49,6 +49,9 @@ struct Page_Shared_Controls {
     QGroupBox *Diagram_Frame() const { return Cdr_Trad[17]; }
     // "No intermediate lateral restraint", shown while no intermediate box is ticked.
     QLabel *NoRestraint_Notice() const { return Lbl_Trad[5]; }
+    // The unit labels of the results: Mmax beside Txt_Mmax[k], and Mcr.
+    QLabel *Mmax_Unit(int k) const { return Unit_M[k == 0 ? 3 : 5]; }
+    QLabel *Mcr_Unit() const { return Unit_M[4]; }
     // The captions of the flange fields: flange 1 or 2; 0 width, 1 thickness, 2 root radius.
     QLabel *Flange_Caption(int flange, int k) const
     {
