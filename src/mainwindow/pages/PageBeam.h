@@ -3,9 +3,9 @@
 
 #include "mainwindow/pages/PageControls.h"
 
-#include <functional>
-
 #include <QWidget>
+
+#include <functional>
 
 class NumericField;
 class PictureBox;

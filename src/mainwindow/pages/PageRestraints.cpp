@@ -2,7 +2,6 @@
 #include "mainwindow/pages/PageRestraints.h"
 
 #include "dialogs/UnitLists.h"
-#include "platform/PictureBox.h"
 #include "platform/WidgetBuild.h"
 #include "platform/NumericField.h"
 #include "platform/RestraintCombo.h"

@@ -4,9 +4,7 @@
 #include "dialogs/UnitLists.h"
 #include "platform/PictureBox.h"
 #include "platform/WidgetBuild.h"
-#include "platform/NumericField.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 using namespace WindowBuild;
