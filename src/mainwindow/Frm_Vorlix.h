@@ -3,10 +3,20 @@
 // the pages are held in a plain-values model (Form()), the results in one object
 // (Results); the fields show texts derived from them.
 //
-// Member functions are defined by concern:
-//   flow/   construction, layout and lifetime of the window, the computation;
-//   input/  fields and the numbers they hold, their change handling, coupled
-//           quantities, validation, results clearing and the internal forces.
+// Where things are:
+//   pages/        the four page widgets (beam and section, restraints, loads,
+//                 results): each declares its controls in a struct the window
+//                 inherits, and builds them; the controls the pages share (frames
+//                 and captions by index, unit labels, the diagram frame) and their
+//                 named accessors are in pages/PageControls.h;
+//   document/     the project document: path, unmodified state, ask-to-save, saves;
+//   computation/  Proceed, Stop, the engine call and the results object;
+//   MenuTable.cpp the menus, declared in one table;
+//   flow/         construction and lifetime of the window, load, menus, options,
+//                 project file, report, solver file;
+//   input/        fields and the numbers they hold, their change handling, coupled
+//                 quantities, validation, results clearing, internal forces,
+//                 section modes, pictures and probes.
 //
 // Control arrays are indexed members whose object names carry the index:
 // Txt_Iz[2] is the control "Txt_Iz[2]". Unused indexes hold nullptr.
@@ -29,6 +39,11 @@
 #include "section/Frm_Section.h"
 #include "section/SectionDrawing.h"
 #include "dialogs/Frm_Options.h"
+// The controls of the four pages, members of the window.
+#include "mainwindow/pages/PageBeam.h"
+#include "mainwindow/pages/PageLoads.h"
+#include "mainwindow/pages/PageRestraints.h"
+#include "mainwindow/pages/PageResults.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -47,19 +62,17 @@ class QResizeEvent;
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPushButton;
-class QRadioButton;
-class QScrollArea;
-class QStackedWidget;
 class QTabWidget;
-class QVBoxLayout;
 
 class Frm_Vorlix : public QMainWindow,
+                   public Page_Beam_Controls,
+                   public Page_Restraints_Controls,
+                   public Page_Loads_Controls,
+                   public Page_Results_Controls,
+                   public Page_Shared_Controls,
                    public Options_Client,
                    public Catalogue_Client,
                    public DirectData_Client {
@@ -96,7 +109,7 @@ public:
     // texts: the catalogue panel shown, the other two hidden.
     void Arrange_Form();
 
-    // Puts the shared diagram frame Cdr_Trad[17] on page 2 or page 3.
+    // Puts the shared diagram frame (Diagram_Frame(), Cdr_Trad[17]) on page 2 or page 3.
     void Move_DiagramFrame(int page);
 
     // Recomputes the moments and shears of the held loads into Results.Forces, and
@@ -162,7 +175,7 @@ public:
     // Chk_M, Chk_F1 to Chk_F3, Chk_CC, Chk_q1, Chk_q2 and the support buttons Opt_AA,
     // Opt_EA, Opt_EL, Opt_EE (when chosen): results stale, loads and moments redrawn.
     void Load_Click();
-    // Chk_Punctual1, Chk_Punctual2, Chk_Continuous: the notice Lbl_Trad[5] follows them
+    // Chk_Punctual1, Chk_Punctual2, Chk_Continuous: the notice NoRestraint_Notice() follows them
     // and the buckling results are reset, whatever Inhibit_Events is.
     void Restraint_Box_Click();
     // Chk_EffM, Chk_EffV: the diagrams redrawn after validation.
@@ -384,175 +397,10 @@ public:
     QAction *Menu_Quid_Help = nullptr;
     QAction *Menu_Quid_About = nullptr;
 
-    // ---- pages and frames --------------------------------------------------------------
+    // ---- pages ----------------------------------------------------------------------------
+    // The controls of the four pages are members of their pages' structs (pages/), which
+    // the window inherits: each page builds its own, the shared ones in PageControls.h.
     QTabWidget *Tab_Vorlix = nullptr;
-    QGroupBox *Cdr_Trad[22] = {};  // 0, 4, 10, 18: top frames of pages 0 to 3
-    QGroupBox *Cdr1[2] = {};       // the two intermediate point restraints
-    QLabel *Lbl_Trad[12] = {};
-    QPushButton *Cmd_Help[7] = {}; // 1 to 6
-
-    // ---- page 0: beam, steel, section ------------------------------------------------
-    NumericField *Txt_L = nullptr;
-    QComboBox *Txt_NB = nullptr; // list-only: 100, 120, 150, 200
-    NumericField *Txt_E = nullptr;
-    NumericField *Txt_G = nullptr;
-    NumericField *Txt_Nu = nullptr;
-    QRadioButton *Opt_G = nullptr;
-    QRadioButton *Opt_Nu = nullptr;
-
-    QRadioButton *Opt_Catalogue = nullptr;
-    QRadioButton *Opt_Dimensions = nullptr;
-    QRadioButton *Opt_Properties = nullptr;
-    PictureBox *Img_Section = nullptr;
-    QFrame *Cdr_TabSection = nullptr;
-    QWidget *Img_TabSection[4] = {}; // 1 catalogue, 2 dimensions, 3 properties
-    QLabel *Lbl_SelectedProfile = nullptr;
-    QPushButton *Cmd_Catalogue = nullptr;
-    QPushButton *Cmd_Dimensions = nullptr;
-    QPushButton *Cmd_MoreProperties = nullptr;
-    // The four section shapes of the dimensions mode: 0 doubly symmetric I, 1 mono-
-    // symmetric I, 2 T with its flange on top, 3 T with its flange below. Each page
-    // shows the sketch of its shape; the panel of the plate fields with the OK button,
-    // Img_DimSect, sits on the page in front.
-    QTabWidget *Tab_Dim = nullptr;
-    QWidget *Img_FondDim[4] = {};
-    QLabel *Img_Dim[4] = {};
-    QWidget *Img_DimSect = nullptr;
-    // Section properties: 1 catalogue, 2 computed from the plates, 3 typed.
-    NumericField *Txt_Iz[4] = {};
-    NumericField *Txt_It[4] = {};
-    NumericField *Txt_Iw[4] = {};
-    NumericField *Txt_Betaz[4] = {};
-    QLineEdit *Txt_zS[3] = {};
-    NumericField *Txt_h = nullptr;
-    NumericField *Txt_bf1 = nullptr;
-    NumericField *Txt_tf1 = nullptr;
-    NumericField *Txt_r1 = nullptr;
-    NumericField *Txt_bf2 = nullptr;
-    NumericField *Txt_tf2 = nullptr;
-    NumericField *Txt_r2 = nullptr;
-    NumericField *Txt_tw = nullptr;
-    QLabel *Lbl[70] = {}; // 31-34, 68, 69: captions of the flange fields
-
-    // ---- page 1: lateral restraints ---------------------------------------------------
-    RestraintCombo *Lst_v1 = nullptr;
-    RestraintCombo *Lst_t1 = nullptr;
-    RestraintCombo *Lst_vp1 = nullptr;
-    RestraintCombo *Lst_tp1 = nullptr;
-    RestraintCombo *Lst_v2 = nullptr;
-    RestraintCombo *Lst_t2 = nullptr;
-    RestraintCombo *Lst_vp2 = nullptr;
-    RestraintCombo *Lst_tp2 = nullptr;
-    RestraintCombo *Lst_vi_p1 = nullptr;
-    RestraintCombo *Lst_ti_p1 = nullptr;
-    RestraintCombo *Lst_vi_p2 = nullptr;
-    RestraintCombo *Lst_ti_p2 = nullptr;
-    RestraintCombo *Lst_vi_c = nullptr;
-    RestraintCombo *Lst_ti_c = nullptr;
-    RestraintCombo *Lst_vpi_c = nullptr;
-    QLabel *Unit_v1 = nullptr;
-    QLabel *Unit_t1 = nullptr;
-    QLabel *Unit_vp1 = nullptr;
-    QLabel *Unit_tp1 = nullptr;
-    QLabel *Unit_v2 = nullptr;
-    QLabel *Unit_t2 = nullptr;
-    QLabel *Unit_vp2 = nullptr;
-    QLabel *Unit_tp2 = nullptr;
-    QLabel *Unit_vi_p1 = nullptr;
-    QLabel *Unit_ti_p1 = nullptr;
-    QLabel *Unit_vi_p2 = nullptr;
-    QLabel *Unit_ti_p2 = nullptr;
-    QLabel *Unit_vi_c = nullptr;
-    QLabel *Unit_ti_c = nullptr;
-    QLabel *Unit_vpi_c = nullptr;
-    NumericField *Txt_zend1 = nullptr;
-    NumericField *Txt_zend2 = nullptr;
-    QCheckBox *Chk_Continuous = nullptr;
-    NumericField *Txt_zint_c = nullptr;
-    QCheckBox *Chk_Punctual1 = nullptr;
-    QCheckBox *Chk_Punctual2 = nullptr;
-    NumericField *Txt_xfint1 = nullptr;
-    NumericField *Txt_zint_p1 = nullptr;
-    NumericField *Txt_xfint2 = nullptr;
-    NumericField *Txt_zint_p2 = nullptr;
-
-    // ---- page 2: loading ---------------------------------------------------------------
-    QRadioButton *Opt_AA = nullptr;
-    QRadioButton *Opt_EA = nullptr;
-    QRadioButton *Opt_EL = nullptr;
-    QRadioButton *Opt_EE = nullptr;
-    QCheckBox *Chk_M = nullptr;
-    NumericField *Txt_M1 = nullptr;
-    NumericField *Txt_M2 = nullptr;
-    NumericField *Txt_Psi = nullptr;
-    QRadioButton *Opt_M2 = nullptr;
-    QRadioButton *Opt_Psi = nullptr;
-    QCheckBox *Chk_q1 = nullptr;
-    QCheckBox *Chk_q2 = nullptr;
-    NumericField *Txt_q11 = nullptr;
-    NumericField *Txt_xq11 = nullptr;
-    NumericField *Txt_q12 = nullptr;
-    NumericField *Txt_xq12 = nullptr;
-    NumericField *Txt_zq1 = nullptr;
-    NumericField *Txt_q21 = nullptr;
-    NumericField *Txt_xq21 = nullptr;
-    NumericField *Txt_q22 = nullptr;
-    NumericField *Txt_xq22 = nullptr;
-    NumericField *Txt_zq2 = nullptr;
-    QCheckBox *Chk_F1 = nullptr;
-    QCheckBox *Chk_F2 = nullptr;
-    QCheckBox *Chk_F3 = nullptr;
-    NumericField *Txt_F1 = nullptr;
-    NumericField *Txt_F2 = nullptr;
-    NumericField *Txt_F3 = nullptr;
-    NumericField *Txt_xf1 = nullptr;
-    NumericField *Txt_xf2 = nullptr;
-    NumericField *Txt_xf3 = nullptr;
-    NumericField *Txt_zF1 = nullptr;
-    NumericField *Txt_zF2 = nullptr;
-    NumericField *Txt_zF3 = nullptr;
-    QCheckBox *Chk_CC = nullptr;
-    NumericField *Txt_CC = nullptr;
-    NumericField *Txt_xfC = nullptr;
-    PictureBox *Img_Loads = nullptr;
-    QPushButton *Cmd_RefreshForces = nullptr;
-
-    // ---- shared diagram frame Cdr_Trad[17] (page 2 or 3) ------------------------------------
-    PictureBox *Img_Forces = nullptr;
-    QCheckBox *Chk_EffM = nullptr;
-    QCheckBox *Chk_EffV = nullptr;
-    QPushButton *Cmd_RefreshMV = nullptr;
-    QLineEdit *Txt_Mmax[2] = {}; // 0: page 3 bending-moment frame, 1: diagram frame
-    QLabel *Lbl_xfMmax[2] = {};
-
-    // ---- page 3: critical moment ----------------------------------------------------------
-    QPushButton *Cmd_Proceed = nullptr;
-    QPushButton *Cmd_StopProcess = nullptr;
-    QLabel *Lbl_Method = nullptr;
-    QLabel *Lbl_Tolerance = nullptr;
-    QLineEdit *Txt_mucr = nullptr;
-    QLabel *Lbl_Iteration = nullptr;
-    QLabel *Lbl_CurrentValue = nullptr;
-    QLabel *Lbl_Comment = nullptr;
-    QLineEdit *Txt_Mcr = nullptr;
-    PictureBox *Img_Eigenmode = nullptr;
-    QCheckBox *Chk_v = nullptr;
-    QCheckBox *Chk_t = nullptr;
-    QCheckBox *Chk_vp = nullptr;
-    QCheckBox *Chk_tp = nullptr;
-    QPushButton *Cmd_Draw3D = nullptr;
-    QPushButton *Cmd_EditEigen = nullptr;
-    QPushButton *Cmd_RefreshEigen = nullptr;
-
-    // ---- unit labels: each shows the unit chosen in the options --------------------------
-    QLabel *Unit_L[1] = {};
-    QLabel *Unit_EG[2] = {};   // 0 E, 1 G
-    QLabel *Unit_Izt[6] = {};  // Iz, It of the catalogue (0, 1), plates (2, 3), typed (4, 5)
-    QLabel *Unit_Iw[3] = {};   // catalogue, plates, typed
-    QLabel *Unit_Dim[23] = {}; // see the control table of the pages
-    QLabel *Unit_M[6] = {};    // 0 M1, 1 M2, 2 C, 3 Mmax(0), 4 Mcr, 5 Mmax(1)
-    QLabel *Unit_F[3] = {};
-    QLabel *Unit_q[4] = {};
 
 protected:
     // Closing the window ends the program; during a computation it first stops it and
@@ -582,12 +430,6 @@ private:
     std::unique_ptr<Project_Document> m_document = Make_Document();
 
     void Build_Menus();
-    QWidget *Build_PageBeam();
-    QWidget *Build_SectionPanels(QWidget *parent);
-    QWidget *Build_PageRestraints();
-    QWidget *Build_PageLoads();
-    QWidget *Build_DiagramFrame(QWidget *parent);
-    QWidget *Build_PageResults();
     void Wire_Fields();
     void Wire_Restraints();
     void Wire_CheckBoxes();
@@ -621,9 +463,6 @@ private:
     std::vector<std::pair<int, QLineEdit *>> Project_Fields() const;
     std::vector<std::pair<int, QCheckBox *>> Project_Boxes() const;
 
-    QStackedWidget *m_sectionPanels = nullptr;
-    QWidget *m_diagramSlot[4] = {}; // where Cdr_Trad[17] sits on pages 2 and 3
-    QWidget *DiagramSlot(QWidget *parent, int page);
     bool m_psiUndoing = false;
 
     // ---- validation, page changes, redraws and defaults ------------------------------
@@ -795,7 +634,6 @@ private:
     // picture beside them keeps its size whatever mode or shape is in front.
     void Reserve_SectionPanelRoom();
     void Show_SectionPanel(int mode);
-    QVBoxLayout *m_dimSlot[4] = {}; // where Img_DimSect sits on each shape page
     int m_dimPage = 0;              // the shape page in front, for the page left
 
     void Wire_PageChange();

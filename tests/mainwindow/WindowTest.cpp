@@ -93,6 +93,26 @@ TEST_F(MainWindowTest, EveryControlSitsInItsPagesTopFrameUnderItsOwnName)
     EXPECT_EQ(w->findChild<QWidget *>(QStringLiteral("Cmd_Help[6]")), w->Cmd_Help[6]);
 }
 
+TEST_F(MainWindowTest, NamedAccessorsAreTheIndexedControlsTheyStandFor)
+{
+    auto name = [](const QWidget *control) { return control->objectName().toStdString(); };
+    EXPECT_EQ(name(w->Diagram_Frame()), "Cdr_Trad[17]");
+    EXPECT_EQ(name(w->NoRestraint_Notice()), "Lbl_Trad[5]");
+    EXPECT_EQ(name(w->Mmax_Unit(0)), "Unit_M[3]");
+    EXPECT_EQ(name(w->Mmax_Unit(1)), "Unit_M[5]");
+    EXPECT_EQ(name(w->Mcr_Unit()), "Unit_M[4]");
+    // The flange captions and units, in the order width, thickness, root radius.
+    const char *const captions[2][3] = {{"Lbl[31]", "Lbl[32]", "Lbl[68]"},
+                                        {"Lbl[33]", "Lbl[34]", "Lbl[69]"}};
+    const char *const units[2][3] = {{"Unit_Dim[3]", "Unit_Dim[4]", "Unit_Dim[21]"},
+                                     {"Unit_Dim[5]", "Unit_Dim[6]", "Unit_Dim[22]"}};
+    for (int flange = 1; flange <= 2; ++flange)
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(name(w->Flange_Caption(flange, k)), captions[flange - 1][k]);
+            EXPECT_EQ(name(w->Flange_Unit(flange, k)), units[flange - 1][k]);
+        }
+}
+
 TEST_F(MainWindowTest, UnitLabelsShowTheUnitsChosenInTheOptions)
 {
     Frm_Options &o = Frm_Options::Instance();

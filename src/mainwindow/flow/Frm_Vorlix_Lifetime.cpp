@@ -57,10 +57,12 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
 
     Tab_Vorlix = new QTabWidget(this);
     Tab_Vorlix->setObjectName(QStringLiteral("Tab_Vorlix"));
-    Tab_Vorlix->addTab(ScrollPage(Build_PageBeam()), QStringLiteral("Beam/Section/Steel"));
-    Tab_Vorlix->addTab(ScrollPage(Build_PageRestraints()), QStringLiteral("Lateral Restraints"));
-    Tab_Vorlix->addTab(ScrollPage(Build_PageLoads()), QStringLiteral("Loading"));
-    Tab_Vorlix->addTab(ScrollPage(Build_PageResults()), QStringLiteral("Critical Moment"));
+    // Each page builds its controls into the window's members.
+    Tab_Vorlix->addTab(ScrollPage(new Page_Beam(*this, *this, [this] { Reserve_SectionPanelRoom(); })),
+                       QStringLiteral("Beam/Section/Steel"));
+    Tab_Vorlix->addTab(ScrollPage(new Page_Restraints(*this, *this)), QStringLiteral("Lateral Restraints"));
+    Tab_Vorlix->addTab(ScrollPage(new Page_Loads(*this, *this)), QStringLiteral("Loading"));
+    Tab_Vorlix->addTab(ScrollPage(new Page_Results(*this, *this)), QStringLiteral("Critical Moment"));
     setCentralWidget(Tab_Vorlix);
 
     // The held numbers follow the fields before any change handling runs.
@@ -98,17 +100,17 @@ Frm_Vorlix::~Frm_Vorlix() = default;
 void Frm_Vorlix::Arrange_Form()
 {
     // The three panels share the place of one frame; the catalogue one shows first.
-    m_sectionPanels->setCurrentWidget(Img_TabSection[1]);
+    Section_Panels->setCurrentWidget(Img_TabSection[1]);
 }
 
 void Frm_Vorlix::Move_DiagramFrame(int page)
 {
     if (page != 2 && page != 3)
         return;
-    QGroupBox *frame = Cdr_Trad[17];
-    if (frame->parentWidget() != m_diagramSlot[page]) {
-        frame->setParent(m_diagramSlot[page]);
-        m_diagramSlot[page]->layout()->addWidget(frame);
+    QGroupBox *frame = Diagram_Frame();
+    if (frame->parentWidget() != Diagram_Slot[page]) {
+        frame->setParent(Diagram_Slot[page]);
+        Diagram_Slot[page]->layout()->addWidget(frame);
     }
     frame->show();
 }

@@ -164,7 +164,7 @@ void Frm_Vorlix::Initialisations()
     }
     Msg_Error.clear();
 
-    Lbl_Trad[5]->setVisible(!Chk_Ticked(Chk_Punctual1) && !Chk_Ticked(Chk_Punctual2)
+    NoRestraint_Notice()->setVisible(!Chk_Ticked(Chk_Punctual1) && !Chk_Ticked(Chk_Punctual2)
                             && !Chk_Ticked(Chk_Continuous));
 
     // The default or untitled data are no project file; as loaded they are unmodified.

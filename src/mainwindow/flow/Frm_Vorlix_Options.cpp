@@ -86,9 +86,9 @@ std::vector<Mod_Vorlix::Type_UnitField> Frm_Vorlix::Options_UnitFields()
         if (f.Unit)
             fields.push_back({UnitList(f.List), f.Box, f.Unit});
     // The moment results.
-    fields.push_back({UnitList::M, Txt_Mmax[0], Unit_M[3]});
-    fields.push_back({UnitList::M, Txt_Mmax[1], Unit_M[5]});
-    fields.push_back({UnitList::M, Txt_Mcr, Unit_M[4]});
+    fields.push_back({UnitList::M, Txt_Mmax[0], Mmax_Unit(0)});
+    fields.push_back({UnitList::M, Txt_Mmax[1], Mmax_Unit(1)});
+    fields.push_back({UnitList::M, Txt_Mcr, Mcr_Unit()});
     // The restraint lists' stiffnesses.
     for (int k = 0; k < Nb_RestraintLists; ++k) {
         RestraintCombo *list = Restraint_List(k);

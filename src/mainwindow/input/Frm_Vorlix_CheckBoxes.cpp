@@ -54,7 +54,7 @@ void Frm_Vorlix::Wire_CheckBoxes()
     SetCaptionColour(Chk_EffM, QColor(0, 0, 0));
     SetCaptionColour(Chk_EffV, QColor(0, 0, 255));
 
-    Lbl_Trad[5]->setVisible(!Mod_Vorlix::Chk_Ticked(Chk_Punctual1)
+    NoRestraint_Notice()->setVisible(!Mod_Vorlix::Chk_Ticked(Chk_Punctual1)
                             && !Mod_Vorlix::Chk_Ticked(Chk_Punctual2)
                             && !Mod_Vorlix::Chk_Ticked(Chk_Continuous));
 }
@@ -72,7 +72,7 @@ void Frm_Vorlix::Restraint_Box_Click()
 {
     const int sum = Mod_Vorlix::Chk_Value(Chk_Punctual1) + Mod_Vorlix::Chk_Value(Chk_Punctual2)
                     + Mod_Vorlix::Chk_Value(Chk_Continuous);
-    Lbl_Trad[5]->setVisible(sum == 0);
+    NoRestraint_Notice()->setVisible(sum == 0);
     InitProcessInfo();
 }
 

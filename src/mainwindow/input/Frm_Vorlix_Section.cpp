@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -69,22 +70,23 @@ void Frm_Vorlix::Wire_Section()
 
 void Frm_Vorlix::Show_DimFields(int page)
 {
-    QWidget *const set1[] = {Lbl[31], Lbl[32], Lbl[68], Unit_Dim[3], Unit_Dim[4], Unit_Dim[21],
+    QWidget *const set1[] = {Flange_Caption(1, 0), Flange_Caption(1, 1), Flange_Caption(1, 2),
+                             Flange_Unit(1, 0), Flange_Unit(1, 1), Flange_Unit(1, 2),
                              Txt_bf1, Txt_tf1, Txt_r1};
-    QWidget *const set2[] = {Lbl[33], Lbl[34], Lbl[69], Unit_Dim[5], Unit_Dim[6], Unit_Dim[22],
+    QWidget *const set2[] = {Flange_Caption(2, 0), Flange_Caption(2, 1), Flange_Caption(2, 2),
+                             Flange_Unit(2, 0), Flange_Unit(2, 1), Flange_Unit(2, 2),
                              Txt_bf2, Txt_tf2, Txt_r2};
     if (page == 1) {
-        const char *captions[] = {"bf1", "tf1", "r1", "bf2", "tf2", "r2"};
-        const int labels[] = {31, 32, 68, 33, 34, 69};
-        for (int i = 0; i < 6; ++i)
-            Lbl[labels[i]]->setText(QString::fromLatin1(captions[i]));
+        const char *captions[2][3] = {{"bf1", "tf1", "r1"}, {"bf2", "tf2", "r2"}};
+        for (int flange = 1; flange <= 2; ++flange)
+            for (int k = 0; k < 3; ++k)
+                Flange_Caption(flange, k)->setText(QString::fromLatin1(captions[flange - 1][k]));
     } else {
         // One flange: its set reads plainly bf, tf, r.
-        static const int upper[] = {31, 32, 68}, lower[] = {33, 34, 69};
-        const int *labels = page == 3 ? lower : upper;
-        Lbl[labels[0]]->setText(QStringLiteral("bf"));
-        Lbl[labels[1]]->setText(QStringLiteral("tf"));
-        Lbl[labels[2]]->setText(QStringLiteral("r"));
+        const int flange = page == 3 ? 2 : 1;
+        Flange_Caption(flange, 0)->setText(QStringLiteral("bf"));
+        Flange_Caption(flange, 1)->setText(QStringLiteral("tf"));
+        Flange_Caption(flange, 2)->setText(QStringLiteral("r"));
     }
     for (QWidget *w : set1)
         w->setVisible(page != 3);
@@ -105,9 +107,9 @@ void Frm_Vorlix::Tab_Dim_Click(int previous)
     const int page = Tab_Dim->currentIndex();
     if (page < 0)
         return;
-    for (QVBoxLayout *slot : m_dimSlot)
+    for (QVBoxLayout *slot : Dim_Slot)
         slot->removeWidget(Img_DimSect);
-    m_dimSlot[page]->addWidget(Img_DimSect);
+    Dim_Slot[page]->addWidget(Img_DimSect);
     Img_DimSect->show();
 
     // The properties computed are those of the shape left; zG stays with them.
@@ -280,7 +282,7 @@ void Frm_Vorlix::Set_zGTag(const QString &text)
 
 // ---- section modes --------------------------------------------------------------------
 
-void Frm_Vorlix::Show_SectionPanel(int mode) { m_sectionPanels->setCurrentWidget(Img_TabSection[mode]); }
+void Frm_Vorlix::Show_SectionPanel(int mode) { Section_Panels->setCurrentWidget(Img_TabSection[mode]); }
 
 void Frm_Vorlix::Opt_Catalogue_Click()
 {
@@ -326,4 +328,28 @@ void Frm_Vorlix::Cmd_MoreProperties_Click()
         return;
     }
     Frm_Properties::Show_Properties(*section, this);
+}
+
+void Frm_Vorlix::Reserve_SectionPanelRoom()
+{
+    // A panel never shown counts its controls as hidden and asks for too little room:
+    // each panel and shape page is shown once, out of sight, then the one in front again.
+    const QSignalBlocker quietModes(Section_Panels);
+    QWidget *const mode = Section_Panels->currentWidget();
+    for (int i = 0; i < Section_Panels->count(); ++i) {
+        Section_Panels->setCurrentIndex(i);
+        if (Section_Panels->currentWidget() != Img_TabSection[2])
+            continue;
+        const QSignalBlocker quietShapes(Tab_Dim); // no change of shape is handled
+        const int shape = Tab_Dim->currentIndex();
+        for (int k = 0; k < Tab_Dim->count(); ++k)
+            Tab_Dim->setCurrentIndex(k);
+        Tab_Dim->setCurrentIndex(shape);
+        // The plate fields keep the room of the shape with both flanges.
+        Show_DimFields(1);
+        Img_DimSect->setMinimumSize(0, 0);
+        Img_DimSect->setMinimumSize(Img_DimSect->sizeHint());
+        Show_DimFields(shape);
+    }
+    Section_Panels->setCurrentWidget(mode);
 }

@@ -1,6 +1,7 @@
 // Page 1: lateral restraints at both ends, at two points and along the span.
-#include "mainwindow/Frm_Vorlix.h"
+#include "mainwindow/pages/PageRestraints.h"
 
+#include "dialogs/UnitLists.h"
 #include "platform/WidgetBuild.h"
 #include "platform/NumericField.h"
 #include "platform/RestraintCombo.h"
@@ -31,11 +32,11 @@ void RestraintRow(QGridLayout *g, int row, const char *symbol, QComboBox *list, 
 
 } // namespace
 
-QWidget *Frm_Vorlix::Build_PageRestraints()
+Page_Restraints::Page_Restraints(Page_Restraints_Controls &c, Page_Shared_Controls &s)
 {
-    auto *page = new QWidget;
+    QWidget *page = this;
     auto *pageLayout = new QVBoxLayout(page);
-    QGroupBox *top = Cdr_Trad[4] = Frame(page, Indexed("Cdr_Trad", 4), "Lateral Restraints");
+    QGroupBox *top = s.Cdr_Trad[4] = Frame(page, Indexed("Cdr_Trad", 4), "Lateral Restraints");
     pageLayout->addWidget(top);
     auto *topLayout = new QVBoxLayout(top);
 
@@ -51,17 +52,17 @@ QWidget *Frm_Vorlix::Build_PageRestraints()
         int help;
     };
     const End ends[2] = {
-        {5, "Left End", {&Lst_v1, &Lst_t1, &Lst_vp1, &Lst_tp1},
-         {&Unit_v1, &Unit_t1, &Unit_vp1, &Unit_tp1}, "1", &Txt_zend1, 11, 5},
-        {6, "Right End", {&Lst_v2, &Lst_t2, &Lst_vp2, &Lst_tp2},
-         {&Unit_v2, &Unit_t2, &Unit_vp2, &Unit_tp2}, "2", &Txt_zend2, 12, 6},
+        {5, "Left End", {&c.Lst_v1, &c.Lst_t1, &c.Lst_vp1, &c.Lst_tp1},
+         {&c.Unit_v1, &c.Unit_t1, &c.Unit_vp1, &c.Unit_tp1}, "1", &c.Txt_zend1, 11, 5},
+        {6, "Right End", {&c.Lst_v2, &c.Lst_t2, &c.Lst_vp2, &c.Lst_tp2},
+         {&c.Unit_v2, &c.Unit_t2, &c.Unit_vp2, &c.Unit_tp2}, "2", &c.Txt_zend2, 12, 6},
     };
     const char *const dof[4] = {"v", "t", "vp", "tp"};
     const char *const symbols[4] = {"v", "\xce\xb8", "v\xe2\x80\xb2", "\xce\xb8\xe2\x80\xb2"};
     const UnitList springUnits[4] = {UnitList::v, UnitList::t, UnitList::vp, UnitList::tp};
     auto *endRow = new QHBoxLayout;
     for (const End &e : ends) {
-        QGroupBox *f = Cdr_Trad[e.frame] = Frame(top, Indexed("Cdr_Trad", e.frame), e.caption);
+        QGroupBox *f = s.Cdr_Trad[e.frame] = Frame(top, Indexed("Cdr_Trad", e.frame), e.caption);
         auto *g = new QGridLayout(f);
         for (int k = 0; k < 4; ++k) {
             const QString suffix = QString::fromUtf8(dof[k]) + QString::fromUtf8(e.suffix);
@@ -70,12 +71,12 @@ QWidget *Frm_Vorlix::Build_PageRestraints()
             RestraintRow(g, k, symbols[k], *e.lists[k], *e.units[k]);
         }
         *e.z = Field(f, QStringLiteral("Txt_zend") + QString::fromUtf8(e.suffix), "0", 0);
-        Unit_Dim[e.unitDim] = UnitLabel(f, Indexed("Unit_Dim", e.unitDim), UnitList::Dim);
+        s.Unit_Dim[e.unitDim] = UnitLabel(f, Indexed("Unit_Dim", e.unitDim), UnitList::Dim);
         g->addWidget(Caption(f, "z"), 4, 0);
         g->addWidget(*e.z, 4, 1);
-        g->addWidget(Unit_Dim[e.unitDim], 4, 2);
-        Cmd_Help[e.help] = Button(f, Indexed("Cmd_Help", e.help), "Help");
-        g->addWidget(Cmd_Help[e.help], 5, 0, 1, 4, Qt::AlignRight);
+        g->addWidget(s.Unit_Dim[e.unitDim], 4, 2);
+        s.Cmd_Help[e.help] = Button(f, Indexed("Cmd_Help", e.help), "Help");
+        g->addWidget(s.Cmd_Help[e.help], 5, 0, 1, 4, Qt::AlignRight);
         g->setColumnMinimumWidth(2, 70);
         g->setColumnStretch(3, 1);
         endRow->addWidget(f);
@@ -83,40 +84,40 @@ QWidget *Frm_Vorlix::Build_PageRestraints()
     topLayout->addLayout(endRow);
 
     // Intermediate restraints: along the whole span, and at two points.
-    QGroupBox *mid = Cdr_Trad[7] =
+    QGroupBox *mid = s.Cdr_Trad[7] =
         Frame(top, Indexed("Cdr_Trad", 7), "Intermediate Lateral Restraints");
     auto *midLayout = new QHBoxLayout(mid);
 
     auto *contColumn = new QVBoxLayout;
-    Chk_Continuous = Check(mid, QStringLiteral("Chk_Continuous"), "Continuous restraint", false);
-    QGroupBox *cont = Cdr_Trad[9] = Frame(mid, Indexed("Cdr_Trad", 9), "Continuous Restraints");
+    c.Chk_Continuous = Check(mid, QStringLiteral("Chk_Continuous"), "Continuous restraint", false);
+    QGroupBox *cont = s.Cdr_Trad[9] = Frame(mid, Indexed("Cdr_Trad", 9), "Continuous Restraints");
     auto *gc = new QGridLayout(cont);
-    Lbl_Trad[11] = NamedLabel(cont, Indexed("Lbl_Trad", 11), "along the whole beam length");
-    gc->addWidget(Lbl_Trad[11], 0, 0, 1, 3);
-    Lst_vi_c = RestraintList(cont, QStringLiteral("Lst_vi_c"));
-    Lst_ti_c = RestraintList(cont, QStringLiteral("Lst_ti_c"));
-    Lst_vpi_c = RestraintList(cont, QStringLiteral("Lst_vpi_c"));
-    Unit_vi_c = UnitLabel(cont, QStringLiteral("Unit_vi_c"), UnitList::v_c);
-    Unit_ti_c = UnitLabel(cont, QStringLiteral("Unit_ti_c"), UnitList::t_c);
-    Unit_vpi_c = UnitLabel(cont, QStringLiteral("Unit_vpi_c"), UnitList::vp_c);
-    RestraintRow(gc, 1, symbols[0], Lst_vi_c, Unit_vi_c);
-    RestraintRow(gc, 2, symbols[1], Lst_ti_c, Unit_ti_c);
-    RestraintRow(gc, 3, symbols[2], Lst_vpi_c, Unit_vpi_c);
-    Txt_zint_c = Field(cont, QStringLiteral("Txt_zint_c"), "0", 0);
-    Unit_Dim[15] = UnitLabel(cont, Indexed("Unit_Dim", 15), UnitList::Dim);
+    s.Lbl_Trad[11] = NamedLabel(cont, Indexed("Lbl_Trad", 11), "along the whole beam length");
+    gc->addWidget(s.Lbl_Trad[11], 0, 0, 1, 3);
+    c.Lst_vi_c = RestraintList(cont, QStringLiteral("Lst_vi_c"));
+    c.Lst_ti_c = RestraintList(cont, QStringLiteral("Lst_ti_c"));
+    c.Lst_vpi_c = RestraintList(cont, QStringLiteral("Lst_vpi_c"));
+    c.Unit_vi_c = UnitLabel(cont, QStringLiteral("Unit_vi_c"), UnitList::v_c);
+    c.Unit_ti_c = UnitLabel(cont, QStringLiteral("Unit_ti_c"), UnitList::t_c);
+    c.Unit_vpi_c = UnitLabel(cont, QStringLiteral("Unit_vpi_c"), UnitList::vp_c);
+    RestraintRow(gc, 1, symbols[0], c.Lst_vi_c, c.Unit_vi_c);
+    RestraintRow(gc, 2, symbols[1], c.Lst_ti_c, c.Unit_ti_c);
+    RestraintRow(gc, 3, symbols[2], c.Lst_vpi_c, c.Unit_vpi_c);
+    c.Txt_zint_c = Field(cont, QStringLiteral("Txt_zint_c"), "0", 0);
+    s.Unit_Dim[15] = UnitLabel(cont, Indexed("Unit_Dim", 15), UnitList::Dim);
     gc->addWidget(Caption(cont, "z"), 4, 0);
-    gc->addWidget(Txt_zint_c, 4, 1);
-    gc->addWidget(Unit_Dim[15], 4, 2);
+    gc->addWidget(c.Txt_zint_c, 4, 1);
+    gc->addWidget(s.Unit_Dim[15], 4, 2);
     gc->setColumnMinimumWidth(2, 80);
     gc->setColumnStretch(3, 1);
     gc->setRowStretch(5, 1);
-    contColumn->addWidget(Chk_Continuous);
+    contColumn->addWidget(c.Chk_Continuous);
     contColumn->addWidget(cont, 1);
     midLayout->addLayout(contColumn, 1);
 
-    QGroupBox *local = Cdr_Trad[8] = Frame(mid, Indexed("Cdr_Trad", 8), "Local Restraints");
+    QGroupBox *local = s.Cdr_Trad[8] = Frame(mid, Indexed("Cdr_Trad", 8), "Local Restraints");
     auto *gl = new QGridLayout(local);
-    Lbl_Trad[5] = NamedLabel(local, Indexed("Lbl_Trad", 5), "No intermediate lateral restraint");
+    s.Lbl_Trad[5] = NamedLabel(local, Indexed("Lbl_Trad", 5), "No intermediate lateral restraint");
     struct Point {
         QCheckBox **check;
         const char *checkName;
@@ -132,20 +133,20 @@ QWidget *Frm_Vorlix::Build_PageRestraints()
         int unitDim;
     };
     const Point points[2] = {
-        {&Chk_Punctual1, "Chk_Punctual1", "Restraint 1", "Point 1", &Txt_xfint1, &Txt_zint_p1,
-         &Lst_vi_p1, &Lst_ti_p1, &Unit_vi_p1, &Unit_ti_p1, "p1", 13},
-        {&Chk_Punctual2, "Chk_Punctual2", "Restraint 2", "Point 2", &Txt_xfint2, &Txt_zint_p2,
-         &Lst_vi_p2, &Lst_ti_p2, &Unit_vi_p2, &Unit_ti_p2, "p2", 14},
+        {&c.Chk_Punctual1, "Chk_Punctual1", "Restraint 1", "Point 1", &c.Txt_xfint1, &c.Txt_zint_p1,
+         &c.Lst_vi_p1, &c.Lst_ti_p1, &c.Unit_vi_p1, &c.Unit_ti_p1, "p1", 13},
+        {&c.Chk_Punctual2, "Chk_Punctual2", "Restraint 2", "Point 2", &c.Txt_xfint2, &c.Txt_zint_p2,
+         &c.Lst_vi_p2, &c.Lst_ti_p2, &c.Unit_vi_p2, &c.Unit_ti_p2, "p2", 14},
     };
     for (int k = 0; k < 2; ++k) {
         const Point &p = points[k];
         const QString sfx = QString::fromUtf8(p.suffix);
         *p.check = Check(local, QString::fromUtf8(p.checkName), p.checkCaption, false);
-        QGroupBox *f = Cdr1[k] = Frame(local, Indexed("Cdr1", k), p.caption);
+        QGroupBox *f = c.Cdr1[k] = Frame(local, Indexed("Cdr1", k), p.caption);
         auto *g = new QGridLayout(f);
         *p.x = Field(f, QStringLiteral("Txt_xfint") + QString::number(k + 1), "0.5", 1);
         *p.z = Field(f, QStringLiteral("Txt_zint_") + sfx, "0", 0);
-        Unit_Dim[p.unitDim] = UnitLabel(f, Indexed("Unit_Dim", p.unitDim), UnitList::Dim);
+        s.Unit_Dim[p.unitDim] = UnitLabel(f, Indexed("Unit_Dim", p.unitDim), UnitList::Dim);
         *p.v = RestraintList(f, QStringLiteral("Lst_vi_") + sfx);
         *p.t = RestraintList(f, QStringLiteral("Lst_ti_") + sfx);
         *p.uv = UnitLabel(f, QStringLiteral("Unit_vi_") + sfx, UnitList::v);
@@ -154,7 +155,7 @@ QWidget *Frm_Vorlix::Build_PageRestraints()
         g->addWidget(*p.x, 0, 1);
         g->addWidget(Caption(f, "z"), 1, 0);
         g->addWidget(*p.z, 1, 1);
-        g->addWidget(Unit_Dim[p.unitDim], 1, 2);
+        g->addWidget(s.Unit_Dim[p.unitDim], 1, 2);
         RestraintRow(g, 2, symbols[0], *p.v, *p.uv);
         RestraintRow(g, 3, symbols[1], *p.t, *p.ut);
         g->setColumnMinimumWidth(2, 70);
@@ -162,12 +163,11 @@ QWidget *Frm_Vorlix::Build_PageRestraints()
         gl->addWidget(*p.check, 0, k);
         gl->addWidget(f, 1, k);
     }
-    gl->addWidget(Lbl_Trad[5], 2, 0, 1, 2, Qt::AlignCenter);
-    KeepPlaceWhenHidden(Lbl_Trad[5]); // ticking a restraint moves no frame
+    gl->addWidget(s.Lbl_Trad[5], 2, 0, 1, 2, Qt::AlignCenter);
+    KeepPlaceWhenHidden(s.Lbl_Trad[5]); // ticking a restraint moves no frame
     gl->setRowStretch(3, 1);
     midLayout->addWidget(local, 2);
 
     topLayout->addWidget(mid);
     topLayout->addStretch(1);
-    return page;
 }
