@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a source file of src/ includes from a layer above its own or from a window
-# folder beside its own, or when the standard C++ layers (core, engine, model) include
-# Qt. Usage: check_layers.sh <src dir>
+# folder beside its own (the parts of the main window, pages/, document/ and
+# computation/, count as such folders below the shell), or when the standard C++
+# layers (core, engine, model) include Qt. Usage: check_layers.sh <src dir>
 set -u
 src="${1:?source folder}"
 status=0
@@ -27,6 +28,13 @@ while IFS= read -r file; do
     layer="${rel%%/*}"
     [ "$layer" = "$rel" ] && continue # src/main.cpp stands above everything
     ok="$(allowed "$layer")"
+    part=""
+    if [ "$layer" = mainwindow ]; then
+        case "$rel" in
+            mainwindow/pages/*|mainwindow/document/*|mainwindow/computation/*)
+                part="${rel#mainwindow/}"; part="${part%%/*}" ;;
+        esac
+    fi
     if [ -z "$ok" ]; then
         echo "$rel: folder '$layer' has no place in the layers"
         status=1
@@ -41,6 +49,16 @@ while IFS= read -r file; do
             *" $folder "*) ;;
             *) echo "$rel: includes \"$target\", above its layer ($layer)"; status=1 ;;
         esac
+        # The parts of the main window (its pages, the project document, the
+        # computation) stand below the shell and beside one another: from mainwindow/
+        # they include only their own folder.
+        if [ "$part" != "" ] && [ "$folder" = mainwindow ]; then
+            inner="${target#mainwindow/}"
+            case "$inner" in
+                "$part"/*) ;;
+                *) echo "$rel: includes \"$target\", outside its part of the main window ($part)"; status=1 ;;
+            esac
+        fi
     done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file")
     case "$layer" in
         core|engine|model)
