@@ -44,6 +44,7 @@
 #include "mainwindow/pages/PageLoads.h"
 #include "mainwindow/pages/PageRestraints.h"
 #include "mainwindow/pages/PageResults.h"
+#include "mainwindow/input/WindowPictures.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -428,6 +429,8 @@ private:
     // The project document, reaching the window through a host of its own.
     std::unique_ptr<Project_Document> Make_Document();
     std::unique_ptr<Project_Document> m_document = Make_Document();
+    // The result pictures and their probes, reached through Pictures().
+    Window_Pictures m_pictures{*this};
 
     void Build_Menus();
     void Wire_Fields();
@@ -520,6 +523,9 @@ public:
     void Init_Default();
 
     // ---- pictures ------------------------------------------------------------------------
+    // The loads, diagrams and mode pictures, their probes and result buttons
+    // (input/WindowPictures.h).
+    Window_Pictures &Pictures() { return m_pictures; }
     // Clears Img_Section and draws the section of the chosen definition mode from the
     // fields and the catalogue profile (SectionDrawing::Draw_Section).
     void Draw_Section();
@@ -566,53 +572,7 @@ public:
     // negative or out of range, or when the plates make no section.
     std::optional<Mod_Section::Type_SectionProps> Plates_Section() const;
 
-    // Filled by the picture code.
-    void Tracer_Loads();
-    // The moment and shear diagrams (EffortsDiagram): nothing while No_Forces is set;
-    // in the form-data workflow the forces recomputed first (Calculer_Efforts) and NB
-    // taken from Txt_NB, in the file-data workflow the forces of the last computation.
-    // Leaves Efforts_X0 and Efforts_dX, and with the M curve ticked replaces
-    // Results.Forces.Mmax by its magnitude.
-    void Tracer_Efforts();
-    // The buckling-mode plot (ModePlot) of Results.Buckling with the ticked components;
-    // in the form-data workflow NB taken from Txt_NB and the restraint crosses drawn,
-    // in the file-data workflow the element count of the last computation and no
-    // crosses. Connected to Mode_Redraw.
-    void Tracer_VecteurPropre();
-    // Left by the diagrams for the value probe: the abscissa of a node one element
-    // left of the first node and the width of one element (0 when NB <= 0), in the
-    // picture's units; and NB of the pictures last drawn.
-    double Efforts_X0 = 0.0;
-    double Efforts_dX = 0.0;
-    int Nb_Elements = 0;
-
-    // ---- value probes and result buttons (Frm_Vorlix_Probes.cpp) -----------------------
-    // The floating labels of the probes, children of their pictures, hidden until a
-    // probe shows them; hidden again when their picture is cleared.
-    QLabel *Lbl_Display_InfoEigen = nullptr;
-    QLabel *Lbl_Display_InfoMV = nullptr;
-    // The mode probe: the legend box (v, theta, v', theta') whose colour lies within
-    // two pixels of the pointer, its caption in its font right of and above the pixel.
-    // Nothing while there is no mode (the no-mode message is in theta's black).
-    void Img_Eigenmode_MouseMove(int button, int shift, double x, double y);
-    // The diagrams probe: the curve (M, then V) within two pixels of the pointer, as
-    // "caption = value" at the sample under the pixel found, in the display unit; on
-    // the other side of the pixel where the label would leave the picture. Nothing
-    // before any diagram was drawn.
-    void Img_Forces_MouseMove(int button, int shift, double x, double y);
-    // The 3D view (not in the file-data workflow) and the eigenvector table, opened
-    // modally; without a mode each writes the no-mode message on the mode picture.
-    void Cmd_Draw3D_Click();
-    void Cmd_EditEigen_Click();
-
 private:
-    // Each picture redraws itself when its size changes (declined while the window
-    // loads; the load draws them when it ends).
-    void Wire_Pictures();
-    // The probes' labels made, the mouse moves and the two result buttons connected.
-    void Wire_Probes();
-    // The colour of a legend box's caption: the colour of its curve.
-    static BgrColour Legend_Colour(const QCheckBox *box);
     QString m_zGTag;
     double m_zG = 0.0; // cm
 

@@ -66,7 +66,7 @@ TEST_F(LoadsPictureTest, TheLoadFieldsReachThePictureAsNumbers)
         Set(w->Txt_F3, "1000");
         Set(w->Txt_xf3, "0.25");
     }
-    w->Tracer_Loads();
+    w->Pictures().Tracer_Loads();
     // The lone load of 0.001 at full length 0.4 H, up from the axis at mid-span.
     EXPECT_EQ(At(0.5, -0.01), Red);
     EXPECT_EQ(At(0.5, -0.39), Red);
@@ -83,7 +83,7 @@ TEST_F(LoadsPictureTest, TheLoadFieldsReachThePictureAsNumbers)
         Set(w->Txt_M1, "10");
         Set(w->Txt_M2, "-5");
     }
-    w->Tracer_Loads();
+    w->Pictures().Tracer_Loads();
     EXPECT_TRUE(Near(0.0, -0.2, Red));
     EXPECT_TRUE(Near(1.0, -0.13, Red));
     EXPECT_EQ(At(0.5, -0.39), Red);
@@ -109,12 +109,12 @@ TEST_F(LoadsPictureTest, TheRestraintListsGiveTheCrosses)
         return Near(relative, -0.04, Grey, -0.04) && Near(relative, 0.04, Grey, -0.04)
                && Near(relative, -0.06, Grey, 0.06) && Near(relative, 0.06, Grey, 0.06);
     };
-    w->Tracer_Loads();
+    w->Pictures().Tracer_Loads();
     EXPECT_TRUE(cross(0.0));
     EXPECT_FALSE(Near(1.0, 0.04, Grey, 0.04));
 
     Set(w->Txt_xfint1, "0.25");
-    w->Tracer_Loads();
+    w->Pictures().Tracer_Loads();
     EXPECT_TRUE(Near(0.25, 0.0, Grey));
     EXPECT_TRUE(cross(0.25));
     EXPECT_FALSE(Near(0.0, 0.04, Grey, 0.04));
@@ -122,7 +122,7 @@ TEST_F(LoadsPictureTest, TheRestraintListsGiveTheCrosses)
     // A typed stiffness restrains: the right end gets its cross.
     w->Lst_tp2->SetText(QStringLiteral("500"));
     ASSERT_EQ(w->Lst_tp2->ListIndex(), RestraintCombo::Typed);
-    w->Tracer_Loads();
+    w->Pictures().Tracer_Loads();
     EXPECT_TRUE(cross(1.0));
 
     // Unticked, the point restraint has no cross whatever its lists say.
@@ -130,7 +130,7 @@ TEST_F(LoadsPictureTest, TheRestraintListsGiveTheCrosses)
         const Mod_Vorlix::Inhibit_Guard quiet;
         w->Chk_Punctual1->setChecked(false);
     }
-    w->Tracer_Loads();
+    w->Pictures().Tracer_Loads();
     EXPECT_NE(At(0.25, 0.0), Grey);
 }
 
@@ -161,7 +161,7 @@ TEST_F(LoadsPictureTest, ADoubleClickRedrawsTheLoadsAndTheDiagrams)
 TEST_F(LoadsPictureTest, APictureResizedWhileItsPageIsNotInFrontIsDrawnAtItsNewSize)
 {
     FreshWindow(0);
-    w->Tracer_Loads(); // the first drawing, as the window's load makes it
+    w->Pictures().Tracer_Loads(); // the first drawing, as the window's load makes it
     const QSize before = w->Img_Loads->image().size();
     // Resized as a layout of its page would, while the page is behind.
     const int frame = 2 * w->Img_Loads->frameWidth();

@@ -392,13 +392,13 @@ TEST_F(MenusTest, AfterOpenTheLoadsPictureShowsTheFileLoads)
         ASSERT_TRUE(other.Save_FileDAT(path));
     }
     w->Tab_Vorlix->setCurrentIndex(2);
-    w->Tracer_Loads();
+    w->Pictures().Tracer_Loads();
     const QImage before = w->Img_Loads->image();
     ui.fileAnswers.push_back(path);
     w->Menu_File_Open->trigger();
     ASSERT_TRUE(ui.messages.isEmpty()) << Texts().join('\n').toStdString();
     const QImage opened = w->Img_Loads->image();
-    w->Tracer_Loads();
+    w->Pictures().Tracer_Loads();
     EXPECT_EQ(opened, w->Img_Loads->image());
     EXPECT_NE(opened, before);
 }

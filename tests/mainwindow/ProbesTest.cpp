@@ -95,8 +95,8 @@ protected:
             w->Txt_xq12->setText(QStringLiteral("1"));
             w->Txt_zq1->setText(QStringLiteral("0"));
         }
-        w->Tracer_Efforts();
-        ASSERT_EQ(w->Nb_Elements, 100);
+        w->Pictures().Tracer_Efforts();
+        ASSERT_EQ(w->Pictures().Nb_Elements, 100);
         ASSERT_EQ(w->Txt_Mmax[0]->text(), QStringLiteral("45"));
     }
 
@@ -127,7 +127,7 @@ protected:
         const int y = RowOf(w->Img_Forces, x, colour);
         EXPECT_GE(y, 0) << e;
         Hover(w->Img_Forces, x, y);
-        return Visible(w->Lbl_Display_InfoMV) ? w->Lbl_Display_InfoMV->text() : QString();
+        return Visible(w->Pictures().Lbl_Display_InfoMV) ? w->Pictures().Lbl_Display_InfoMV->text() : QString();
     }
 
     QString Sample(const char *caption, const std::vector<float> &values, int n, float factor) const
@@ -152,7 +152,7 @@ TEST_F(ProbesTest, TheDiagramsProbeReadsTheStaticsOfASimpleSpan)
     Size(w->Img_Forces, 1000, 400);
     SimpleSpan();
     const Type_Forces &f = w->Results.Forces;
-    EXPECT_FALSE(Visible(w->Lbl_Display_InfoMV)); // hidden until a probe shows it
+    EXPECT_FALSE(Visible(w->Pictures().Lbl_Display_InfoMV)); // hidden until a probe shows it
     // Element 25 ends at L/4: the sample just right of it, position 51. M = q x (L - x) / 2,
     // V = -dM/dx.
     EXPECT_EQ(AtElement(25, Black), QStringLiteral("M = 33.75"));
@@ -166,11 +166,11 @@ TEST_F(ProbesTest, TheDiagramsProbeReadsTheStaticsOfASimpleSpan)
     // left end of the last element, position 199, as the diagrams have always read.
     ASSERT_NE(Sample("M", f.M, 199, Coef_M), Sample("M", f.M, 200, Coef_M));
     Hover(w->Img_Forces, 952, 200);
-    ASSERT_TRUE(Visible(w->Lbl_Display_InfoMV));
-    EXPECT_EQ(w->Lbl_Display_InfoMV->text(), Sample("M", f.M, 199, Coef_M));
+    ASSERT_TRUE(Visible(w->Pictures().Lbl_Display_InfoMV));
+    EXPECT_EQ(w->Pictures().Lbl_Display_InfoMV->text(), Sample("M", f.M, 199, Coef_M));
     // The label is the diagrams' own plain-text child, in the font of the legend box.
-    EXPECT_EQ(w->Lbl_Display_InfoMV->parentWidget(), w->Img_Forces);
-    EXPECT_EQ(w->Lbl_Display_InfoMV->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w->Pictures().Lbl_Display_InfoMV->parentWidget(), w->Img_Forces);
+    EXPECT_EQ(w->Pictures().Lbl_Display_InfoMV->textFormat(), Qt::PlainText);
 
     // In other units: kN.cm and daN.
     Coef_M = 100.0f;
@@ -206,15 +206,15 @@ TEST_F(ProbesTest, APointerOutOfReachOfEveryCurveHidesTheLabel)
     };
     for (const auto &row : rows) {
         Hover(w->Img_Forces, 495, m); // shown first, so that hiding is seen
-        ASSERT_TRUE(Visible(w->Lbl_Display_InfoMV));
+        ASSERT_TRUE(Visible(w->Pictures().Lbl_Display_InfoMV));
         Hover(w->Img_Forces, row.x, row.y);
-        EXPECT_EQ(Visible(w->Lbl_Display_InfoMV), row.shown) << row.what;
+        EXPECT_EQ(Visible(w->Pictures().Lbl_Display_InfoMV), row.shown) << row.what;
     }
     // A new drawing takes the label away: it named what was drawn before.
     Hover(w->Img_Forces, 495, m);
-    ASSERT_TRUE(Visible(w->Lbl_Display_InfoMV));
+    ASSERT_TRUE(Visible(w->Pictures().Lbl_Display_InfoMV));
     w->Cmd_RefreshMV->click();
-    EXPECT_FALSE(Visible(w->Lbl_Display_InfoMV));
+    EXPECT_FALSE(Visible(w->Pictures().Lbl_Display_InfoMV));
 }
 
 TEST_F(ProbesTest, TheFirstPixelInScanOrderWins)
@@ -222,9 +222,9 @@ TEST_F(ProbesTest, TheFirstPixelInScanOrderWins)
     FreshWindow(2);
     PictureBox *p = w->Img_Forces;
     Size(p, 1000, 400);
-    w->Efforts_X0 = 615.0;
-    w->Efforts_dX = 135.0;
-    w->Nb_Elements = 100;
+    w->Pictures().Efforts_X0 = 615.0;
+    w->Pictures().Efforts_dX = 135.0;
+    w->Pictures().Nb_Elements = 100;
     w->Results.Forces.M.assign(201, 12345.0f); // 1.2345 kN.m
     w->Results.Forces.V.assign(201, 250.0f);   // 2.5 kN
     const struct {
@@ -242,8 +242,8 @@ TEST_F(ProbesTest, TheFirstPixelInScanOrderWins)
         Dot(p, row.vx, row.vy, Blue);
         Dot(p, row.mx, row.my, Black);
         Hover(p, 300, 200);
-        ASSERT_TRUE(Visible(w->Lbl_Display_InfoMV)) << row.what;
-        EXPECT_EQ(w->Lbl_Display_InfoMV->text(), QString::fromLatin1(row.label)) << row.what;
+        ASSERT_TRUE(Visible(w->Pictures().Lbl_Display_InfoMV)) << row.what;
+        EXPECT_EQ(w->Pictures().Lbl_Display_InfoMV->text(), QString::fromLatin1(row.label)) << row.what;
     }
 }
 
@@ -255,9 +255,9 @@ TEST_F(ProbesTest, TheLabelsSitRightOfAndAboveTheHitAndOnlyTheDiagramsFlip)
     Size(w->Img_Forces, 1000, 400);
     Size(w->Img_Eigenmode, 1000, 400);
     SineMode();
-    w->Efforts_X0 = 615.0;
-    w->Efforts_dX = 135.0;
-    w->Nb_Elements = 100;
+    w->Pictures().Efforts_X0 = 615.0;
+    w->Pictures().Efforts_dX = 135.0;
+    w->Pictures().Nb_Elements = 100;
     w->Results.Forces.M.assign(201, -123456.0f);
     w->Results.Forces.V.assign(201, 0.0f);
     enum Side { Normal, Left, Up, LeftUp };
@@ -272,7 +272,7 @@ TEST_F(ProbesTest, TheLabelsSitRightOfAndAboveTheHitAndOnlyTheDiagramsFlip)
     for (const auto &row : rows) {
         SCOPED_TRACE(::testing::Message() << (row.mode ? "mode " : "diagrams ") << row.x << ", " << row.y);
         PictureBox *p = row.mode ? w->Img_Eigenmode : w->Img_Forces;
-        QLabel *label = row.mode ? w->Lbl_Display_InfoEigen : w->Lbl_Display_InfoMV;
+        QLabel *label = row.mode ? w->Pictures().Lbl_Display_InfoEigen : w->Pictures().Lbl_Display_InfoMV;
         p->Cls();
         Dot(p, row.x, row.y, row.mode ? Green : Black);
         Hover(p, row.x + 2, row.y + 2); // the scan's first pixel is the mark's
@@ -297,7 +297,7 @@ TEST_F(ProbesTest, TheLabelsSitRightOfAndAboveTheHitAndOnlyTheDiagramsFlip)
         }
     }
     // The mode's label passes the right edge rather than flip.
-    EXPECT_GT(w->Lbl_Display_InfoEigen->geometry().right(), w->Img_Eigenmode->contentsRect().right());
+    EXPECT_GT(w->Pictures().Lbl_Display_InfoEigen->geometry().right(), w->Img_Eigenmode->contentsRect().right());
 }
 
 TEST_F(ProbesTest, NoDiagramDrawnGivesNoValue)
@@ -308,23 +308,23 @@ TEST_F(ProbesTest, NoDiagramDrawnGivesNoValue)
     PictureBox *p = w->Img_Forces;
     Size(p, 1000, 400);
     for (double dX : {0.0, -135.0}) {
-        w->Efforts_X0 = 750.0;
-        w->Efforts_dX = dX;
-        w->Nb_Elements = 100;
+        w->Pictures().Efforts_X0 = 750.0;
+        w->Pictures().Efforts_dX = dX;
+        w->Pictures().Nb_Elements = 100;
         w->Results.Forces.M.assign(201, 1.0f);
         p->Cls();
         Dot(p, 300, 200, Black);
         Hover(p, 300, 200);
-        EXPECT_FALSE(Visible(w->Lbl_Display_InfoMV)) << dX;
+        EXPECT_FALSE(Visible(w->Pictures().Lbl_Display_InfoMV)) << dX;
     }
     // Element width known but no forces held (cleared since): nothing read beyond them.
-    w->Efforts_dX = 135.0;
+    w->Pictures().Efforts_dX = 135.0;
     w->Results.Forces.M.clear();
     Hover(p, 300, 200);
-    EXPECT_FALSE(Visible(w->Lbl_Display_InfoMV));
+    EXPECT_FALSE(Visible(w->Pictures().Lbl_Display_InfoMV));
     w->Results.Forces.M.assign(201, 1.0f);
     Hover(p, 300, 200);
-    EXPECT_TRUE(Visible(w->Lbl_Display_InfoMV));
+    EXPECT_TRUE(Visible(w->Pictures().Lbl_Display_InfoMV));
 }
 
 TEST_F(ProbesTest, NoModeNoProbeOverTheMessage)
@@ -334,18 +334,18 @@ TEST_F(ProbesTest, NoModeNoProbeOverTheMessage)
     PictureBox *p = w->Img_Eigenmode;
     Size(p, 1000, 400);
     SineMode();
-    w->Tracer_VecteurPropre();
+    w->Pictures().Tracer_VecteurPropre();
     Hover(p, 500, RowOf(p, 500, Blue));
-    ASSERT_TRUE(Visible(w->Lbl_Display_InfoEigen));
+    ASSERT_TRUE(Visible(w->Pictures().Lbl_Display_InfoEigen));
 
     w->Results.Clear_Buckling();
-    w->Tracer_VecteurPropre();
+    w->Pictures().Tracer_VecteurPropre();
     int x = 250, y = -1;
     for (; x < 400 && y < 0; ++x)
         y = RowOf(p, x, Black);
     ASSERT_GE(y, 200) << "no message";
     Hover(p, x - 1, y);
-    EXPECT_FALSE(Visible(w->Lbl_Display_InfoEigen));
+    EXPECT_FALSE(Visible(w->Pictures().Lbl_Display_InfoEigen));
 }
 
 TEST_F(ProbesTest, TheModeProbeNamesTheCurvesOfTheDefaultBeam)
@@ -369,19 +369,19 @@ TEST_F(ProbesTest, TheModeProbeNamesTheCurvesOfTheDefaultBeam)
     w->Chk_v->setFont(italic);
 
     Hover(p, 500, RowOf(p, 500, Blue));
-    ASSERT_TRUE(Visible(w->Lbl_Display_InfoEigen));
-    EXPECT_EQ(w->Lbl_Display_InfoEigen->text(), w->Chk_v->text());
-    EXPECT_EQ(w->Lbl_Display_InfoEigen->text(), QStringLiteral("v"));
-    EXPECT_EQ(w->Lbl_Display_InfoEigen->font(), italic);
+    ASSERT_TRUE(Visible(w->Pictures().Lbl_Display_InfoEigen));
+    EXPECT_EQ(w->Pictures().Lbl_Display_InfoEigen->text(), w->Chk_v->text());
+    EXPECT_EQ(w->Pictures().Lbl_Display_InfoEigen->text(), QStringLiteral("v"));
+    EXPECT_EQ(w->Pictures().Lbl_Display_InfoEigen->font(), italic);
 
     Hover(p, 70, RowOf(p, 70, Green));
-    ASSERT_TRUE(Visible(w->Lbl_Display_InfoEigen));
-    EXPECT_EQ(w->Lbl_Display_InfoEigen->text(), QStringLiteral("\u03b8\u2032"));
-    EXPECT_EQ(w->Lbl_Display_InfoEigen->font(), w->Chk_tp->font());
+    ASSERT_TRUE(Visible(w->Pictures().Lbl_Display_InfoEigen));
+    EXPECT_EQ(w->Pictures().Lbl_Display_InfoEigen->text(), QStringLiteral("\u03b8\u2032"));
+    EXPECT_EQ(w->Pictures().Lbl_Display_InfoEigen->font(), w->Chk_tp->font());
 
     // The grid, far from both curves.
     Hover(p, 320, 56);
-    EXPECT_FALSE(Visible(w->Lbl_Display_InfoEigen));
+    EXPECT_FALSE(Visible(w->Pictures().Lbl_Display_InfoEigen));
     EXPECT_TRUE(ui.messages.isEmpty()) << Shown();
 }
 
@@ -400,7 +400,7 @@ TEST_F(ProbesTest, CurvesAreFoundAtAnyDevicePixelRatio)
     TestSupport::FlushEvents();
     SimpleSpan();
     SineMode();
-    w->Tracer_VecteurPropre();
+    w->Pictures().Tracer_VecteurPropre();
     const double r = w->Img_Forces->devicePixelRatio();
     const int x = int(std::lround(r * (25 + 450 * 0.3)));
 
@@ -408,18 +408,18 @@ TEST_F(ProbesTest, CurvesAreFoundAtAnyDevicePixelRatio)
     for (int off : {0, 1, 2}) {
         SCOPED_TRACE(off);
         Hover(w->Img_Forces, x, RowOf(w->Img_Forces, x, Black) - off);
-        ASSERT_TRUE(Visible(w->Lbl_Display_InfoMV));
-        EXPECT_TRUE(w->Lbl_Display_InfoMV->text().startsWith(QStringLiteral("M = ")));
+        ASSERT_TRUE(Visible(w->Pictures().Lbl_Display_InfoMV));
+        EXPECT_TRUE(w->Pictures().Lbl_Display_InfoMV->text().startsWith(QStringLiteral("M = ")));
         Hover(w->Img_Eigenmode, x, RowOf(w->Img_Eigenmode, x, Blue) - off);
-        ASSERT_TRUE(Visible(w->Lbl_Display_InfoEigen));
-        EXPECT_EQ(w->Lbl_Display_InfoEigen->text(), QStringLiteral("v"));
+        ASSERT_TRUE(Visible(w->Pictures().Lbl_Display_InfoEigen));
+        EXPECT_EQ(w->Pictures().Lbl_Display_InfoEigen->text(), QStringLiteral("v"));
     }
     // The value at 0.3 L: element 30's right end, sample 61 (x = 0.3 L): 37.8 kN.m.
     const double at = 25 + 4.5 * 29 + 3; // inside element 30, which spans 4.5 pixels
     Hover(w->Img_Forces, r * at, RowOf(w->Img_Forces, int(r * at), Black));
-    EXPECT_EQ(w->Lbl_Display_InfoMV->text(), QStringLiteral("M = 37.8"));
+    EXPECT_EQ(w->Pictures().Lbl_Display_InfoMV->text(), QStringLiteral("M = 37.8"));
     // The label 150 twips (10 pixels) right of the pixel found, whatever the ratio.
-    const QPointF label = w->Lbl_Display_InfoMV->pos() - QPointF(w->Img_Forces->contentsRect().topLeft());
+    const QPointF label = w->Pictures().Lbl_Display_InfoMV->pos() - QPointF(w->Img_Forces->contentsRect().topLeft());
     EXPECT_GE(label.x(), at - 2.0 / r + 10 - 1);
     EXPECT_LE(label.x(), at + 2.0 / r + 10 + 1);
 }

@@ -127,21 +127,21 @@ TEST_F(ResultPicturesTest, TheDiagramsOfTheFieldsInTheFormDataWorkflow)
     PictureBox *p = w->Img_Forces;
     Size(p, 1000, 400);
     // The default beam: a uniform moment of 100 kN.m sagging, no shear.
-    w->Tracer_Efforts();
+    w->Pictures().Tracer_Efforts();
     for (double f : {0.0, 0.1, 0.5, 0.9, 1.0})
         EXPECT_TRUE(Curve(p, f, 360, Black)) << f;
     for (double f : {0.05, 0.5, 0.95})
         EXPECT_TRUE(Curve(p, f, 200, Blue)) << f;
     const double W = p->ScaleWidth();
-    EXPECT_NEAR(w->Efforts_dX, 0.009 * W, 1e-9);
-    EXPECT_NEAR(w->Efforts_X0, 0.05 * W - 0.009 * W, 1e-9);
-    EXPECT_EQ(w->Nb_Elements, 100);
+    EXPECT_NEAR(w->Pictures().Efforts_dX, 0.009 * W, 1e-9);
+    EXPECT_NEAR(w->Pictures().Efforts_X0, 0.05 * W - 0.009 * W, 1e-9);
+    EXPECT_EQ(w->Pictures().Nb_Elements, 100);
     EXPECT_EQ(w->Results.Forces.Mmax, 1.0e6f);
 
     // Hogging: every moment negative; drawn above the axis, Mmax kept as its magnitude.
     Set(w->Txt_M1, "100");
     Set(w->Txt_M2, "-100");
-    w->Tracer_Efforts();
+    w->Pictures().Tracer_Efforts();
     EXPECT_TRUE(Curve(p, 0.5, 40, Black));
     EXPECT_EQ(w->Results.Forces.Mmax, 1.0e6f);
     EXPECT_EQ(w->Txt_Mmax[0]->text(), QStringLiteral("-100")); // recomputed first
@@ -151,9 +151,9 @@ TEST_F(ResultPicturesTest, TheDiagramsOfTheFieldsInTheFormDataWorkflow)
         const Inhibit_Guard quiet;
         w->Txt_NB->setCurrentIndex(w->Txt_NB->findText(QStringLiteral("200")));
     }
-    w->Tracer_Efforts();
-    EXPECT_EQ(w->Nb_Elements, 200);
-    EXPECT_NEAR(w->Efforts_dX, 0.0045 * W, 1e-9);
+    w->Pictures().Tracer_Efforts();
+    EXPECT_EQ(w->Pictures().Nb_Elements, 200);
+    EXPECT_NEAR(w->Pictures().Efforts_dX, 0.0045 * W, 1e-9);
     EXPECT_EQ(w->Results.Forces.NB, 200);
 }
 
@@ -164,7 +164,7 @@ TEST_F(ResultPicturesTest, AUnitChangeAfterTheMomentCurveKeepsTheSignOfMmax)
     FreshWindow(2);
     Set(w->Txt_M1, "100");
     Set(w->Txt_M2, "-100");
-    w->Tracer_Efforts();
+    w->Pictures().Tracer_Efforts();
     ASSERT_EQ(w->Txt_Mmax[0]->text(), QStringLiteral("-100"));
     ASSERT_EQ(w->Results.Forces.Mmax, 1.0e6f);
     w->hide(); // no redraw of a picture whose size the new unit labels change
@@ -185,7 +185,7 @@ TEST_F(ResultPicturesTest, CurveColoursComeFromTheLegendBoxes)
     QPalette palette = w->Chk_EffM->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 128, 128));
     w->Chk_EffM->setPalette(palette);
-    w->Tracer_Efforts();
+    w->Pictures().Tracer_Efforts();
     EXPECT_TRUE(Curve(p, 0.5, 360, 0x808000));
     EXPECT_EQ(Count(p, Black, QRect(51, 21, 898, 358)), 0);
 
@@ -208,7 +208,7 @@ TEST_F(ResultPicturesTest, NoForcesLeavesTheDiagramsExactlyAsTheyAre)
     const QString mmax = w->Txt_Mmax[0]->text();
     w->Results.Forces.No_Forces = true;
     Set(w->Txt_M1, "-300");
-    w->Tracer_Efforts();
+    w->Pictures().Tracer_Efforts();
     EXPECT_TRUE(p->image() == before);
     EXPECT_EQ(w->Txt_Mmax[0]->text(), mmax); // nothing recomputed
 }
@@ -228,9 +228,9 @@ TEST_F(ResultPicturesTest, TheFileDataWorkflowDrawsTheForcesOfTheLastComputation
         forces.M[std::size_t(i)] = float((i / 2)) * 10.0f; // left end of element e: 10 (e - 1)
     forces.Mmax = -100.0f;
     const QString mmax = w->Txt_Mmax[0]->text();
-    w->Tracer_Efforts();
-    EXPECT_EQ(w->Nb_Elements, 10);
-    EXPECT_NEAR(w->Efforts_dX, 0.09 * p->ScaleWidth(), 1e-9);
+    w->Pictures().Tracer_Efforts();
+    EXPECT_EQ(w->Pictures().Nb_Elements, 10);
+    EXPECT_NEAR(w->Pictures().Efforts_dX, 0.09 * p->ScaleWidth(), 1e-9);
     EXPECT_TRUE(Curve(p, 1.0, 360, Black));
     EXPECT_TRUE(Curve(p, 0.5, 280, Black));
     EXPECT_TRUE(Curve(p, 0.5, 40, Blue));
@@ -324,7 +324,7 @@ TEST_F(ResultPicturesTest, TheFileDataWorkflowHasNoCrossesAndReadsNoElementCount
     w->Cmd_RefreshEigen->click();
     EXPECT_FALSE(Near(p, 60, 210, Grey));
     EXPECT_FALSE(Near(p, 960, 210, Grey));
-    EXPECT_EQ(w->Nb_Elements, 100);
+    EXPECT_EQ(w->Pictures().Nb_Elements, 100);
     EXPECT_TRUE(Curve(p, 0.5, 380, Blue) || Curve(p, 0.5, 20, Blue)); // the mode's 100 elements
     EXPECT_TRUE(Near(p, 950, 200, Blue));
 }
@@ -377,8 +377,8 @@ TEST_F(ResultPicturesTest, BothPicturesRedrawThemselvesAtANewSize)
     w->Results.Buckling.Nb_Nodes = 101;
     w->Results.Buckling.Mode.assign(405, 0.5);
     // Drawn once, as the window's load draws them.
-    w->Tracer_Efforts();
-    w->Tracer_VecteurPropre();
+    w->Pictures().Tracer_Efforts();
+    w->Pictures().Tracer_VecteurPropre();
     for (PictureBox *p : {w->Img_Forces, w->Img_Eigenmode}) {
         SCOPED_TRACE(p->objectName().toStdString());
         Size(p, 1000, 400);

@@ -196,7 +196,7 @@ protected:
         for (const QSize &size : {QSize(1120, 720), QSize(1260, 980)}) {
             w->resize(size);
             QCoreApplication::processEvents();
-            w->Tracer_Loads();
+            w->Pictures().Tracer_Loads();
             PictureBox *p = w->Img_Loads;
             OnX::Painted(p);
             const QImage screen = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(
@@ -395,7 +395,7 @@ TEST_F(ResultsOnScreen, ScreenshotsOfTheDiagramsAndTheMode)
 {
     // Before any computation: the default beam's diagrams and the no-mode message.
     w->Cmd_RefreshMV_Click();
-    w->Tracer_VecteurPropre();
+    w->Pictures().Tracer_VecteurPropre();
     Shot("no-mode");
 
     // The default beam: a uniform moment, the half sine in its four components.

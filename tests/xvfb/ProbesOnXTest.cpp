@@ -148,28 +148,28 @@ TEST_F(ProbesOnScreen, ScreenshotsOfTheLabels)
     const int mid = int(0.4955 * area.width()); // the middle of element 50
     ASSERT_GE(0.009 * area.width(), 5.0) << "elements too narrow for the scan";
     Hover(forces, mid, RowOf(forces, mid, black));
-    ASSERT_TRUE(w->Lbl_Display_InfoMV->isVisible());
-    EXPECT_EQ(w->Lbl_Display_InfoMV->text(), QStringLiteral("M = 45"));
-    Shot("M", forces, w->Lbl_Display_InfoMV);
+    ASSERT_TRUE(w->Pictures().Lbl_Display_InfoMV->isVisible());
+    EXPECT_EQ(w->Pictures().Lbl_Display_InfoMV->text(), QStringLiteral("M = 45"));
+    Shot("M", forces, w->Pictures().Lbl_Display_InfoMV);
 
     // V at the right end (+qL/2 = 30 kN, in the bottom right-hand corner; the last
     // element's or the one before): the label
     // left of the pixel found, wholly inside the picture.
     const int right = int(0.95 * area.width()) - 3;
     Hover(forces, right, RowOf(forces, right, blue));
-    ASSERT_TRUE(w->Lbl_Display_InfoMV->isVisible());
-    const QString v = w->Lbl_Display_InfoMV->text();
+    ASSERT_TRUE(w->Pictures().Lbl_Display_InfoMV->isVisible());
+    const QString v = w->Pictures().Lbl_Display_InfoMV->text();
     EXPECT_TRUE(v == QStringLiteral("V = 30") || v.startsWith(QStringLiteral("V = 29."))) << v.toStdString();
-    const QRect label = w->Lbl_Display_InfoMV->geometry();
+    const QRect label = w->Pictures().Lbl_Display_InfoMV->geometry();
     EXPECT_LT(label.right(), forces->contentsRect().left() + right);
     EXPECT_TRUE(forces->contentsRect().contains(label));
-    Shot("V-flipped", forces, w->Lbl_Display_InfoMV);
+    Shot("V-flipped", forces, w->Pictures().Lbl_Display_InfoMV);
 
     // theta' of the mode near the left end, where it is largest.
     PictureBox *mode = w->Img_Eigenmode;
     const int left = int(0.07 * mode->image().width());
     Hover(mode, left, RowOf(mode, left, green));
-    ASSERT_TRUE(w->Lbl_Display_InfoEigen->isVisible());
-    EXPECT_EQ(w->Lbl_Display_InfoEigen->text(), QStringLiteral("\u03b8\u2032"));
-    Shot("theta-prime", mode, w->Lbl_Display_InfoEigen);
+    ASSERT_TRUE(w->Pictures().Lbl_Display_InfoEigen->isVisible());
+    EXPECT_EQ(w->Pictures().Lbl_Display_InfoEigen->text(), QStringLiteral("\u03b8\u2032"));
+    Shot("theta-prime", mode, w->Pictures().Lbl_Display_InfoEigen);
 }

@@ -112,11 +112,11 @@ TEST_P(WholeOnX, TheDefaultBeamsPicturesAndTheSectionAfterTheDimensions)
                           + w->Img_Forces->contentsRect().topLeft();
     // The pointer itself moves (the X server tells the window).
     QTest::mouseMove(w->Img_Forces, onLine);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lbl_Display_InfoMV->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Pictures().Lbl_Display_InfoMV->isVisible(); }, 5000));
     Shot(w.get(), w->Img_Forces, code + QStringLiteral("-probe"));
     const QPoint below = w->Img_Forces->mapTo(w.get(), QPoint(onLine.x(), w->Img_Forces->height() + 6));
     QTest::mouseMove(w.get(), below);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !w->Lbl_Display_InfoMV->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w->Pictures().Lbl_Display_InfoMV->isVisible(); }, 5000));
 
     // HEB 400 from the catalogue after "By Dimensions" was shown.
     w->Tab_Vorlix->setCurrentIndex(0);

@@ -79,7 +79,7 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
     Wire_Commands();
     Wire_Menus();
     Wire_Catalogue();
-    Wire_Pictures();
+    Pictures().Wire_Pictures();
     Wire_Section();
     // The shape pages as start-up lays them out, so that a window is whole as built.
     Arranger_DimSection();

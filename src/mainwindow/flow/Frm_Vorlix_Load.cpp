@@ -179,7 +179,7 @@ void Frm_Vorlix::First_Drawings()
         top->activate();
     Draw_Section();
     Calculer_Efforts();
-    Tracer_Efforts();
-    Tracer_Loads();
+    Pictures().Tracer_Efforts();
+    Pictures().Tracer_Loads();
     emit Mode_Redraw();
 }

@@ -75,9 +75,9 @@ public:
     {
         w.Draw_Section();
         w.Calculer_Efforts();
-        w.Tracer_Efforts();
-        w.Tracer_VecteurPropre();
-        w.Tracer_Loads();
+        w.Pictures().Tracer_Efforts();
+        w.Pictures().Tracer_VecteurPropre();
+        w.Pictures().Tracer_Loads();
     }
     void Document_ShowName(const QString &name) override
     {

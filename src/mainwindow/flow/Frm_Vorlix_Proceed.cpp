@@ -123,7 +123,7 @@ public:
         }
     }
     void Redraw_Mode() override { emit w.Mode_Redraw(); }
-    void Redraw_Forces() override { w.Tracer_Efforts(); }
+    void Redraw_Forces() override { w.Pictures().Tracer_Efforts(); }
     void Close() override { w.close(); }
 
 private:

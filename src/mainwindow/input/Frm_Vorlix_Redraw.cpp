@@ -46,7 +46,7 @@ void Frm_Vorlix::Tab_Vorlix_Click()
         Show_DataError(0);
         return;
     }
-    Tracer_Loads();
+    Pictures().Tracer_Loads();
     const int page = Tab_Vorlix->currentIndex();
     if (page == 2 || page == 3) {
         Move_DiagramFrame(page);
@@ -67,14 +67,14 @@ void Frm_Vorlix::Refresh_LoadsDiagrams()
     Cmd_RefreshMV_Click();
 }
 
-void Frm_Vorlix::Cmd_RefreshForces_Click() { Tracer_Loads(); }
+void Frm_Vorlix::Cmd_RefreshForces_Click() { Pictures().Tracer_Loads(); }
 
 void Frm_Vorlix::Cmd_RefreshMV_Click()
 {
     using namespace Mod_Vorlix;
     if (Mode_FileData) {
         // The forces the engine returned for the direct-data file.
-        Tracer_Efforts();
+        Pictures().Tracer_Efforts();
         return;
     }
     Img_Forces->Cls();
@@ -88,5 +88,5 @@ void Frm_Vorlix::Cmd_RefreshMV_Click()
         --m_redrawMessageDepth;
         return;
     }
-    Tracer_Efforts();
+    Pictures().Tracer_Efforts();
 }
