@@ -481,10 +481,16 @@ protected:
     {
         const xcb_window_t dialog = WaitTitled(title);
         ASSERT_NE(dialog, 0u) << "no file dialog " << title.toStdString();
-        Key(dialog, "ctrl+a");
-        Type(path);
-        Keys({QStringLiteral("Return")});
-        ASSERT_TRUE(WaitFor([&] { return Title(dialog).isEmpty(); }, 10000));
+        // Keys sent while the dialog is still taking the focus can be lost on a loaded
+        // machine (a sanitized build beside other work): typed again until it closes.
+        bool closed = false;
+        for (int attempt = 0; attempt < 3 && !closed; ++attempt) {
+            Key(dialog, "ctrl+a");
+            Type(path);
+            Keys({QStringLiteral("Return")});
+            closed = WaitFor([&] { return Title(dialog).isEmpty(); }, 10000);
+        }
+        ASSERT_TRUE(closed) << "the file dialog " << title.toStdString() << " stayed open";
     }
 
     // Proceed pressed; its closing message answered; the text mu_cr shows, read back as
