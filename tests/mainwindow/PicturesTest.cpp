@@ -46,7 +46,7 @@ protected:
         w->Txt_tw->setText(QStringLiteral("1"));
         w->Txt_It[2]->setText(QStringLiteral("13.4"));
         w->Txt_zS[2]->setText(QStringLiteral("8.38"));
-        w->Set_zGTag(QStringLiteral("20.87"));
+        w->Section().Set_zGTag(QStringLiteral("20.87"));
     }
 
 private:
@@ -62,16 +62,16 @@ TEST_F(PicturesTest, TheSectionIsDrawnFromTheFieldsOfTheChosenMode)
 
     // Catalogue: the profile in use.
     Profile = Type_Profile{30.0f, 15.0f, 1.07f, 0.71f, 1.5f};
-    w->Draw_Section();
+    w->Section().Draw_Section();
     EXPECT_EQ(p->Point(SW / 2, 0.05 * SH), 0);
     EXPECT_EQ(p->Point(SW / 2 - 0.9 * SH / 30 * 7.5, 0.05 * SH + 15), 0);
     Profile.Profile_h = 0;
-    w->Draw_Section();
+    w->Section().Draw_Section();
     EXPECT_TRUE(Blank(p));
 
     // Dimensions: G at zG (the text kept beside zS) above the underside, S zS above G.
     ShowComputedT("30");
-    w->Draw_Section();
+    w->Section().Draw_Section();
     const double k = 0.9 * SH / 30, yG = 0.95 * SH - k * 20.87, yS = yG - k * 8.38;
     auto ring = [&](double y, long colour) {
         for (double a = 0; a < 6.3; a += 0.2)
@@ -85,7 +85,7 @@ TEST_F(PicturesTest, TheSectionIsDrawnFromTheFieldsOfTheChosenMode)
     // A depth that is no number counts as 0; an It that is blank means not computed.
     for (const char *depth : {"abc", "0"}) {
         ShowComputedT(depth);
-        w->Draw_Section();
+        w->Section().Draw_Section();
         EXPECT_TRUE(Blank(p)) << depth;
     }
     ShowComputedT("30");
@@ -93,13 +93,13 @@ TEST_F(PicturesTest, TheSectionIsDrawnFromTheFieldsOfTheChosenMode)
         const Inhibit_Guard inhibit;
         w->Txt_It[2]->setText(QStringLiteral("  "));
     }
-    w->Draw_Section();
+    w->Section().Draw_Section();
     EXPECT_TRUE(Blank(p));
 
     // Properties: the message.
     Msg_NoSectionDrawing = "Section given by its properties: no drawing";
     w->Opt_Properties->setChecked(true);
-    w->Draw_Section();
+    w->Section().Draw_Section();
     EXPECT_FALSE(Blank(p));
     const QRect ink = [&] {
         QRect box;
@@ -117,15 +117,15 @@ TEST_F(PicturesTest, TheSectionIsDrawnFromTheFieldsOfTheChosenMode)
 TEST_F(PicturesTest, APlateChangeLeavesTheSectionBlankUntilItIsComputedAgain)
 {
     ShowComputedT("30");
-    w->Draw_Section();
+    w->Section().Draw_Section();
     ASSERT_FALSE(Blank(w->Img_Section));
     w->Txt_tw->selectAll();
     QTest::keyClicks(w->Txt_tw, QStringLiteral("2"));
     EXPECT_TRUE(Blank(w->Img_Section));
     // The drawing itself keeps it blank: the section is no longer computed.
-    w->Draw_Section();
+    w->Section().Draw_Section();
     EXPECT_TRUE(Blank(w->Img_Section));
-    EXPECT_EQ(w->zG_Tag(), QStringLiteral("20.87"));
+    EXPECT_EQ(w->Section().zG_Tag(), QStringLiteral("20.87"));
 }
 
 TEST_F(PicturesTest, APictureOnAPageNotInFrontIsDrawnWhenItsPageIsShown)

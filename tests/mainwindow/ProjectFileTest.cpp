@@ -139,7 +139,7 @@ protected:
         // line k shows "k.5" (the empty field excepted)
         for (const auto &[line, field] : ProjectFields(window))
             field->setText(line == 115 ? QString() : QString::number(line) + sep + QStringLiteral("5"));
-        window.Set_zGTag(QStringLiteral("50") + sep + QStringLiteral("5"));
+        window.Section().Set_zGTag(QStringLiteral("50") + sep + QStringLiteral("5"));
         window.Txt_NB->setCurrentIndex(3); // 200 elements
 
         const int typed[] = {Mod_Form::R_t1, Mod_Form::R_vp2, Mod_Form::R_vi_p1, Mod_Form::R_ti_p2,
@@ -276,7 +276,7 @@ TEST_F(ProjectFileTest, HandWrittenFileReadsIntoTheWindowAndSavesBackByteForByte
     EXPECT_EQ(w->Tab_Dim->currentIndex(), 1); // flanges of 200 and 150 mm
     EXPECT_EQ(w->Txt_bf2->text(), QStringLiteral("150"));
     EXPECT_EQ(w->Txt_Iz[2]->text(), QStringLiteral("1084"));
-    EXPECT_EQ(w->zG_Tag(), QStringLiteral("213.3"));
+    EXPECT_EQ(w->Section().zG_Tag(), QStringLiteral("213.3"));
     EXPECT_EQ(w->Txt_Betaz[3]->text(), QString());
     EXPECT_EQ(w->Txt_NB->currentText(), QStringLiteral("100"));
 

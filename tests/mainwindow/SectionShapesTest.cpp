@@ -95,7 +95,7 @@ protected:
     QStringList Computed() const
     {
         return Texts({w->Txt_Iz[2], w->Txt_It[2], w->Txt_Iw[2], w->Txt_Betaz[2], w->Txt_zS[2]})
-               << w->zG_Tag();
+               << w->Section().zG_Tag();
     }
     void Set(std::initializer_list<std::pair<QLineEdit *, const char *>> texts)
     {
@@ -132,7 +132,7 @@ TEST_F(SectionShapesTest, OkComputesTheWorkedSectionsOfEachShape)
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(Computed().mid(0, 4), QStringList({"603.78", "19.868", "126331", "0"}));
     EXPECT_LT(std::fabs(SafeVal(StdStr(w->Txt_zS[2]->text()))), 1e-9);
-    EXPECT_EQ(w->zG_Tag(), QStringLiteral("15"));
+    EXPECT_EQ(w->Section().zG_Tag(), QStringLiteral("15"));
     EXPECT_FALSE(Blank(w->Img_Section));
     ASSERT_TRUE(Mod_Section::Section_Record.has_value());
     EXPECT_NEAR(Mod_Section::Section_Record->Sect_A, 53.812, 5e-4);
@@ -189,7 +189,7 @@ TEST_F(SectionShapesTest, PageChangeShowsItsFieldsAndCarriesTheFlangeOver)
         Set({{fields[0], "11"}, {fields[1], "1.1"}, {fields[2], "0.5"},
              {fields[3], "22"}, {fields[4], "2.2"}, {fields[5], "0.7"}});
         ClickOK(); // a section on display, zG with it
-        const QString zG = w->zG_Tag();
+        const QString zG = w->Section().zG_Tag();
         ASSERT_FALSE(w->Txt_Iz[2]->text().isEmpty());
         {
             const Inhibit_Guard quiet; // the two flanges set again, the section left shown
@@ -315,7 +315,7 @@ TEST_F(SectionShapesTest, OkChecksTheFieldsOfItsPageThenComputes)
 TEST_F(SectionShapesTest, EachModeButtonShowsItsPanelDrawsAndClearsAsTheFlagAllows)
 {
     ShowActive();
-    w->Cmd_Dimensions_Click(); // a section of the plates to draw
+    w->Section().Cmd_Dimensions_Click(); // a section of the plates to draw
     struct Row {
         QRadioButton *button, *before;
         int panel;
@@ -367,22 +367,22 @@ TEST_F(SectionShapesTest, SectionFollowsTheLengthUnitOfTheOptions)
 
     // Back in cm, then the unit change alone (the options' conversion, no OK).
     OptionsDimUnit(1);
-    EXPECT_EQ(w->zG_Tag(), QStringLiteral("21.239"));
-    w->Draw_Section();
+    EXPECT_EQ(w->Section().zG_Tag(), QStringLiteral("21.239"));
+    w->Section().Draw_Section();
     const QImage inCm = w->Img_Section->image();
     Frm_Options &options = Frm_Options::Instance();
     options.BackUp_Options();
     options.Lst_Unit_Dim->setCurrentIndex(0);
     options.Traiter_Units();
-    EXPECT_EQ(w->zG_Tag(), QStringLiteral("212.39"));
+    EXPECT_EQ(w->Section().zG_Tag(), QStringLiteral("212.39"));
     EXPECT_EQ(w->Txt_zS[2]->text(), QStringLiteral("81.707"));
-    w->Draw_Section();
+    w->Section().Draw_Section();
     EXPECT_TRUE(w->Img_Section->image() == inCm); // G and S keep their pixels
 
     // The doubly symmetric I: zG 15 cm.
     ClickTab(0);
     ClickOK();
-    EXPECT_EQ(w->zG_Tag(), QStringLiteral("150"));
+    EXPECT_EQ(w->Section().zG_Tag(), QStringLiteral("150"));
 }
 
 // The other properties: computed first when the plates changed, shown for the plates

@@ -214,7 +214,7 @@ TEST_F(OptionsOkTest, ResultsAndTheUnsavedStateFollowWhatChanged)
         {"nothing, section of plates",
          [](Frm_Vorlix &f) {
              f.Opt_Dimensions->setChecked(true);
-             f.Cmd_Dimensions_Click();
+             f.Section().Cmd_Dimensions_Click();
          },
          [](Frm_Options &) {}, Stale::Untouched, false},
         {"nothing, typed section", [](Frm_Vorlix &f) { f.Opt_Properties->setChecked(true); },
@@ -225,7 +225,7 @@ TEST_F(OptionsOkTest, ResultsAndTheUnsavedStateFollowWhatChanged)
         {"the section unit, section of plates",
          [](Frm_Vorlix &f) {
              f.Opt_Dimensions->setChecked(true);
-             f.Cmd_Dimensions_Click();
+             f.Section().Cmd_Dimensions_Click();
          },
          [](Frm_Options &d) { d.Lst_Unit_Dim->setCurrentIndex(d.Lst_Unit_Dim->currentIndex() == 0 ? 1 : 0); },
          Stale::Untouched, true},

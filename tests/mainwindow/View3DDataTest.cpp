@@ -101,7 +101,7 @@ TEST_F(View3DDataTest, SectionOfEachDefinitionMode)
         w->Txt_bf1->setText(QStringLiteral("200"));
         w->Txt_bf2->setText(QStringLiteral("120"));
         w->Txt_zS[2]->setText(QStringLiteral("-20"));
-        w->Set_zGTag(QStringLiteral("140"));
+        w->Section().Set_zGTag(QStringLiteral("140"));
     }
     d = View3D_Data(*w);
     EXPECT_NEAR(d.Section.Bf1, 20, 1e-5);

@@ -125,7 +125,7 @@ protected:
             source.Txt_NB->setCurrentIndex(3);
         }
         source.Read_Form();
-        source.Cmd_Dimensions_Click();
+        source.Section().Cmd_Dimensions_Click();
         source.Calculer_Efforts();
         source.Lbl_Iteration->setText(QStringLiteral("21"));
         source.Lbl_CurrentValue->setText(QStringLiteral("1.6"));
@@ -341,7 +341,7 @@ TEST_F(WindowLifetimeTest, AfterAResizeTheSectionIsDrawnAtTheNewSize)
     EXPECT_EQ(p->Point(xc, 0.95 * SH), 0);
     EXPECT_EQ(p->Point(xc, 0.98 * SH), 0xFFFFFF);
     // Exactly what the section drawing gives at this size.
-    w->Draw_Section();
+    w->Section().Draw_Section();
     EXPECT_TRUE(p->image() == drawn);
 }
 

@@ -114,14 +114,14 @@ protected:
             fields[i]->setText(QString::fromLatin1(values[i]));
         w->Txt_It[2]->setText(QStringLiteral("1"));
         w->Txt_zS[2]->setText(QString::fromLatin1(zS));
-        w->Set_zGTag(QString::fromLatin1(zG));
+        w->Section().Set_zGTag(QString::fromLatin1(zG));
     }
 
     // Draws, waits for the screen to show it, keeps the screenshot and checks that the
     // screen shows the picture's drawing pixel for pixel.
     void Shot(const char *name)
     {
-        w->Draw_Section();
+        w->Section().Draw_Section();
         PictureBox *p = w->Img_Section;
         OnX::Painted(p);
         const QImage screen = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(

@@ -58,7 +58,7 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
     Tab_Vorlix = new QTabWidget(this);
     Tab_Vorlix->setObjectName(QStringLiteral("Tab_Vorlix"));
     // Each page builds its controls into the window's members.
-    Tab_Vorlix->addTab(ScrollPage(new Page_Beam(*this, *this, [this] { Reserve_SectionPanelRoom(); })),
+    Tab_Vorlix->addTab(ScrollPage(new Page_Beam(*this, *this, [this] { Section().Reserve_SectionPanelRoom(); })),
                        QStringLiteral("Beam/Section/Steel"));
     Tab_Vorlix->addTab(ScrollPage(new Page_Restraints(*this, *this)), QStringLiteral("Lateral Restraints"));
     Tab_Vorlix->addTab(ScrollPage(new Page_Loads(*this, *this)), QStringLiteral("Loading"));
@@ -80,9 +80,9 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
     Wire_Menus();
     Wire_Catalogue();
     Pictures().Wire_Pictures();
-    Wire_Section();
+    Section().Wire_Section();
     // The shape pages as start-up lays them out, so that a window is whole as built.
-    Arranger_DimSection();
+    Section().Arranger_DimSection();
     Read_Form();
     // Labels that show texts of a project file or of the computation: plain text,
     // never markup.

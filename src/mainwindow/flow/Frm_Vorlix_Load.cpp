@@ -47,7 +47,7 @@ void Frm_Vorlix::Wire_Commands()
     connect(Cmd_StopProcess, &QPushButton::clicked, this, [this] { Cmd_StopProcess_Click(); });
     connect(Cmd_RefreshForces, &QPushButton::clicked, this, [this] { Cmd_RefreshForces_Click(); });
     connect(Cmd_RefreshMV, &QPushButton::clicked, this, [this] { Cmd_RefreshMV_Click(); });
-    connect(Cmd_Dimensions, &QPushButton::clicked, this, [this] { Cmd_Dimensions_Click(); });
+    connect(Cmd_Dimensions, &QPushButton::clicked, this, [this] { Section().Cmd_Dimensions_Click(); });
     for (int i = 1; i <= 6; ++i)
         if (Cmd_Help[i])
             connect(Cmd_Help[i], &QPushButton::clicked, this,
@@ -135,7 +135,7 @@ void Frm_Vorlix::Initialisations()
     Menu_Edit_FileData->setVisible(false);
     Menu_File_New->setVisible(false);
     // The shape pages before the data fill their fields.
-    Arranger_DimSection();
+    Section().Arranger_DimSection();
 
     // The default data file, or the built-in defaults. An unreadable file is left as it
     // is: the program goes on with the defaults and says so once the window shows.
@@ -156,11 +156,11 @@ void Frm_Vorlix::Initialisations()
 
     // The section given by its plates follows the fields just set; a message it shows
     // comes after the splash screen has gone.
-    if (!Plates_Section())
+    if (!Section().Plates_Section())
         Splash_Out();
     {
         const Inhibit_Guard inhibit;
-        Cmd_Dimensions_Click();
+        Section().Cmd_Dimensions_Click();
     }
     Msg_Error.clear();
 
@@ -177,7 +177,7 @@ void Frm_Vorlix::First_Drawings()
 {
     if (QLayout *top = layout())
         top->activate();
-    Draw_Section();
+    Section().Draw_Section();
     Calculer_Efforts();
     Pictures().Tracer_Efforts();
     Pictures().Tracer_Loads();

@@ -73,7 +73,7 @@ public:
     void Document_ReadFailed() override { w.Reading_Project = false; }
     void Document_Redraw() override
     {
-        w.Draw_Section();
+        w.Section().Draw_Section();
         w.Calculer_Efforts();
         w.Pictures().Tracer_Efforts();
         w.Pictures().Tracer_VecteurPropre();

@@ -41,7 +41,7 @@ void Frm_Vorlix::Options_Accepted()
         return;
     if (!Opt_Dimensions->isChecked()) {
         // The section in use is not the plates': nothing of it to compute again.
-        Draw_Section();
+        Section().Draw_Section();
         return;
     }
     // The section given by its plates, computed again and drawn with the options now in
@@ -54,7 +54,7 @@ void Frm_Vorlix::Options_Accepted()
         shown << field->text();
     {
         const Mod_Vorlix::Inhibit_Guard quiet;
-        Cmd_Dimensions_Click();
+        Section().Cmd_Dimensions_Click();
     }
     QStringList now;
     for (QLineEdit *field : Section_Texts())

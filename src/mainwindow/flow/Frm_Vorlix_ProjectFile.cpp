@@ -104,7 +104,7 @@ Project_Data Frm_Vorlix::Project_Description()
         d.Value[L_Profile_h + k] = profile[k];
     for (const auto &[line, field] : Project_Fields())
         d.Text[line] = StdStr(field->text());
-    d.Text[L_zG] = StdStr(zG_Tag());
+    d.Text[L_zG] = StdStr(Section().zG_Tag());
     d.Int[L_NB] = Txt_NB->currentIndex();
     for (int k = 0; k < Nb_RestraintLists; ++k) {
         const RestraintCombo *list = Restraint_List(k);
@@ -141,10 +141,10 @@ void Frm_Vorlix::Apply_Project(const Project_Data &d, const QString &path)
             if (line >= from && line <= to)
                 field->setText(text(line));
     };
-    auto choose = [this](QRadioButton *button, void (Frm_Vorlix::*handler)()) {
+    auto choose = [this](QRadioButton *button, void (Section_Modes::*handler)()) {
         // Choosing a button raises its handling; one chosen already raises it too.
         if (button->isChecked())
-            (this->*handler)();
+            (Section().*handler)();
         else
             button->setChecked(true);
     };
@@ -175,11 +175,11 @@ void Frm_Vorlix::Apply_Project(const Project_Data &d, const QString &path)
     // shape page they imply (the flanges stay as read), the computed and typed
     // properties, steel and span.
     if (d.Int[L_Catalogue] != 0)
-        choose(Opt_Catalogue, &Frm_Vorlix::Opt_Catalogue_Click);
+        choose(Opt_Catalogue, &Section_Modes::Opt_Catalogue_Click);
     else if (d.Int[L_Dimensions] != 0)
-        choose(Opt_Dimensions, &Frm_Vorlix::Opt_Dimensions_Click);
+        choose(Opt_Dimensions, &Section_Modes::Opt_Dimensions_Click);
     else
-        choose(Opt_Properties, &Frm_Vorlix::Opt_Properties_Click);
+        choose(Opt_Properties, &Section_Modes::Opt_Properties_Click);
     Lbl_SelectedProfile->setText(text(L_Profile));
     setTexts(27, 31);
     Type_Profile &profile = Profile;
@@ -239,7 +239,7 @@ void Frm_Vorlix::Apply_Project(const Project_Data &d, const QString &path)
     Set_UnitFactors(options);
     Set_UnitLabels(*this, options);
     Read_Form();
-    Set_zGTag(text(L_zG));
+    Section().Set_zGTag(text(L_zG));
     Type_Buckling &b = Results.Buckling;
     b.mu_cr = SafeVal(StdStr(Txt_mucr->text()));
     b.Mcr = SafeVal(StdStr(Txt_Mcr->text())) * double(Coef_M);

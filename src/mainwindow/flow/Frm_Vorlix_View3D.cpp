@@ -27,7 +27,7 @@ Type_View3DData View3D_Data(Frm_Vorlix &window)
     }
     data.NB = std::clamp(f.NB, 0, std::max(0, nodes - 1));
     // Dimensions in cm as the fields hold them; zG is kept as a display text.
-    const double zG = SafeVal(StdStr(window.zG_Tag())) * Coef_Dim;
+    const double zG = SafeVal(StdStr(window.Section().zG_Tag())) * Coef_Dim;
     data.Section = Mod_TriD::Section_3D(f.Section, f.L, Profile_h, Profile_b, f.Plates.bf1,
                                         f.Plates.bf2, f.Plates.h, f.Sections[2].zS, zG);
     return data;

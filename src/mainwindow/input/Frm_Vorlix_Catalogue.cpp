@@ -27,10 +27,10 @@ void Frm_Vorlix::Lbl_SelectedProfile_Change()
     if (Mod_Vorlix::Inhibit_Events)
         return;
     InitProcessInfo();
-    Draw_Section();
+    Section().Draw_Section();
 }
 
-void Frm_Vorlix::Img_Section_Click() { Draw_Section(); }
+void Frm_Vorlix::Img_Section_Click() { Section().Draw_Section(); }
 
 QString Frm_Vorlix::Catalogue_ProfileName() const { return Lbl_SelectedProfile->text(); }
 

@@ -243,8 +243,8 @@ void Frm_Vorlix::Options_UnitsChanged(const std::vector<UnitList> &lists)
         if (f.List != NoUnit && changed(UnitList(f.List)) && IsNumber(f.Box->text()))
             Show_Value(f.Box, f.Of(m_form));
     // zG, kept beside zS, goes with it.
-    if (changed(UnitList::Dim) && IsNumber(m_zGTag))
-        m_zGTag = Display_Text(m_zG, U(UnitList::Dim));
+    if (changed(UnitList::Dim))
+        Section().Dim_UnitChanged();
     for (int k = 0; k < Nb_RestraintLists; ++k) {
         RestraintCombo *list = Restraint_List(k);
         const UnitList unit = Mod_Form::Restraint_Unit(k);

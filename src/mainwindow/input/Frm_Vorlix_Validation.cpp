@@ -160,7 +160,7 @@ bool Frm_Vorlix::IsDataBeamOK()
     if (plates) {
         // The command shows its own message; a section it cannot make leaves the
         // message in Msg_Error too, which the caller must not show a second time.
-        if (!Cmd_Dimensions_Click()) {
+        if (!Section().Cmd_Dimensions_Click()) {
             Msg_Error.clear();
             return false;
         }

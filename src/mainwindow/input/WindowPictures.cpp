@@ -44,7 +44,7 @@ void Window_Pictures::Wire_Pictures()
             return true;
         };
     };
-    w.Img_Section->Set_OwnerDrawing(owner([this] { w.Draw_Section(); }));
+    w.Img_Section->Set_OwnerDrawing(owner([this] { w.Section().Draw_Section(); }));
     w.Img_Forces->Set_OwnerDrawing(owner([this] { Tracer_Efforts(); }));
     w.Img_Loads->Set_OwnerDrawing(owner([this] { Tracer_Loads(); }));
     w.Img_Eigenmode->Set_OwnerDrawing(owner([this] { Tracer_VecteurPropre(); }));
