@@ -15,8 +15,10 @@
 //   flow/         construction and lifetime of the window, load, menus, options,
 //                 project file, report, solver file;
 //   input/        fields and the numbers they hold, their change handling, coupled
-//                 quantities, validation, results clearing, internal forces,
-//                 section modes, pictures and probes.
+//                 quantities, validation, results clearing, internal forces;
+//                 SectionModes.h (Section()): the section modes, the plates and the
+//                 section picture; WindowPictures.h (Pictures()): the loads, diagrams
+//                 and mode pictures, their probes and the result buttons.
 //
 // Control arrays are indexed members whose object names carry the index:
 // Txt_Iz[2] is the control "Txt_Iz[2]". Unused indexes hold nullptr.
