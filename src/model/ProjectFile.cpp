@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <vector>
 
 namespace Mod_Project {
 
@@ -178,11 +179,11 @@ std::string lineName(int line) { return "line " + std::to_string(line); }
 
 } // namespace
 
-// The lines as listed here; those of the catalogue's fields and boxes (nullptr here)
-// are described by the catalogue.
-static const std::array<Line_Def, Nb_Lines> &Listed_Lines()
+// The lines that no row of the field catalogue holds, in file order. The catalogue
+// gives the others: a field's line is a number text (N), a box's a check (I).
+static const std::vector<Line_Def> &Listed_Lines()
 {
-    static const std::array<Line_Def, Nb_Lines> lines = {{
+    static const std::vector<Line_Def> lines = {{
         {1, F::I, R::Duration, "Frm_Options.Lst_Duration index"},
         {2, F::T, R::None, "Frm_Options.Lbl_Directory"},
         {3, F::I, R::Button, "Frm_Options.Opt_Eigen"},
@@ -209,38 +210,12 @@ static const std::array<Line_Def, Nb_Lines> &Listed_Lines()
         {24, F::I, R::Button, "Opt_Dimensions"},
         {25, F::I, R::Button, "Opt_Properties"},
         {26, F::T, R::None, "Lbl_SelectedProfile"},
-        {27, F::N, R::None, nullptr},
-        {28, F::N, R::None, nullptr},
-        {29, F::N, R::None, nullptr},
-        {30, F::N, R::None, nullptr},
-        {31, F::N, R::None, nullptr},
         {32, F::V, R::None, "Profile_h"},
         {33, F::V, R::None, "Profile_b"},
         {34, F::V, R::None, "Profile_tf"},
         {35, F::V, R::None, "Profile_tw"},
         {36, F::V, R::None, "Profile_r"},
-        {37, F::N, R::None, nullptr},
-        {38, F::N, R::None, nullptr},
-        {39, F::N, R::None, nullptr},
-        {40, F::N, R::None, nullptr},
-        {41, F::N, R::None, nullptr},
-        {42, F::N, R::None, nullptr},
-        {43, F::N, R::None, nullptr},
-        {44, F::N, R::None, nullptr},
-        {45, F::N, R::None, nullptr},
-        {46, F::N, R::None, nullptr},
-        {47, F::N, R::None, nullptr},
-        {48, F::N, R::None, nullptr},
-        {49, F::N, R::None, nullptr},
         {50, F::N, R::None, "zG beside Txt_zS[2]"},
-        {51, F::N, R::None, nullptr},
-        {52, F::N, R::None, nullptr},
-        {53, F::N, R::None, nullptr},
-        {54, F::N, R::None, nullptr},
-        {55, F::N, R::None, nullptr},
-        {56, F::N, R::None, nullptr},
-        {57, F::N, R::None, nullptr},
-        {58, F::N, R::None, nullptr},
         {59, F::I, R::Elements, "Txt_NB index"},
         {60, F::I, R::Restraint, "Lst_v1 index"},
         {61, F::N, R::None, "Lst_v1 text"},
@@ -250,7 +225,6 @@ static const std::array<Line_Def, Nb_Lines> &Listed_Lines()
         {65, F::N, R::None, "Lst_vp1 text"},
         {66, F::I, R::Restraint, "Lst_tp1 index"},
         {67, F::N, R::None, "Lst_tp1 text"},
-        {68, F::N, R::None, nullptr},
         {69, F::I, R::Restraint, "Lst_v2 index"},
         {70, F::N, R::None, "Lst_v2 text"},
         {71, F::I, R::Restraint, "Lst_t2 index"},
@@ -259,64 +233,24 @@ static const std::array<Line_Def, Nb_Lines> &Listed_Lines()
         {74, F::N, R::None, "Lst_vp2 text"},
         {75, F::I, R::Restraint, "Lst_tp2 index"},
         {76, F::N, R::None, "Lst_tp2 text"},
-        {77, F::N, R::None, nullptr},
-        {78, F::I, R::Check, nullptr},
         {79, F::I, R::Restraint, "Lst_vi_p1 index"},
         {80, F::N, R::None, "Lst_vi_p1 text"},
         {81, F::I, R::Restraint, "Lst_ti_p1 index"},
         {82, F::N, R::None, "Lst_ti_p1 text"},
-        {83, F::N, R::None, nullptr},
-        {84, F::N, R::None, nullptr},
-        {85, F::I, R::Check, nullptr},
         {86, F::I, R::Restraint, "Lst_vi_p2 index"},
         {87, F::N, R::None, "Lst_vi_p2 text"},
         {88, F::I, R::Restraint, "Lst_ti_p2 index"},
         {89, F::N, R::None, "Lst_ti_p2 text"},
-        {90, F::N, R::None, nullptr},
-        {91, F::N, R::None, nullptr},
-        {92, F::I, R::Check, nullptr},
         {93, F::I, R::Restraint, "Lst_vi_c index"},
         {94, F::N, R::None, "Lst_vi_c text"},
         {95, F::I, R::Restraint, "Lst_ti_c index"},
         {96, F::N, R::None, "Lst_ti_c text"},
         {97, F::I, R::Restraint, "Lst_vpi_c index"},
         {98, F::N, R::None, "Lst_vpi_c text"},
-        {99, F::N, R::None, nullptr},
         {100, F::I, R::Button, "Opt_AA"},
         {101, F::I, R::Button, "Opt_EE"},
         {102, F::I, R::Button, "Opt_EA"},
         {103, F::I, R::Button, "Opt_EL"},
-        {104, F::I, R::Check, nullptr},
-        {105, F::N, R::None, nullptr},
-        {106, F::N, R::None, nullptr},
-        {107, F::N, R::None, nullptr},
-        {108, F::I, R::Check, nullptr},
-        {109, F::N, R::None, nullptr},
-        {110, F::N, R::None, nullptr},
-        {111, F::N, R::None, nullptr},
-        {112, F::I, R::Check, nullptr},
-        {113, F::N, R::None, nullptr},
-        {114, F::N, R::None, nullptr},
-        {115, F::N, R::None, nullptr},
-        {116, F::I, R::Check, nullptr},
-        {117, F::N, R::None, nullptr},
-        {118, F::N, R::None, nullptr},
-        {119, F::N, R::None, nullptr},
-        {120, F::I, R::Check, nullptr},
-        {121, F::N, R::None, nullptr},
-        {122, F::N, R::None, nullptr},
-        {123, F::I, R::Check, nullptr},
-        {124, F::N, R::None, nullptr},
-        {125, F::N, R::None, nullptr},
-        {126, F::N, R::None, nullptr},
-        {127, F::N, R::None, nullptr},
-        {128, F::N, R::None, nullptr},
-        {129, F::I, R::Check, nullptr},
-        {130, F::N, R::None, nullptr},
-        {131, F::N, R::None, nullptr},
-        {132, F::N, R::None, nullptr},
-        {133, F::N, R::None, nullptr},
-        {134, F::N, R::None, nullptr},
         {135, F::V, R::None, "Efforts_Mmax"},
         {136, F::T, R::None, "Lbl_Iteration"},
         {137, F::N, R::None, "Lbl_CurrentValue"},
@@ -338,16 +272,22 @@ static const std::array<Line_Def, Nb_Lines> &Listed_Lines()
 
 const std::array<Line_Def, Nb_Lines> &Project_Lines()
 {
-    // Each line of a catalogue row holds its control's text or value.
+    // A line given twice, or by no one, keeps Line 0 (the tables' test looks for it).
     static const std::array<Line_Def, Nb_Lines> lines = [] {
-        std::array<Line_Def, Nb_Lines> table = Listed_Lines();
-        for (Line_Def &def : table)
-            if (!def.Content) {
-                if (const Mod_Fields::Field_Row *row = Mod_Fields::Field_ByLine(def.Line))
-                    def.Content = row->Control;
-                else if (const Mod_Fields::Box_Row *box = Mod_Fields::Box_ByLine(def.Line))
-                    def.Content = box->Control;
-            }
+        std::array<Line_Def, Nb_Lines> table{};
+        std::array<int, Nb_Lines> given{};
+        auto put = [&](const Line_Def &def) {
+            if (def.Line < 1 || def.Line > Nb_Lines)
+                return;
+            const size_t k = static_cast<size_t>(def.Line - 1);
+            table[k] = ++given[k] == 1 ? def : Line_Def{0, F::N, R::None, def.Content};
+        };
+        for (const Line_Def &def : Listed_Lines())
+            put(def);
+        for (const Mod_Fields::Field_Row &row : Mod_Fields::Field_Catalog())
+            put({row.Project_Line, F::N, R::None, row.Control});
+        for (const Mod_Fields::Box_Row &box : Mod_Fields::Box_Catalog())
+            put({box.Project_Line, F::I, R::Check, box.Control});
         return table;
     }();
     return lines;

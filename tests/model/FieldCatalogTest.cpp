@@ -69,9 +69,12 @@ TEST(FieldCatalogTest, EachRowOwnsItsNumberItsReportTextAndItsLine)
 TEST(FieldCatalogTest, TheProjectFileDescribesEachFieldLineByItsControl)
 {
     // Each row's line is a field text (N) line that its reader names by the control;
-    // every other line keeps its own description.
+    // every other line keeps its own description. Each line is given once, by the
+    // catalogue or by the file's own list.
+    int expected = 0;
     for (const Mod_Project::Line_Def &def : Mod_Project::Project_Lines()) {
         SCOPED_TRACE(def.Line);
+        EXPECT_EQ(def.Line, ++expected);
         ASSERT_NE(def.Content, nullptr);
         if (const Field_Row *row = Field_ByLine(def.Line)) {
             EXPECT_EQ(def.Form, Mod_Project::Line_Form::N);
