@@ -7,7 +7,6 @@
 #include "platform/FolderPicker.h"
 #include "support/UiFake.h"
 #include "dialogs/Frm_Options.h"
-#include "dialogs/SolverOptions.h"
 #include "platform/TextHelpers.h"
 
 #include <QAbstractItemView>
@@ -399,28 +398,28 @@ TEST_F(OptionsDialogTest, ASolveReadsTheOptionsAsTheyStandNow)
     o->Localize_Tolerances();
     EXPECT_EQ(o->Lst_Tolerance->itemText(2), QStringLiteral("0,0001"));
     EXPECT_EQ(o->Lst_Tolerance->currentIndex(), 2);
-    EXPECT_DOUBLE_EQ(Options_Tolerance(*o), 1e-4);
-    EXPECT_EQ(Options_NbIter(*o), 70);
-    EXPECT_EQ(Options_Method(*o), Method_Bisection);
+    EXPECT_DOUBLE_EQ(o->Value().Tolerance_Value, 1e-4);
+    EXPECT_EQ(o->Value().NbIter_Value, 70);
+    EXPECT_EQ(Options_Method(o->Value()), Method_Bisection);
 
     o->Lst_Tolerance->setCurrentIndex(5);
     o->Lst_NbIter->setCurrentIndex(4);
-    EXPECT_DOUBLE_EQ(Options_Tolerance(*o), 1e-7);
-    EXPECT_EQ(Options_NbIter(*o), 120);
+    EXPECT_DOUBLE_EQ(o->Value().Tolerance_Value, 1e-7);
+    EXPECT_EQ(o->Value().NbIter_Value, 120);
 
     // The vector iteration is chosen whether it is revealed or not.
     o->Set_Method(1);
     EXPECT_FALSE(o->Opt_Eigen->isVisibleTo(o.get()));
     EXPECT_FALSE(o->Opt_Dichotomie->isChecked());
-    EXPECT_EQ(Options_Method(*o), Method_VectorIteration);
+    EXPECT_EQ(Options_Method(o->Value()), Method_VectorIteration);
 
     Decimal_Sep = ".";
     Frm_Options &shared = Frm_Options::Instance();
     shared.Localize_Tolerances();
     const Type_SolveOptions s = Options_Solve(shared.Value());
-    EXPECT_EQ(s.Method, Options_Method(shared));
+    EXPECT_EQ(s.Method, Options_Method(shared.Value()));
     EXPECT_DOUBLE_EQ(s.Tolerance, SafeVal(StdStr(shared.Lst_Tolerance->currentText())));
-    EXPECT_EQ(s.MaxIterations, Options_NbIter(shared));
+    EXPECT_EQ(s.MaxIterations, shared.Value().NbIter_Value);
     EXPECT_GT(s.Tolerance, 0.0);
     EXPECT_FALSE(s.Batch);
 }
