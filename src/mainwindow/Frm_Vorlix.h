@@ -33,6 +33,7 @@
 #include "model/Results.h"
 #include "mainwindow/computation/Computation.h"
 #include "mainwindow/input/SectionModes.h"
+#include "mainwindow/input/FieldChanges.h"
 #include "model/SectionProps.h"
 #include "engine/Solve_Mcr.h"
 #include "results/Frm_Edit.h"
@@ -150,47 +151,11 @@ public:
     // focus. Does nothing while Inhibit_Events is set.
     void Refresh_LoadsDiagrams();
 
-    // ---- coupled quantities ------------------------------------------------------
-    void Calculer_Psi();
-    void Opt_Nu_Click();
-    void Opt_G_Click();
-    void Opt_M2_Click();
-    void Opt_Psi_Click();
-    void Txt_E_Change();
-    void Txt_G_Change();
-    void Txt_Nu_Change();
-    void Txt_M1_Change();
-    void Txt_M2_Change();
-    void Txt_Psi_Change();
-    void Txt_Psi_KeyPress();
-
-    // ---- change handling by kind (run only while Inhibit_Events is clear) --------
-    void Txt_NB_Click();                      // the element count: buckling results
-    void Field_Results_Change();              // buckling results stale
-    void Field_ResultsForces_Change();        // buckling and internal-force results stale
-    void Field_IfTicked_Change(QCheckBox *restraint); // stale only while ticked
-    void Field_Plates_Change();               // properties computed from plates emptied
-
-    // ---- restraint lists, check boxes and support buttons ---------------------------
-    // The fifteen restraint lists in their fixed order (left end v, t, v', t'; right
-    // end; point 1 v, t; point 2 v, t; continuous v, t, v').
-    static constexpr int Nb_RestraintLists = 15;
-    RestraintCombo *Restraint_List(int k) const;
-    // The box whose tick puts an intermediate list in the model; nullptr for an end list.
-    QCheckBox *Restraint_Box(const RestraintCombo *list) const;
-    // Lists: change (text typed or written) and click (an item chosen, also from code).
-    void Lst_Restraint_Change(RestraintCombo *list);
-    void Lst_Restraint_Click(RestraintCombo *list);
-    // Chk_M, Chk_F1 to Chk_F3, Chk_CC, Chk_q1, Chk_q2 and the support buttons Opt_AA,
-    // Opt_EA, Opt_EL, Opt_EE (when chosen): results stale, loads and moments redrawn.
-    void Load_Click();
-    // Chk_Punctual1, Chk_Punctual2, Chk_Continuous: the notice NoRestraint_Notice() follows them
-    // and the buckling results are reset, whatever Inhibit_Events is.
-    void Restraint_Box_Click();
-    // Chk_EffM, Chk_EffV: the diagrams redrawn after validation.
-    void Diagram_Legend_Click();
-    // Chk_v, Chk_t, Chk_vp, Chk_tp: the mode picture redrawn (Mode_Redraw).
-    void Mode_Legend_Click();
+    // ---- change handling (input/FieldChanges.h) ---------------------------------------
+    // The coupled quantities, the change handling by kind, the restraint lists, the
+    // check boxes and the support buttons.
+    Field_Changes &Changes() { return m_changes; }
+    const Field_Changes &Changes() const { return m_changes; }
 signals:
     // The mode picture must be drawn again with the ticked components; connected to
     // the mode plot.
@@ -271,7 +236,6 @@ public:
     // A project file is being read: the next change of section shape page leaves the
     // flange fields as they are (and clears the flag). The project-file reader sets it.
     bool Reading_Project = false;
-    QString Psi_Previous;            // text of Txt_Psi before the last key typed in it
 
     // ---- computation: the solver file, Proceed and Stop ----------------------------
     // The beam on display in daN and cm, as the solver file describes it. Recomputes
@@ -441,10 +405,6 @@ private:
     Window_Pictures m_pictures{*this};
 
     void Build_Menus();
-    void Wire_Fields();
-    void Wire_Restraints();
-    void Wire_CheckBoxes();
-    void Set_CoupledLook(NumericField *typed, NumericField *derived, NumericField *typedLike);
 
     // The fields whose numbers the data hold, one per row of the field catalogue
     // (model/FieldCatalog.h): each field, where its number lives and the unit list of
@@ -474,7 +434,9 @@ private:
     std::vector<std::pair<int, QLineEdit *>> Project_Fields() const;
     std::vector<std::pair<int, QCheckBox *>> Project_Boxes() const;
 
-    bool m_psiUndoing = false;
+    // The change handling of the data, reached through Changes().
+    friend class Field_Changes;
+    Field_Changes m_changes{*this};
 
     // ---- validation, page changes, redraws and defaults ------------------------------
 public:

@@ -34,8 +34,8 @@ TEST_F(DefaultWindowTest, TheDefaultsDescribeOneBeamAndValidateInBothSeparators)
         FreshWindow(3);
 
         EXPECT_EQ(w->Txt_NB->currentText(), QStringLiteral("100"));
-        for (int k = 0; k < Frm_Vorlix::Nb_RestraintLists; ++k) {
-            const RestraintCombo *list = w->Restraint_List(k);
+        for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k) {
+            const RestraintCombo *list = w->Changes().Restraint_List(k);
             const bool vThetaAtAnEnd = k == 0 || k == 1 || k == 4 || k == 5;
             EXPECT_EQ(list->ListIndex(), vThetaAtAnEnd ? 1 : 0) << k;
         }

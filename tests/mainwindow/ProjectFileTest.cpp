@@ -144,10 +144,10 @@ protected:
 
         const int typed[] = {Mod_Form::R_t1, Mod_Form::R_vp2, Mod_Form::R_vi_p1, Mod_Form::R_ti_p2,
                              Mod_Form::R_vpi_c};
-        for (int k = 0; k < Frm_Vorlix::Nb_RestraintLists; ++k)
-            window.Restraint_List(k)->SetListIndex(k % 3);
+        for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k)
+            window.Changes().Restraint_List(k)->SetListIndex(k % 3);
         for (int k : typed)
-            window.Restraint_List(k)->SetText(QStringLiteral("1") + sep + QStringLiteral("25E+3"));
+            window.Changes().Restraint_List(k)->SetText(QStringLiteral("1") + sep + QStringLiteral("25E+3"));
 
         const int boxes[] = {1, 2, 1, 1, 1, 0, 2, 1, 1, 0, 1, 0, 1, 2, 0, 1};
         int b = 0;

@@ -225,9 +225,9 @@ TEST_F(RestraintsTest, RestraintListsResetTheResultsAsTheirBoxAllows)
         int value; // of the list's restraint box
     } const gates[] = {{"unticked", 0}, {"ticked", 1}, {"greyed", 2}};
 
-    for (int k = 0; k < Frm_Vorlix::Nb_RestraintLists; ++k) {
-        RestraintCombo *list = w->Restraint_List(k);
-        QCheckBox *box = w->Restraint_Box(list);
+    for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k) {
+        RestraintCombo *list = w->Changes().Restraint_List(k);
+        QCheckBox *box = w->Changes().Restraint_Box(list);
         const QString suffix = list->objectName().mid(4);
         EXPECT_EQ(list->UnitLabel(), w->findChild<QLabel *>(QStringLiteral("Unit_") + suffix));
         for (const Gate &g : gates) {

@@ -67,8 +67,8 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
 
     // The held numbers follow the fields before any change handling runs.
     Bind_Form();
-    Wire_Fields();
-    Wire_Restraints();
+    Changes().Wire_Fields();
+    Changes().Wire_Restraints();
     // The unit labels, found through the bindings and the restraint lists, name the
     // units chosen in the options.
     Show_UnitNames();

@@ -80,7 +80,7 @@ std::vector<Mod_Vorlix::Type_UnitField> Frm_Vorlix::Options_UnitFields()
 {
     using Mod_Vorlix::UnitList;
     std::vector<Mod_Vorlix::Type_UnitField> fields;
-    fields.reserve(m_fields.size() + 3 + Nb_RestraintLists);
+    fields.reserve(m_fields.size() + 3 + Field_Changes::Nb_RestraintLists);
     // The fields of the catalogue that show a unit, each with its label.
     for (const Form_Field &f : m_fields)
         if (f.Unit)
@@ -90,8 +90,8 @@ std::vector<Mod_Vorlix::Type_UnitField> Frm_Vorlix::Options_UnitFields()
     fields.push_back({UnitList::M, Txt_Mmax[1], Mmax_Unit(1)});
     fields.push_back({UnitList::M, Txt_Mcr, Mcr_Unit()});
     // The restraint lists' stiffnesses.
-    for (int k = 0; k < Nb_RestraintLists; ++k) {
-        RestraintCombo *list = Restraint_List(k);
+    for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k) {
+        RestraintCombo *list = Changes().Restraint_List(k);
         fields.push_back({Mod_Form::Restraint_Unit(k), list, list->UnitLabel()});
     }
     return fields;

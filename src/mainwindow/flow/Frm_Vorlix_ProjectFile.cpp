@@ -106,8 +106,8 @@ Project_Data Frm_Vorlix::Project_Description()
         d.Text[line] = StdStr(field->text());
     d.Text[L_zG] = StdStr(Section().zG_Tag());
     d.Int[L_NB] = Txt_NB->currentIndex();
-    for (int k = 0; k < Nb_RestraintLists; ++k) {
-        const RestraintCombo *list = Restraint_List(k);
+    for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k) {
+        const RestraintCombo *list = Changes().Restraint_List(k);
         d.Int[Restraint_Lines[k]] = list->ListIndex();
         d.Text[Restraint_Lines[k] + 1] = StdStr(list->Text());
     }
@@ -198,8 +198,8 @@ void Frm_Vorlix::Apply_Project(const Project_Data &d, const QString &path)
 
     // Restraint lists: the index raises the list's click handling; a typed stiffness
     // is put back with its unit shown.
-    for (int k = 0; k < Nb_RestraintLists; ++k) {
-        RestraintCombo *list = Restraint_List(k);
+    for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k) {
+        RestraintCombo *list = Changes().Restraint_List(k);
         const int index = static_cast<int>(d.Int[Restraint_Lines[k]]);
         list->SetListIndex(index);
         if (index < 0) {

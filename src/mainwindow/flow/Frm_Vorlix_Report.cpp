@@ -90,8 +90,8 @@ Frm_Vorlix::Report_Source Frm_Vorlix::Report_Gather()
     d.Lbl_SelectedProfile = Shown(Lbl_SelectedProfile);
     d.Dim_Page = Tab_Dim->currentIndex();
 
-    for (int k = 0; k < Nb_RestraintLists; ++k) {
-        const RestraintCombo *list = Restraint_List(k);
+    for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k) {
+        const RestraintCombo *list = Changes().Restraint_List(k);
         Mod_Report::Restraint_Shown &r = d.Lst[k];
         r.Text = StdStr(list->Text());
         if (const QLabel *unit = list->UnitLabel()) {

@@ -30,8 +30,8 @@ void Frm_Vorlix::Init_Default()
 
     Txt_NB->setCurrentIndex(0); // 100 elements
     // v and theta fixed at both ends; everything else free.
-    for (int k = 0; k < Nb_RestraintLists; ++k) {
-        RestraintCombo *list = Restraint_List(k);
+    for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k) {
+        RestraintCombo *list = Changes().Restraint_List(k);
         const bool fixed = list == Lst_v1 || list == Lst_t1 || list == Lst_v2 || list == Lst_t2;
         list->SetListIndex(fixed ? RestraintCombo::Fixed : RestraintCombo::Free);
     }

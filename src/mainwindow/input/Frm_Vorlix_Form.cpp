@@ -74,8 +74,8 @@ void Frm_Vorlix::Bind_Form()
         else
             connect(box, &QLineEdit::textChanged, this, [this, box] { Field_Text(*Field_Of(box)); });
     }
-    for (int k = 0; k < Nb_RestraintLists; ++k) {
-        RestraintCombo *list = Restraint_List(k);
+    for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k) {
+        RestraintCombo *list = Changes().Restraint_List(k);
         connect(list, &RestraintCombo::changed, this, [this, k] { Restraint_Text(k); });
         connect(list, &RestraintCombo::clicked, this, [this, k] { Restraint_Text(k); });
     }
@@ -97,7 +97,7 @@ void Frm_Vorlix::Field_Text(const Form_Field &f)
 
 void Frm_Vorlix::Restraint_Text(int slot)
 {
-    RestraintCombo *list = Restraint_List(slot);
+    RestraintCombo *list = Changes().Restraint_List(slot);
     Mod_Form::Restraint_Value &r = m_form.Restraints[slot];
     r.Index = list->ListIndex();
     if (list == m_writing)
@@ -129,8 +129,8 @@ double Frm_Vorlix::Held_Value(const QWidget *control, double factor) const
 {
     if (const Form_Field *f = Field_Of(control))
         return f->Of(const_cast<Form_Data &>(m_form));
-    for (int k = 0; k < Nb_RestraintLists; ++k)
-        if (Restraint_List(k) == control)
+    for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k)
+        if (Changes().Restraint_List(k) == control)
             return m_form.Restraints[k].Stiffness;
     if (const auto *box = qobject_cast<const QLineEdit *>(control))
         return Number(box->text()) * factor;
@@ -149,8 +149,8 @@ void Frm_Vorlix::Read_States()
                 : Opt_Properties->isChecked() ? Mod_Form::Mode_Properties
                                               : Mod_Form::Mode_Catalogue;
     f.Profile = Mod_Vorlix::StdStr(Lbl_SelectedProfile->text());
-    for (int k = 0; k < Nb_RestraintLists; ++k)
-        f.Restraints[k].Index = Restraint_List(k)->ListIndex();
+    for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k)
+        f.Restraints[k].Index = Changes().Restraint_List(k)->ListIndex();
     const std::vector<Mod_Fields::Box_Row> &boxes = Mod_Fields::Box_Catalog();
     for (const auto &[box, row] : m_boxes)
         boxes[row].Held(f) = Chk_Value(box);
@@ -176,7 +176,7 @@ void Frm_Vorlix::Read_Form()
     Read_States();
     for (const Form_Field &f : m_fields)
         f.Of(m_form) = Number(f.Box->text()) * Factor(f.List);
-    for (int k = 0; k < Nb_RestraintLists; ++k)
+    for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k)
         Restraint_Text(k);
 }
 
@@ -214,8 +214,8 @@ void Frm_Vorlix::Write_Form(const Form_Data &data)
     for (const Form_Field &f : m_fields)
         Show_Value(f.Box, f.Of(d));
 
-    for (int k = 0; k < Nb_RestraintLists; ++k) {
-        RestraintCombo *list = Restraint_List(k);
+    for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k) {
+        RestraintCombo *list = Changes().Restraint_List(k);
         const Mod_Form::Restraint_Value &r = d.Restraints[k];
         list->SetListIndex(RestraintCombo::IsValidListIndex(r.Index) ? r.Index : RestraintCombo::Free);
         if (!list->IsSpring())
@@ -245,8 +245,8 @@ void Frm_Vorlix::Options_UnitsChanged(const std::vector<UnitList> &lists)
     // zG, kept beside zS, goes with it.
     if (changed(UnitList::Dim))
         Section().Dim_UnitChanged();
-    for (int k = 0; k < Nb_RestraintLists; ++k) {
-        RestraintCombo *list = Restraint_List(k);
+    for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k) {
+        RestraintCombo *list = Changes().Restraint_List(k);
         const UnitList unit = Mod_Form::Restraint_Unit(k);
         if (!changed(unit) || !list->IsSpring() || !IsNumber(list->Text()))
             continue;

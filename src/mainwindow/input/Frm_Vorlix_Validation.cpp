@@ -116,8 +116,8 @@ bool Frm_Vorlix::Run_Check(int page, bool *plates)
                               : text.trimmed().isEmpty() ? Mod_Check::Text_Kind::Empty
                                                          : Mod_Check::Text_Kind::Other;
     }
-    for (int k = 0; k < Nb_RestraintLists; ++k) {
-        const RestraintCombo *list = Restraint_List(k);
+    for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k) {
+        const RestraintCombo *list = Changes().Restraint_List(k);
         texts.Restraint_Number[k] = IsNumText(StdStr(TextOf(list)));
         if (const QLabel *unit = list->UnitLabel())
             texts.Restraint_Unit[k] = StdStr(unit->text());
@@ -142,7 +142,7 @@ bool Frm_Vorlix::Run_Check(int page, bool *plates)
     if (failure->Element_Count)
         field = Txt_NB;
     else if (failure->Restraint >= 0)
-        field = Restraint_List(failure->Restraint);
+        field = Changes().Restraint_List(failure->Restraint);
     else if (failure->Row)
         for (const Form_Field &f : m_fields)
             if (&Mod_Fields::Field_Catalog()[f.Row] == failure->Row)

@@ -9,6 +9,8 @@
 // computed and only shown rounded, and a typed psi stays the number typed. With psi
 // typed, M1 gives M2 = -psi M1 and leaves psi as it is, so that typing M1 key by key
 // passes through no other load case.
+#include "mainwindow/input/FieldChanges.h"
+
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "platform/NumericField.h"
@@ -37,83 +39,83 @@ void Show_Derived(Frm_Vorlix &w, QLineEdit *box, bool computed, double value)
 
 } // namespace
 
-void Frm_Vorlix::Set_CoupledLook(NumericField *typed, NumericField *derived,
-                                 NumericField *typedLike)
+void Field_Changes::Set_CoupledLook(NumericField *typed, NumericField *derived,
+                                    NumericField *typedLike)
 {
     typed->setLook(true, typedLike->background());
-    derived->setLook(false, Txt_Iz[1]->background());
+    derived->setLook(false, w.Txt_Iz[1]->background());
 }
 
-void Frm_Vorlix::Opt_Nu_Click() { Set_CoupledLook(Txt_Nu, Txt_G, Txt_E); }
-void Frm_Vorlix::Opt_G_Click() { Set_CoupledLook(Txt_G, Txt_Nu, Txt_E); }
-void Frm_Vorlix::Opt_M2_Click() { Set_CoupledLook(Txt_M2, Txt_Psi, Txt_M1); }
-void Frm_Vorlix::Opt_Psi_Click() { Set_CoupledLook(Txt_Psi, Txt_M2, Txt_M1); }
+void Field_Changes::Opt_Nu_Click() { Set_CoupledLook(w.Txt_Nu, w.Txt_G, w.Txt_E); }
+void Field_Changes::Opt_G_Click() { Set_CoupledLook(w.Txt_G, w.Txt_Nu, w.Txt_E); }
+void Field_Changes::Opt_M2_Click() { Set_CoupledLook(w.Txt_M2, w.Txt_Psi, w.Txt_M1); }
+void Field_Changes::Opt_Psi_Click() { Set_CoupledLook(w.Txt_Psi, w.Txt_M2, w.Txt_M1); }
 
 // E typed, or nu typed while it is the typed one of the pair: G follows from both.
-void Frm_Vorlix::Txt_E_Change()
+void Field_Changes::Txt_E_Change()
 {
     if (Inhibit_Events)
         return;
     double G = 0;
-    const bool computed = Mod_Form::Derive_G(m_form.E, m_form.Nu, G);
-    Show_Derived(*this, Txt_G, computed, G);
-    InitProcessInfo();
+    const bool computed = Mod_Form::Derive_G(w.m_form.E, w.m_form.Nu, G);
+    Show_Derived(w, w.Txt_G, computed, G);
+    w.InitProcessInfo();
 }
 
-void Frm_Vorlix::Txt_G_Change()
+void Field_Changes::Txt_G_Change()
 {
-    if (Inhibit_Events || !Opt_G->isChecked())
+    if (Inhibit_Events || !w.Opt_G->isChecked())
         return;
     double nu = 0;
-    const bool computed = Mod_Form::Derive_Nu(m_form.E, m_form.G, nu);
-    Show_Derived(*this, Txt_Nu, computed, nu);
-    InitProcessInfo();
+    const bool computed = Mod_Form::Derive_Nu(w.m_form.E, w.m_form.G, nu);
+    Show_Derived(w, w.Txt_Nu, computed, nu);
+    w.InitProcessInfo();
 }
 
-void Frm_Vorlix::Txt_Nu_Change()
+void Field_Changes::Txt_Nu_Change()
 {
-    if (Opt_Nu->isChecked())
+    if (w.Opt_Nu->isChecked())
         Txt_E_Change();
 }
 
-void Frm_Vorlix::Calculer_Psi()
+void Field_Changes::Calculer_Psi()
 {
     // Held as computed, shown with three decimals.
     double psi = 0;
-    const bool computed = Mod_Form::Derive_Psi(m_form.M1, m_form.M2, psi);
-    Show_Derived(*this, Txt_Psi, computed, psi);
+    const bool computed = Mod_Form::Derive_Psi(w.m_form.M1, w.m_form.M2, psi);
+    Show_Derived(w, w.Txt_Psi, computed, psi);
 }
 
-void Frm_Vorlix::Txt_M1_Change()
+void Field_Changes::Txt_M1_Change()
 {
     if (Inhibit_Events)
         return;
-    if (Opt_Psi->isChecked()) {
+    if (w.Opt_Psi->isChecked()) {
         // psi is typed: it stays the number typed and M2 follows M1.
         double M2 = 0;
-        const bool computed = Mod_Form::Derive_M2(m_form.Psi, m_form.M1, M2);
-        Show_Derived(*this, Txt_M2, computed, M2);
+        const bool computed = Mod_Form::Derive_M2(w.m_form.Psi, w.m_form.M1, M2);
+        Show_Derived(w, w.Txt_M2, computed, M2);
     } else {
         Calculer_Psi();
     }
-    InitProcessInfo();
-    InitEffortsInfo();
+    w.InitProcessInfo();
+    w.InitEffortsInfo();
 }
 
-void Frm_Vorlix::Txt_M2_Change()
+void Field_Changes::Txt_M2_Change()
 {
-    if (Inhibit_Events || !Opt_M2->isChecked())
+    if (Inhibit_Events || !w.Opt_M2->isChecked())
         return;
     Calculer_Psi();
-    InitProcessInfo();
-    InitEffortsInfo();
+    w.InitProcessInfo();
+    w.InitEffortsInfo();
 }
 
-void Frm_Vorlix::Txt_Psi_Change()
+void Field_Changes::Txt_Psi_Change()
 {
-    if (Inhibit_Events || !Opt_Psi->isChecked())
+    if (Inhibit_Events || !w.Opt_Psi->isChecked())
         return;
-    const double psi = m_form.Psi; // the number typed
+    const double psi = w.m_form.Psi; // the number typed
     if (!PsiInRange(psi)) {
         // Undo the key. Writing the previous text runs this handling again, nested;
         // that run derives M2 from it. A previous text that is itself out of range
@@ -122,16 +124,16 @@ void Frm_Vorlix::Txt_Psi_Change()
         if (m_psiUndoing)
             return;
         m_psiUndoing = true;
-        Txt_Psi->setText(Psi_Previous);
+        w.Txt_Psi->setText(Psi_Previous);
         m_psiUndoing = false;
-        Mod_Vorlix::Select_TextAll(Txt_Psi);
+        Mod_Vorlix::Select_TextAll(w.Txt_Psi);
         return;
     }
     double M2 = 0;
-    const bool computed = Mod_Form::Derive_M2(psi, m_form.M1, M2);
-    Show_Derived(*this, Txt_M2, computed, M2);
-    InitProcessInfo();
-    InitEffortsInfo();
+    const bool computed = Mod_Form::Derive_M2(psi, w.m_form.M1, M2);
+    Show_Derived(w, w.Txt_M2, computed, M2);
+    w.InitProcessInfo();
+    w.InitEffortsInfo();
 }
 
-void Frm_Vorlix::Txt_Psi_KeyPress() { Psi_Previous = Txt_Psi->text(); }
+void Field_Changes::Txt_Psi_KeyPress() { Psi_Previous = w.Txt_Psi->text(); }

@@ -6,8 +6,10 @@
 //   if ticked        - buckling results stale while the restraint's box is ticked;
 //   plates           - the section properties computed from the plates are emptied,
 //                      which marks the results stale through those boxes' own handling;
-//   coupled          - E, G, nu and M1, M2, psi (Frm_Vorlix_Coupled.cpp).
+//   coupled          - E, G, nu and M1, M2, psi (FieldChangesCoupled.cpp).
 // The loading page's fields also redraw the loads when they lose the focus.
+#include "mainwindow/input/FieldChanges.h"
+
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "model/FieldCatalog.h"
@@ -22,15 +24,15 @@
 
 #include <cstring>
 
-void Frm_Vorlix::Wire_Fields()
+void Field_Changes::Wire_Fields()
 {
-    auto redraw = [this] { Refresh_LoadsDiagrams(); };
+    auto redraw = [this] { w.Refresh_LoadsDiagrams(); };
 
     // What a change of each field makes stale, as its row of the catalogue says; the
     // coupled quantities have handlers of their own, below.
     using Mod_Fields::Stale;
     const std::vector<Mod_Fields::Field_Row> &rows = Mod_Fields::Field_Catalog();
-    for (const Form_Field &f : m_fields) {
+    for (const Frm_Vorlix::Form_Field &f : w.m_fields) {
         auto *box = qobject_cast<NumericField *>(f.Box);
         if (!box)
             continue;
@@ -47,7 +49,7 @@ void Frm_Vorlix::Wire_Fields()
             break;
         case Stale::IfTicked: {
             QCheckBox *gate = nullptr;
-            for (const auto &[check, k] : m_boxes)
+            for (const auto &[check, k] : w.m_boxes)
                 if (std::strcmp(Mod_Fields::Box_Catalog()[k].Control, row.Gate) == 0)
                     gate = check;
             Q_ASSERT_X(gate, "Wire_Fields", row.Gate);
@@ -61,64 +63,65 @@ void Frm_Vorlix::Wire_Fields()
         if (row.Redraw_OnLeave)
             box->setOnLostFocus(redraw);
     }
-    connect(Txt_NB, &QComboBox::currentIndexChanged, this, [this] { Txt_NB_Click(); });
+    QObject::connect(w.Txt_NB, &QComboBox::currentIndexChanged, &w,
+                     [this] { Txt_NB_Click(); });
 
-    Txt_E->setOnChange([this] { Txt_E_Change(); });
-    Txt_G->setOnChange([this] { Txt_G_Change(); });
-    Txt_Nu->setOnChange([this] { Txt_Nu_Change(); });
-    Txt_M1->setOnChange([this] { Txt_M1_Change(); });
-    Txt_M2->setOnChange([this] { Txt_M2_Change(); });
-    Txt_Psi->setOnChange([this] { Txt_Psi_Change(); });
-    Txt_Psi->setBeforeKey([this] { Txt_Psi_KeyPress(); });
+    w.Txt_E->setOnChange([this] { Txt_E_Change(); });
+    w.Txt_G->setOnChange([this] { Txt_G_Change(); });
+    w.Txt_Nu->setOnChange([this] { Txt_Nu_Change(); });
+    w.Txt_M1->setOnChange([this] { Txt_M1_Change(); });
+    w.Txt_M2->setOnChange([this] { Txt_M2_Change(); });
+    w.Txt_Psi->setOnChange([this] { Txt_Psi_Change(); });
+    w.Txt_Psi->setBeforeKey([this] { Txt_Psi_KeyPress(); });
 
     // The option buttons act whatever Inhibit_Events is, when they become chosen.
-    auto onChosen = [this](QRadioButton *b, void (Frm_Vorlix::*handler)()) {
-        connect(b, &QRadioButton::toggled, this, [this, handler](bool on) {
+    auto onChosen = [this](QRadioButton *b, void (Field_Changes::*handler)()) {
+        QObject::connect(b, &QRadioButton::toggled, &w, [this, handler](bool on) {
             if (on)
                 (this->*handler)();
         });
     };
-    onChosen(Opt_Nu, &Frm_Vorlix::Opt_Nu_Click);
-    onChosen(Opt_G, &Frm_Vorlix::Opt_G_Click);
-    onChosen(Opt_M2, &Frm_Vorlix::Opt_M2_Click);
-    onChosen(Opt_Psi, &Frm_Vorlix::Opt_Psi_Click);
+    onChosen(w.Opt_Nu, &Field_Changes::Opt_Nu_Click);
+    onChosen(w.Opt_G, &Field_Changes::Opt_G_Click);
+    onChosen(w.Opt_M2, &Field_Changes::Opt_M2_Click);
+    onChosen(w.Opt_Psi, &Field_Changes::Opt_Psi_Click);
 }
 
-void Frm_Vorlix::Txt_NB_Click()
+void Field_Changes::Txt_NB_Click()
 {
     if (!Mod_Vorlix::Inhibit_Events)
-        InitProcessInfo();
+        w.InitProcessInfo();
 }
 
-void Frm_Vorlix::Field_Results_Change()
+void Field_Changes::Field_Results_Change()
 {
     if (!Mod_Vorlix::Inhibit_Events)
-        InitProcessInfo();
+        w.InitProcessInfo();
 }
 
-void Frm_Vorlix::Field_ResultsForces_Change()
+void Field_Changes::Field_ResultsForces_Change()
 {
     if (Mod_Vorlix::Inhibit_Events)
         return;
-    InitProcessInfo();
-    InitEffortsInfo();
+    w.InitProcessInfo();
+    w.InitEffortsInfo();
 }
 
-void Frm_Vorlix::Field_IfTicked_Change(QCheckBox *restraint)
+void Field_Changes::Field_IfTicked_Change(QCheckBox *restraint)
 {
     // A greyed box counts as ticked.
     if (!Mod_Vorlix::Inhibit_Events && restraint->checkState() != Qt::Unchecked)
-        InitProcessInfo();
+        w.InitProcessInfo();
 }
 
-void Frm_Vorlix::Field_Plates_Change()
+void Field_Changes::Field_Plates_Change()
 {
     // Emptying the first four raises their own change handling, which marks the
     // results stale; the picture stays blank until the section is computed again.
     if (Mod_Vorlix::Inhibit_Events)
         return;
-    for (NumericField *box : {Txt_Iz[2], Txt_It[2], Txt_Iw[2], Txt_Betaz[2]})
+    for (NumericField *box : {w.Txt_Iz[2], w.Txt_It[2], w.Txt_Iw[2], w.Txt_Betaz[2]})
         box->setText(QString());
-    Txt_zS[2]->setText(QString());
-    Img_Section->Cls();
+    w.Txt_zS[2]->setText(QString());
+    w.Img_Section->Cls();
 }
