@@ -29,6 +29,6 @@ int main(int argc, char **argv)
     if (choosePlatform)
         qunsetenv("QT_QPA_PLATFORM"); // the programs we start choose their own
     Mod_Vorlix::StartupHooks().Run_Batch = Mod_Vorlix::Run_Batch;
-    Frm_Vorlix::Install_StartupHooks();
+    Window_Startup::Install_StartupHooks();
     return Mod_Vorlix::Main();
 }

@@ -18,7 +18,7 @@ static void BM_ReadProjectWithMode201(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.DAT"));
     Frm_Vorlix window;
-    window.Init_Default();
+    window.Startup().Init_Default();
     {
         const Mod_Vorlix::Inhibit_Guard quiet;
         window.Txt_NB->setCurrentIndex(3); // 200 elements

@@ -40,7 +40,7 @@ static void BM_LoadWithDefaultFileAndMode201(benchmark::State &state)
     Mod_Vorlix::Path_FileDFT = Mod_Vorlix::Path_App + QStringLiteral("Vorlix.DFT");
     {
         Frm_Vorlix source;
-        source.Init_Default();
+        source.Startup().Init_Default();
         {
             const Mod_Vorlix::Inhibit_Guard quiet;
             source.Txt_NB->setCurrentIndex(3); // 200 elements
@@ -65,7 +65,7 @@ static void BM_LoadWithDefaultFileAndMode201(benchmark::State &state)
         SplashScreen::instance().Lbl_Disclaimer->setText(QStringLiteral("Check every result."));
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        const bool goesOn = window->Form_Load();
+        const bool goesOn = window->Startup().Form_Load();
         state.PauseTiming();
         if (!goesOn || window->Results.Buckling.Nb_Nodes != 201)
             state.SkipWithError("the load did not bring the default data file's mode");

@@ -34,6 +34,7 @@
 #include "mainwindow/computation/Computation.h"
 #include "mainwindow/input/SectionModes.h"
 #include "mainwindow/input/FieldChanges.h"
+#include "mainwindow/input/WindowStartup.h"
 #include "model/SectionProps.h"
 #include "engine/Solve_Mcr.h"
 #include "results/Frm_Edit.h"
@@ -109,10 +110,6 @@ public:
 
     // Brings `page` to the front, selects the control's whole text and focuses it.
     void Select_Text(QWidget *control, int page);
-
-    // One-time layout of the section-mode panels, run once at load after the window
-    // texts: the catalogue panel shown, the other two hidden.
-    void Arrange_Form();
 
     // Puts the shared diagram frame (Diagram_Frame(), Cdr_Trad[17]) on page 2 or page 3.
     void Move_DiagramFrame(int page);
@@ -254,36 +251,12 @@ public:
     static Engine_Call &Engine() { return ::Computation::Engine(); }
 
     // ---- load of the window and start-up -------------------------------------------
-    // The window's load: texts, layout, the default data file or the built-in
-    // defaults, shown and drawn at its final size, the splash screen closed and the
-    // disclaimer asked. A message of the load (an unreadable default data file, a
-    // section the plates cannot make) is shown after the splash screen has gone.
-    // Returns false when the program is to end (disclaimer refused or the window
-    // closed meanwhile).
-    bool Form_Load();
-    // The window's set-up at load: options, file-data entries hidden, shape pages, the
-    // default data file when there is one (an unreadable one is left as it is: the
-    // built-in defaults are used and a message is kept for Form_Load), caption, the
-    // section of the plates, the no-restraint notice.
-    void Initialisations();
-    // The first drawings, in order: section, diagrams, loads, mode.
-    void First_Drawings();
-    // A resize or a change of window state: the Full Screen mark follows the window
-    // (ticked maximised, clear in the normal state) and the help pictures are hidden.
-    // Nothing while the window loads. The pictures redraw themselves on their own
-    // resize.
-    void Form_Resize();
-    // Closing the window, whatever asks it (the close box, File > Quit, the window
-    // manager). Form_QueryUnload asks the closing question when one is set: false keeps
-    // the window and the program. Form_Unload ends the program at once, whatever other
-    // window is open.
-    bool Form_QueryUnload();
-    void Form_Unload();
-    // The question asked before the window closes (unsaved changes); it returns false
-    // to keep the window open. None by default.
-    void Set_CloseQuestion(std::function<bool()> question) { m_closeQuestion = std::move(question); }
-    // Lets start-up show the splash screen and load the shared main window.
-    static void Install_StartupHooks();
+    // The load, the start-up hooks, the resizes, the closing question and the built-in
+    // defaults (input/WindowStartup.h).
+    Window_Startup &Startup() { return m_startup; }
+private:
+    Window_Startup m_startup{*this};
+public:
 
     // ---- project files (document/ProjectDocument.h, Frm_Vorlix_ProjectFile.cpp) --------
     // The project document: the project's file, its unmodified state, the question
@@ -384,17 +357,10 @@ protected:
 
 private:
     // ---- computation and load: private state ------------------------------------------
-    void Wire_Commands();
     void Wire_Catalogue();
     // The window as the computation sees it: validation, the solver file, the Stop
     // button and the result texts and pictures (Frm_Vorlix_Proceed.cpp).
     static std::unique_ptr<::Computation::View> Computation_Display(Frm_Vorlix &window);
-    // The load: the splash screen taken down before a message (its disclaimer kept),
-    // and the message of an unreadable default data file, shown once the window is.
-    void Splash_Out();
-    QString m_disclaimer;
-    QString m_loadMessage;
-    std::function<bool()> m_closeQuestion;
 
     // Menus: the commands connected.
     void Wire_Menus();
@@ -485,13 +451,6 @@ public:
     // Loads picture, and the moments and shears recomputed and drawn.
     void Cmd_RefreshForces_Click();
     void Cmd_RefreshMV_Click();
-    // File > Quit: the main window closes, which ends the program (a computation
-    // running is stopped first).
-    void Menu_File_Quit_Click();
-
-    // The built-in options and beam when there is no default data file.
-    void Init_Default();
-
     // ---- pictures ------------------------------------------------------------------------
     // The loads, diagrams and mode pictures, their probes and result buttons
     // (input/WindowPictures.h).

@@ -73,7 +73,7 @@ const Menu_Row Menu_Table[] = {
           [](Frm_Vorlix &w) { w.Menu_File_SaveAsDefault_Click(); }),
     Separator(),
     Entry("Menu_File_Quit", "&Quit", &Frm_Vorlix::Menu_File_Quit,
-          [](Frm_Vorlix &w) { w.Menu_File_Quit_Click(); }),
+          [](Frm_Vorlix &w) { w.Startup().Menu_File_Quit_Click(); }),
 
     Menu("Menu_Edit", "&Edit", &Frm_Vorlix::Menu_Edit, [](Frm_Vorlix &w) { w.Menu_Edit_Click(); }),
     Entry("Menu_Edit_FileData", "&File Data", &Frm_Vorlix::Menu_Edit_FileData,

@@ -112,7 +112,7 @@ TEST(SaveFaultChild, DISABLED_SolverFile)
     Path_FileVRX = ChildFolder() + QStringLiteral("/Vorlix.VRX");
     Mode_FileData = false;
     Frm_Vorlix w;
-    w.Init_Default();
+    w.Startup().Init_Default();
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     // a uniform moment on the default beam, its diagrams drawn as leaving the loads
@@ -241,7 +241,7 @@ void SaveDescription(const std::function<void(Frm_Vorlix &, ScriptedUi &)> &comm
     ScriptedUi ui;
     Msg_ProjectNotWritten = "Cannot write";
     Frm_Vorlix w;
-    w.Init_Default();
+    w.Startup().Init_Default();
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     {

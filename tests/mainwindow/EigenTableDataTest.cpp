@@ -31,7 +31,7 @@ protected:
         m_vrx = Path_FileVRX;
         Path_FileVRX = dir.filePath(QStringLiteral("Vorlix.VRX"));
         Mode_FileData = false;
-        w->Init_Default();
+        w->Startup().Init_Default();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     }

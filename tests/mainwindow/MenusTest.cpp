@@ -81,14 +81,14 @@ protected:
         Mode_FileData = false;
         Set_DirectData_None();
         Frm_Options::Instance().Set_DefaultOptions();
-        w->Init_Default();
+        w->Startup().Init_Default();
         w->Read_Form();
         CurrentFileName = QStr(Msg_Untitled);
         w->Show_Caption();
         w->Take_ProjectSnapshot();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        w->First_Drawings();
+        w->Startup().First_Drawings();
     }
     void TearDown() override
     {
@@ -385,7 +385,7 @@ TEST_F(MenusTest, AfterOpenTheLoadsPictureShowsTheFileLoads)
     const QString path = dir.filePath(QStringLiteral("loads.DAT"));
     {
         Frm_Vorlix other;
-        other.Init_Default();
+        other.Startup().Init_Default();
         other.Chk_F1->setChecked(true);
         other.Txt_F1->setText(QStringLiteral("30"));
         other.Read_Form();
@@ -645,7 +645,7 @@ protected:
         Set_UnitFactors(options);
         SplashScreen::Show_Splash();
         session = std::make_unique<Frm_Vorlix>();
-        ASSERT_TRUE(session->Form_Load());
+        ASSERT_TRUE(session->Startup().Form_Load());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(session.get()));
     }
 

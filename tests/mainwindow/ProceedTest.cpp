@@ -90,7 +90,7 @@ protected:
         progress = std::make_shared<WatchedProgress>(w->Lbl_Comment, w->Lbl_Iteration,
                                                      w->Lbl_CurrentValue);
         Set_ProgressView(ProgressTarget::Main, progress);
-        w->Init_Default();
+        w->Startup().Init_Default();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     }

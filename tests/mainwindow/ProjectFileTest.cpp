@@ -93,7 +93,7 @@ protected:
         Path_App = dir.path() + QLatin1Char('/');
         Path_DataDir = QStringLiteral("/before");
         ResetOptions();
-        w->Init_Default();
+        w->Startup().Init_Default();
     }
     void TearDown() override
     {
@@ -205,7 +205,7 @@ TEST_F(ProjectFileTest, RichProjectSavedReadAndSavedAgainGivesTheSameBytes)
         Decimal_Sep = sep;
         ResetOptions();
         auto fresh = std::make_unique<Frm_Vorlix>();
-        fresh->Init_Default();
+        fresh->Startup().Init_Default();
         ASSERT_TRUE(fresh->Document().Read_FileDAT(first));
         EXPECT_TRUE(ui.messages.isEmpty());
         const QString second = dir.filePath(QStringLiteral("second.DAT"));

@@ -165,7 +165,7 @@ protected:
         Frm_Options &options = Frm_Options::Instance();
         options.Set_DefaultOptions();
         Set_UnitFactors(options);
-        w->Init_Default();
+        w->Startup().Init_Default();
         w->Read_Form();
     }
     void TearDown() override

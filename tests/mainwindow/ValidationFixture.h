@@ -24,7 +24,7 @@ protected:
         }
         Mod_Vorlix::Msg_Error.clear();
         MainWindowTest::SetUp();
-        w->Init_Default();
+        w->Startup().Init_Default();
     }
     void TearDown() override
     {
@@ -46,7 +46,7 @@ protected:
     void FreshWindow(int page)
     {
         w = std::make_unique<Frm_Vorlix>();
-        w->Init_Default();
+        w->Startup().Init_Default();
         Mod_Vorlix::Inhibit_Events = true;
         w->Tab_Vorlix->setCurrentIndex(page);
         Mod_Vorlix::Inhibit_Events = false;

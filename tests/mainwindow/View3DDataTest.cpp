@@ -37,7 +37,7 @@ protected:
         m_fileData = Mode_FileData;
         Path_FileVRX = dir.filePath(QStringLiteral("Vorlix.VRX"));
         Mode_FileData = false;
-        w->Init_Default();
+        w->Startup().Init_Default();
     }
     void TearDown() override
     {

@@ -110,7 +110,7 @@ protected:
     {
         Frm_Vorlix source;
         Apply_Language(&source); // the list items as the loaded window names them
-        source.Init_Default();
+        source.Startup().Init_Default();
         Frm_Options &options = Frm_Options::Instance();
         options.Set_Method(1);
         Frm_Options::Set_ListIndex(options.Lst_Unit_L, 0); // mm
@@ -156,7 +156,7 @@ protected:
 
 TEST_F(WindowLifetimeTest, WithoutADefaultFileTheBuiltInDefaults)
 {
-    ASSERT_TRUE(w->Form_Load());
+    ASSERT_TRUE(w->Startup().Form_Load());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Vorlix - Untitled"));
     EXPECT_EQ(CurrentFileName, QStringLiteral("Untitled"));
     ASSERT_EQ(shown.size(), 1); // the disclaimer alone
@@ -182,7 +182,7 @@ TEST_F(WindowLifetimeTest, ADefaultFileWithResultsComesBackAndItsModeIsDrawnAtSt
         drawings.append({w->isVisible(), w->Img_Eigenmode->size(), w->Results.Buckling.Nb_Nodes});
     });
 
-    ASSERT_TRUE(w->Form_Load());
+    ASSERT_TRUE(w->Startup().Form_Load());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Vorlix - Default data"));
     EXPECT_EQ(shown.size(), 1);
     // Fields, options, units, results and mode as saved.
@@ -222,7 +222,7 @@ TEST_F(WindowLifetimeTest, ABrokenDefaultFileIsSaidOnceAndLeftAsItIs)
         std::swap(window, w);
         SplashScreen::Show_Splash();
         SplashScreen::instance().Lbl_Disclaimer->setText(QStringLiteral("Check every result."));
-        ASSERT_TRUE(w->Form_Load());
+        ASSERT_TRUE(w->Startup().Form_Load());
 
         ASSERT_EQ(shown.size(), 2); // the file's message, then the disclaimer
         EXPECT_EQ(shown[0].text, QStringLiteral("The default data file is unreadable: ") + Path_FileDFT);
@@ -244,13 +244,13 @@ TEST_F(WindowLifetimeTest, ASectionMessageOfTheLoadComesAfterTheSplashScreen)
 {
     // A default file whose plates make no section: the section command says so.
     Frm_Vorlix source;
-    source.Init_Default();
+    source.Startup().Init_Default();
     {
         const Inhibit_Guard quiet;
         source.Txt_h->setText(QStringLiteral("1"));
     }
     ASSERT_TRUE(source.Save_FileDAT(Path_FileDFT));
-    ASSERT_TRUE(w->Form_Load());
+    ASSERT_TRUE(w->Startup().Form_Load());
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[0].text.startsWith(QString::fromStdString(Msg_OutOfLimits))) << shown[0].text.toStdString(); // the limits follow
     EXPECT_FALSE(shown[0].splashUp);
@@ -262,7 +262,7 @@ TEST_F(WindowLifetimeTest, RefusedDisclaimerLeavesTheProgramFolderAsItWas)
     SaveDefaultWithResults();
     const QStringList before = Listing(dir.path());
     ui.msgAnswers = {MsgResult::Cancel};
-    EXPECT_FALSE(w->Form_Load());
+    EXPECT_FALSE(w->Startup().Form_Load());
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(Listing(dir.path()), before);
 }
@@ -270,12 +270,12 @@ TEST_F(WindowLifetimeTest, RefusedDisclaimerLeavesTheProgramFolderAsItWas)
 TEST_F(WindowLifetimeTest, ClosedWhileTheLoadWaitsTheProgramEnds)
 {
     int asked = 0;
-    w->Set_CloseQuestion([&asked] {
+    w->Startup().Set_CloseQuestion([&asked] {
         ++asked;
         return true;
     });
     ui.onWait = [this](int) { w->close(); };
-    EXPECT_FALSE(w->Form_Load());
+    EXPECT_FALSE(w->Startup().Form_Load());
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(shown.isEmpty()); // no disclaimer
     EXPECT_FALSE(SplashScreen::Loaded());
@@ -284,7 +284,7 @@ TEST_F(WindowLifetimeTest, ClosedWhileTheLoadWaitsTheProgramEnds)
 
 TEST_F(WindowLifetimeTest, TheFullScreenMarkFollowsTheWindowAndTheHelpPicturesGo)
 {
-    ASSERT_TRUE(w->Form_Load());
+    ASSERT_TRUE(w->Startup().Form_Load());
     EXPECT_FALSE(w->Menu_Tools_FullScreen->isChecked());
     bool commanded = false;
     QObject::connect(w->Menu_Tools_FullScreen, &QAction::toggled, [&] { commanded = true; });
@@ -308,7 +308,7 @@ TEST_F(WindowLifetimeTest, TheFullScreenMarkFollowsTheWindowAndTheHelpPicturesGo
 
 TEST_F(WindowLifetimeTest, NothingIsDrawnOrMarkedWhileTheWindowLoads)
 {
-    ASSERT_TRUE(w->Form_Load());
+    ASSERT_TRUE(w->Startup().Form_Load());
     w->Tab_Vorlix->setCurrentIndex(0);
     TestSupport::FlushEvents();
     MainForm_Loading = true;
@@ -324,7 +324,7 @@ TEST_F(WindowLifetimeTest, NothingIsDrawnOrMarkedWhileTheWindowLoads)
 
 TEST_F(WindowLifetimeTest, AfterAResizeTheSectionIsDrawnAtTheNewSize)
 {
-    ASSERT_TRUE(w->Form_Load());
+    ASSERT_TRUE(w->Startup().Form_Load());
     w->Tab_Vorlix->setCurrentIndex(0);
     TestSupport::FlushEvents();
     const QSize before = w->Img_Section->size();
@@ -347,7 +347,7 @@ TEST_F(WindowLifetimeTest, AfterAResizeTheSectionIsDrawnAtTheNewSize)
 
 TEST_F(WindowLifetimeTest, ClosingEndsTheProgramWithTheCatalogueAndTheCalculatorOpen)
 {
-    ASSERT_TRUE(w->Form_Load());
+    ASSERT_TRUE(w->Startup().Form_Load());
     Frm_Section::Show_Catalogue(w.get());
     MiniCalculette::Show_Calculator(w.get());
     ASSERT_TRUE(Frm_Section::Loaded());
@@ -364,9 +364,9 @@ TEST_F(WindowLifetimeTest, ClosingEndsTheProgramWithTheCatalogueAndTheCalculator
 
 TEST_F(WindowLifetimeTest, FileQuitTakesTheSamePathAndAQuestionCanRefuseIt)
 {
-    ASSERT_TRUE(w->Form_Load());
+    ASSERT_TRUE(w->Startup().Form_Load());
     int asked = 0;
-    w->Set_CloseQuestion([&asked] {
+    w->Startup().Set_CloseQuestion([&asked] {
         ++asked;
         return false;
     });
@@ -374,7 +374,7 @@ TEST_F(WindowLifetimeTest, FileQuitTakesTheSamePathAndAQuestionCanRefuseIt)
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(w->isVisible());
 
-    w->Set_CloseQuestion([&asked] {
+    w->Startup().Set_CloseQuestion([&asked] {
         ++asked;
         return true;
     });

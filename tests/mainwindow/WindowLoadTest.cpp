@@ -46,7 +46,7 @@ private:
 TEST_F(WindowLoadTest, AcceptedDisclaimerLeavesTheWindowReadyWithItsDefaults)
 {
     ui.msgAnswers = {MsgResult::Ok};
-    EXPECT_TRUE(w->Form_Load());
+    EXPECT_TRUE(w->Startup().Form_Load());
     EXPECT_FALSE(MainForm_Loading);
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(SplashScreen::Loaded());
@@ -78,7 +78,7 @@ TEST_F(WindowLoadTest, TheSectionIsDrawnAtThePictureSizeTheLoadEndsWith)
     // Shown during the load, the picture changes size while its redraws are declined;
     // the load draws it at that size when it ends.
     ui.msgAnswers = {MsgResult::Ok};
-    ASSERT_TRUE(w->Form_Load());
+    ASSERT_TRUE(w->Startup().Form_Load());
     const PictureBox *p = w->Img_Section;
     ASSERT_TRUE(p->isVisible());
     EXPECT_EQ(p->image().size(), p->contentsRect().size() * p->devicePixelRatio());
@@ -90,7 +90,7 @@ TEST_F(WindowLoadTest, TheSectionIsDrawnAtThePictureSizeTheLoadEndsWith)
 TEST_F(WindowLoadTest, RefusedDisclaimerEndsTheProgram)
 {
     ui.msgAnswers = {MsgResult::Cancel};
-    EXPECT_FALSE(w->Form_Load());
+    EXPECT_FALSE(w->Startup().Form_Load());
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(MainForm_Loading);
     EXPECT_FALSE(SplashScreen::Loaded());
@@ -100,7 +100,7 @@ TEST(StartupHooks, StartUpShowsTheSplashScreenAndLoadsTheSharedMainWindow)
 {
     const Startup_Hooks saved = StartupHooks();
     StartupHooks() = Startup_Hooks();
-    Frm_Vorlix::Install_StartupHooks();
+    Window_Startup::Install_StartupHooks();
     EXPECT_TRUE(StartupHooks().Show_Splash);
     EXPECT_TRUE(StartupHooks().Load_MainWindow);
     StartupHooks().Show_Splash();

@@ -150,7 +150,7 @@ TEST_F(MainWindowTest, ArrangeFormShowsTheCatalogueModePanelAlone)
     auto *panels = qobject_cast<QStackedWidget *>(w->Img_TabSection[1]->parentWidget());
     ASSERT_NE(panels, nullptr);
     panels->setCurrentWidget(w->Img_TabSection[3]);
-    w->Arrange_Form();
+    w->Startup().Arrange_Form();
     w->show();
     EXPECT_TRUE(w->Img_TabSection[1]->isVisible());
     EXPECT_FALSE(w->Img_TabSection[2]->isVisible());

@@ -48,9 +48,9 @@ inline std::unique_ptr<Frm_Vorlix> OpenMainWindow()
 {
     auto w = std::make_unique<Frm_Vorlix>();
     Mod_Vorlix::Apply_Language(w.get());
-    w->Arrange_Form();
-    w->Initialisations();
-    w->First_Drawings(); // as the load does once the window shows
+    w->Startup().Arrange_Form();
+    w->Startup().Initialisations();
+    w->Startup().First_Drawings(); // as the load does once the window shows
     return w;
 }
 

@@ -175,7 +175,7 @@ protected:
         m_sep = Decimal_Sep;
         Decimal_Sep = ".";
         w = std::make_unique<Frm_Vorlix>();
-        w->Init_Default();
+        w->Startup().Init_Default();
         {
             const Inhibit_Guard inhibit;
             w->Tab_Vorlix->setCurrentIndex(2);
@@ -333,7 +333,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         Path_FileVRX = dir.filePath(QStringLiteral("Vorlix.VRX"));
         w = std::make_unique<Frm_Vorlix>();
-        w->Init_Default();
+        w->Startup().Init_Default();
         w->resize(1200, 900);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));

@@ -43,7 +43,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         Path_FileVRX = dir.filePath(QStringLiteral("Vorlix.VRX"));
         w = std::make_unique<Frm_Vorlix>();
-        w->Init_Default();
+        w->Startup().Init_Default();
         w->resize(1200, 900);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));

@@ -64,7 +64,7 @@ TEST(SectionShapesOnX, ScreenshotsOfTheFourShapePagesAndTheOtherProperties)
         ASSERT_TRUE(LoadLanguage(code)) << Msg_Error;
         Frm_Vorlix w;
         Apply_Language(&w);
-        w.Init_Default();
+        w.Startup().Init_Default();
         w.Opt_Dimensions->setChecked(true);
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -102,7 +102,7 @@ TEST(SectionShapesOnX, ScreenshotsOfTheFourShapePagesAndTheOtherProperties)
         Frm_Properties::Modal_Runner() = runner;
         EXPECT_TRUE(shown);
         // The beam was changed on no project: closed without the unsaved-changes question.
-        w.Set_CloseQuestion({});
+        w.Startup().Set_CloseQuestion({});
         w.close();
     }
     Decimal_Sep = sep;

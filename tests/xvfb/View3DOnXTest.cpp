@@ -67,7 +67,7 @@ TEST(View3DOnX, ScreenshotsOfAComputedBeam)
     {
         // The built-in beam, computed: 10 m of IPE 300 under a uniform moment.
         Frm_Vorlix w;
-        w.Init_Default();
+        w.Startup().Init_Default();
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         w.Tab_Vorlix->setCurrentIndex(3);

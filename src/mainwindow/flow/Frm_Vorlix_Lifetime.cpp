@@ -7,19 +7,15 @@
 #include "app/Progress.h"
 #include "app/Globals.h"
 #include "engine/EngineState.h"
-#include "dialogs/Frm_Help.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QSignalBlocker>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -76,7 +72,7 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
     // nu and M2 are typed, G and psi derived, until the user chooses otherwise.
     Opt_Nu->setChecked(true);
     Opt_M2->setChecked(true);
-    Wire_Commands();
+    Startup().Wire_Commands();
     Wire_Menus();
     Wire_Catalogue();
     Pictures().Wire_Pictures();
@@ -92,16 +88,10 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
     resize(1120, 720);
     // Unsaved project changes are asked about before the window closes.
     Take_ProjectSnapshot();
-    Set_CloseQuestion([this] { return Ask_SaveChanges(); });
+    Startup().Set_CloseQuestion([this] { return Ask_SaveChanges(); });
 }
 
 Frm_Vorlix::~Frm_Vorlix() = default;
-
-void Frm_Vorlix::Arrange_Form()
-{
-    // The three panels share the place of one frame; the catalogue one shows first.
-    Section_Panels->setCurrentWidget(Img_TabSection[1]);
-}
 
 void Frm_Vorlix::Move_DiagramFrame(int page)
 {
@@ -120,39 +110,17 @@ void Frm_Vorlix::Move_DiagramFrame(int page)
 void Frm_Vorlix::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    Form_Resize();
+    Startup().Form_Resize();
 }
 
 void Frm_Vorlix::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
-        Form_Resize();
-}
-
-void Frm_Vorlix::Form_Resize()
-{
-    if (Mod_Vorlix::MainForm_Loading)
-        return;
-    // The mark only: a menu's check set by code runs no command.
-    if (isMaximized() || windowState() == Qt::WindowNoState) {
-        const QSignalBlocker quiet(Menu_Tools_FullScreen);
-        Menu_Tools_FullScreen->setChecked(isMaximized());
-    }
-    Frm_Help::Hide_IfLoaded();
+        Startup().Form_Resize();
 }
 
 // ---- closing ------------------------------------------------------------------------
-
-bool Frm_Vorlix::Form_QueryUnload() { return !m_closeQuestion || m_closeQuestion(); }
-
-void Frm_Vorlix::Form_Unload()
-{
-    // An explicit end: the catalogue, the calculator, the help or the report window
-    // still open do not keep the program running. During the load (no event loop yet)
-    // the load itself ends the program when it finds the window closed.
-    QCoreApplication::exit(0);
-}
 
 void Frm_Vorlix::closeEvent(QCloseEvent *event)
 {
@@ -161,11 +129,11 @@ void Frm_Vorlix::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (!Form_QueryUnload()) {
+    if (!Startup().Form_QueryUnload()) {
         event->ignore();
         return;
     }
     QMainWindow::closeEvent(event);
     if (event->isAccepted())
-        Form_Unload();
+        Startup().Form_Unload();
 }

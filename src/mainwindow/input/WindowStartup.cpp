@@ -1,6 +1,8 @@
 // The main window's load at start-up (texts, layout, defaults, the splash screen
-// closed and the disclaimer asked), the start-up hooks that lead to it, and the
-// commands wired to the other windows of the program.
+// closed and the disclaimer asked), the start-up hooks that lead to it, the commands
+// wired to the other windows of the program, the resizes and the closing.
+#include "mainwindow/input/WindowStartup.h"
+
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "engine/EngineState.h"
@@ -23,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -30,36 +33,42 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QTabWidget>
 
 using namespace Mod_Vorlix;
 
-void Frm_Vorlix::Install_StartupHooks()
+void Window_Startup::Install_StartupHooks()
 {
     Startup_Hooks &hooks = StartupHooks();
     hooks.Show_Splash = [] { SplashScreen::Show_Splash(); };
-    hooks.Load_MainWindow = [] { return Frm_Vorlix::Instance().Form_Load(); };
+    hooks.Load_MainWindow = [] { return Frm_Vorlix::Instance().Startup().Form_Load(); };
 }
 
-void Frm_Vorlix::Wire_Commands()
+void Window_Startup::Wire_Commands()
 {
-    connect(Cmd_Proceed, &QPushButton::clicked, this, [this] { Cmd_Proceed_Click(); });
-    connect(Cmd_StopProcess, &QPushButton::clicked, this, [this] { Cmd_StopProcess_Click(); });
-    connect(Cmd_RefreshForces, &QPushButton::clicked, this, [this] { Cmd_RefreshForces_Click(); });
-    connect(Cmd_RefreshMV, &QPushButton::clicked, this, [this] { Cmd_RefreshMV_Click(); });
-    connect(Cmd_Dimensions, &QPushButton::clicked, this, [this] { Section().Cmd_Dimensions_Click(); });
+    Frm_Vorlix *window = &w;
+    QObject::connect(w.Cmd_Proceed, &QPushButton::clicked, window, [window] { window->Cmd_Proceed_Click(); });
+    QObject::connect(w.Cmd_StopProcess, &QPushButton::clicked, window,
+                     [window] { window->Cmd_StopProcess_Click(); });
+    QObject::connect(w.Cmd_RefreshForces, &QPushButton::clicked, window,
+                     [window] { window->Cmd_RefreshForces_Click(); });
+    QObject::connect(w.Cmd_RefreshMV, &QPushButton::clicked, window, [window] { window->Cmd_RefreshMV_Click(); });
+    QObject::connect(w.Cmd_Dimensions, &QPushButton::clicked, window,
+                     [window] { window->Section().Cmd_Dimensions_Click(); });
     for (int i = 1; i <= 6; ++i)
-        if (Cmd_Help[i])
-            connect(Cmd_Help[i], &QPushButton::clicked, this,
-                    [this, i] { Frm_Help::instance().Affiche_HelpImage(i, this); });
+        if (w.Cmd_Help[i])
+            QObject::connect(w.Cmd_Help[i], &QPushButton::clicked, window,
+                             [window, i] { Frm_Help::instance().Affiche_HelpImage(i, window); });
 }
 
-void Frm_Vorlix::Menu_File_Quit_Click() { close(); }
+void Window_Startup::Menu_File_Quit_Click() { w.close(); }
 
-bool Frm_Vorlix::Form_Load()
+bool Window_Startup::Form_Load()
 {
     MainForm_Loading = true;
-    Reading_Project = false;
+    w.Reading_Project = false;
     m_disclaimer.clear();
     m_loadMessage.clear();
     Set_HelpPictures(&Frm_Help::Picture);
@@ -67,19 +76,19 @@ bool Frm_Vorlix::Form_Load()
 
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+        w.move(area.x() + (area.width() - w.width()) / 2, area.y() + (area.height() - w.height()) / 2);
     }
-    Apply_Language(this);
+    Apply_Language(&w);
     Arrange_Form();
     Initialisations();
-    show();
+    w.show();
     // The first drawings at the window's final size: showing it has laid out the page in
     // front, and nothing has been painted yet.
     First_Drawings();
     if (!m_loadMessage.isEmpty()) {
         // Above the window, never under the splash screen.
         Splash_Out();
-        MsgBox(m_loadMessage, MsgButtons::Ok, MsgIcon::Exclamation, 0, this);
+        MsgBox(m_loadMessage, MsgButtons::Ok, MsgIcon::Exclamation, 0, &w);
         m_loadMessage.clear();
     }
     Wait(2);
@@ -89,27 +98,27 @@ bool Frm_Vorlix::Form_Load()
     Splash_Out();
     const QString disclaimer = m_disclaimer;
 
-    if (!isVisible()) {
+    if (!w.isVisible()) {
         // The window was closed while it waited: the program ends.
         MainForm_Loading = false;
         return false;
     }
     if (!disclaimer.trimmed().isEmpty()
-        && MsgBox(disclaimer, MsgButtons::OkCancel, MsgIcon::None, 0, this) != MsgResult::Ok) {
-        close();
+        && MsgBox(disclaimer, MsgButtons::OkCancel, MsgIcon::None, 0, &w) != MsgResult::Ok) {
+        w.close();
         DoEvents();
         MainForm_Loading = false;
         return false;
     }
     MainForm_Loading = false;
     // The pictures that changed size while the window loaded are drawn at that size.
-    for (PictureBox *picture : {Img_Section, Img_Forces, Img_Loads, Img_Eigenmode})
+    for (PictureBox *picture : {w.Img_Section, w.Img_Forces, w.Img_Loads, w.Img_Eigenmode})
         picture->Redraw_IfDeclined();
     Form_Resize();
     return true;
 }
 
-void Frm_Vorlix::Splash_Out()
+void Window_Startup::Splash_Out()
 {
     if (!m_disclaimer.isNull() && !SplashScreen::Loaded())
         return; // gone already, its disclaimer kept
@@ -119,30 +128,30 @@ void Frm_Vorlix::Splash_Out()
     SplashScreen::Unload();
 }
 
-void Frm_Vorlix::Initialisations()
+void Window_Startup::Initialisations()
 {
     // Bisection; nu and M2 are the typed quantities (choosing a button runs its click
     // handling); the tolerances written with the locale's separator.
     // The options window loads on its first use, here: its texts are those of the
     // language in use before the method label copies one of them.
-    Frm_Options &options = Options_Dialog();
+    Frm_Options &options = w.Options_Dialog();
     options.Form_Load();
     options.Set_Method(Method_Bisection);
-    Opt_Nu->setChecked(true);
-    Opt_M2->setChecked(true);
+    w.Opt_Nu->setChecked(true);
+    w.Opt_M2->setChecked(true);
     options.Localize_Tolerances();
     // The file-data workflow's entries show only in that workflow.
-    Menu_Edit_FileData->setVisible(false);
-    Menu_File_New->setVisible(false);
+    w.Menu_Edit_FileData->setVisible(false);
+    w.Menu_File_New->setVisible(false);
     // The shape pages before the data fill their fields.
-    Section().Arranger_DimSection();
+    w.Section().Arranger_DimSection();
 
     // The default data file, or the built-in defaults. An unreadable file is left as it
     // is: the program goes on with the defaults and says so once the window shows.
     std::string name = Msg_Untitled;
     if (FileExists(Path_FileDFT)) {
         QString why;
-        if (Load_FileDAT(Path_FileDFT, &why)) {
+        if (w.Load_FileDAT(Path_FileDFT, &why)) {
             name = Msg_DefaultData;
         } else {
             m_loadMessage = QStr(Msg_DefaultDataUnreadable) + QLatin1Char(' ') + Path_FileDFT;
@@ -152,34 +161,66 @@ void Frm_Vorlix::Initialisations()
         Init_Default();
     }
     CurrentFileName = QStr(name);
-    Show_Caption();
+    w.Show_Caption();
 
     // The section given by its plates follows the fields just set; a message it shows
     // comes after the splash screen has gone.
-    if (!Section().Plates_Section())
+    if (!w.Section().Plates_Section())
         Splash_Out();
     {
         const Inhibit_Guard inhibit;
-        Section().Cmd_Dimensions_Click();
+        w.Section().Cmd_Dimensions_Click();
     }
     Msg_Error.clear();
 
-    NoRestraint_Notice()->setVisible(!Chk_Ticked(Chk_Punctual1) && !Chk_Ticked(Chk_Punctual2)
-                            && !Chk_Ticked(Chk_Continuous));
+    w.NoRestraint_Notice()->setVisible(!Chk_Ticked(w.Chk_Punctual1) && !Chk_Ticked(w.Chk_Punctual2)
+                                       && !Chk_Ticked(w.Chk_Continuous));
 
     // The default or untitled data are no project file; as loaded they are unmodified.
-    Document().Clear_Path();
-    Document().Last_ProjectFile.clear();
-    Take_ProjectSnapshot();
+    w.Document().Clear_Path();
+    w.Document().Last_ProjectFile.clear();
+    w.Take_ProjectSnapshot();
 }
 
-void Frm_Vorlix::First_Drawings()
+void Window_Startup::First_Drawings()
 {
-    if (QLayout *top = layout())
+    if (QLayout *top = w.layout())
         top->activate();
-    Section().Draw_Section();
-    Calculer_Efforts();
-    Pictures().Tracer_Efforts();
-    Pictures().Tracer_Loads();
-    emit Mode_Redraw();
+    w.Section().Draw_Section();
+    w.Calculer_Efforts();
+    w.Pictures().Tracer_Efforts();
+    w.Pictures().Tracer_Loads();
+    emit w.Mode_Redraw();
+}
+
+void Window_Startup::Arrange_Form()
+{
+    // The three panels share the place of one frame; the catalogue one shows first.
+    w.Section_Panels->setCurrentWidget(w.Img_TabSection[1]);
+}
+
+// ---- resizes ------------------------------------------------------------------------
+
+void Window_Startup::Form_Resize()
+{
+    if (Mod_Vorlix::MainForm_Loading)
+        return;
+    // The mark only: a menu's check set by code runs no command.
+    if (w.isMaximized() || w.windowState() == Qt::WindowNoState) {
+        const QSignalBlocker quiet(w.Menu_Tools_FullScreen);
+        w.Menu_Tools_FullScreen->setChecked(w.isMaximized());
+    }
+    Frm_Help::Hide_IfLoaded();
+}
+
+// ---- closing ------------------------------------------------------------------------
+
+bool Window_Startup::Form_QueryUnload() { return !m_closeQuestion || m_closeQuestion(); }
+
+void Window_Startup::Form_Unload()
+{
+    // An explicit end: the catalogue, the calculator, the help or the report window
+    // still open do not keep the program running. During the load (no event loop yet)
+    // the load itself ends the program when it finds the window closed.
+    QCoreApplication::exit(0);
 }
