@@ -152,7 +152,7 @@ void Frm_Vorlix::Initialisations()
         Init_Default();
     }
     CurrentFileName = QStr(name);
-    Show_Caption();
+    Options_Link().Show_Caption();
 
     // The section given by its plates follows the fields just set; a message it shows
     // comes after the splash screen has gone.
