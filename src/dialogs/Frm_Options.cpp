@@ -328,13 +328,17 @@ void Frm_Options::Form_Load()
 void Frm_Options::Set_MainWindow(Options_Client *window)
 {
     m_main = window;
-    m_mainWidget = dynamic_cast<QWidget *>(window);
-    m_mainIsWidget = m_mainWidget != nullptr;
+    QObject *object = dynamic_cast<QObject *>(window);
+    m_mainObject = object;
+    m_mainIsObject = object != nullptr;
+    while (object && !object->isWidgetType())
+        object = object->parent();
+    m_mainWidget = static_cast<QWidget *>(object);
 }
 
 Options_Client *Frm_Options::MainWindow() const
 {
-    return m_mainIsWidget && !m_mainWidget ? nullptr : m_main;
+    return m_mainIsObject && !m_mainObject ? nullptr : m_main;
 }
 
 QComboBox *Frm_Options::Lst_Unit(UnitList list) const

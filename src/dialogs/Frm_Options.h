@@ -72,7 +72,8 @@ public:
 
     // The main window the options act on (labels, results, displayed values); the
     // Options menu sets it. Without one, OK's steps on the main window are skipped.
-    // A client that is a window is forgotten when it is destroyed.
+    // A client that is an object (a window, or one of a window's: the dialog is placed
+    // over that window) is forgotten when it is destroyed.
     void Set_MainWindow(Options_Client *window);
     Options_Client *MainWindow() const;
 
@@ -203,8 +204,9 @@ private:
     QButtonGroup *m_methods = nullptr;
     QWidget *m_eigenSlot = nullptr;
     Options_Client *m_main = nullptr;
-    QPointer<QWidget> m_mainWidget; // m_main as a window, when it is one
-    bool m_mainIsWidget = false;
+    QPointer<QObject> m_mainObject; // m_main as an object, when it is one
+    QPointer<QWidget> m_mainWidget; // the window m_main is or belongs to
+    bool m_mainIsObject = false;
     bool m_loaded = false;
     bool m_busy = false;
 };

@@ -44,6 +44,8 @@
 #include "section/Frm_Section.h"
 #include "section/SectionDrawing.h"
 #include "dialogs/Frm_Options.h"
+#include "mainwindow/input/WindowOptions.h"
+#include "mainwindow/input/WindowCatalogue.h"
 // The controls of the four pages, members of the window.
 #include "mainwindow/pages/PageBeam.h"
 #include "mainwindow/pages/PageLoads.h"
@@ -79,8 +81,6 @@ class Frm_Vorlix : public QMainWindow,
                    public Page_Loads_Controls,
                    public Page_Results_Controls,
                    public Page_Shared_Controls,
-                   public Options_Client,
-                   public Catalogue_Client,
                    public DirectData_Client {
     Q_OBJECT
 public:
@@ -164,57 +164,20 @@ public:
     // it holds now as a value: the one place the window reads its options from.
     Frm_Options &Options_Dialog() const;
     Mod_Vorlix::Type_Options Options() const;
-    // Every unit label names the unit chosen in the options dialog (as the window is
-    // built; the defaults and a project file name them again as they set the units).
-    void Show_UnitNames();
-    // Saves the option state, shows the options dialog modally and, when it is left by
-    // OK, clears the buckling results when the tolerance or the iteration limit changed
-    // (the method clears them as the dialog applies it) and runs Options_Accepted. A
-    // cancelled dialog changes nothing here.
-    void Menu_Tools_Options_Click();
-    // What follows an accepted options dialog (nothing while Inhibit_Events is set): in
-    // the dimensions mode the section of the plates computed again and drawn, the
-    // buckling results cleared only when the section's texts changed; in the other
-    // modes the section drawn again. A unit change has already shown the held values
-    // again; it clears nothing.
-    void Options_Accepted();
-    // The texts of the section computed from the plates: Iz, It, Iw, betaz, zS (2).
-    QList<QLineEdit *> Section_Texts() const;
-    // What the options' OK changes here (Options_Client).
-    void Options_MethodChanged() override;
-    void Options_ShowMethod(const QString &caption) override;
-    void Options_ShowTolerance(const QString &text) override;
-    std::vector<Mod_Vorlix::Type_UnitField> Options_UnitFields() override;
-    // The values shown in the units of `lists` are shown again from their held
-    // numbers, in the units now in force.
-    void Options_UnitsChanged(const std::vector<Mod_Vorlix::UnitList> &lists) override;
-    void Options_LanguageChanged() override;
-    // The caption: the application title, " - " and CurrentFileName.
-    void Show_Caption();
+    // The window's side of the options dialog: what its OK changes here, the unit labels
+    // and the caption (input/WindowOptions.h).
+    Window_Options &Options_Link() { return m_options; }
+private:
+    friend class Window_Options;
+    Window_Options m_options{*this};
+public:
 
-    // ---- section catalogue (Frm_Vorlix_Catalogue.cpp) --------------------------------
-    // Opens the catalogue window, or brings it to the front when it is open.
-    void Cmd_Catalogue_Click();
-    // The catalogue profile's name changed: unless Inhibit_Events is set, the results
-    // are stale and the section is drawn again. Called explicitly after the caption of
-    // Lbl_SelectedProfile is set (a label raises no change).
-    void Lbl_SelectedProfile_Change();
-    // A click on the section picture draws it again.
-    void Img_Section_Click();
-    // A double click on the loads picture redraws the loads and the diagrams.
-    void Img_Loads_DblClick();
-    // The refresh button of the mode picture, and a double click on it: the mode plot
-    // drawn again.
-    void Cmd_RefreshEigen_Click();
-    void Img_Eigenmode_DblClick();
-    // A double click on the diagrams: after the data are validated, as the diagrams'
-    // refresh button; otherwise the validation's message, once.
-    void Img_Forces_DblClick();
-    // What the catalogue's OK writes here (Catalogue_Client).
-    QString Catalogue_ProfileName() const override;
-    bool Catalogue_Busy() const override;
-    void Catalogue_SetField(Catalogue_Field field, const QString &text) override;
-    void Catalogue_SetProfileName(const QString &name) override;
+    // ---- section catalogue (input/WindowCatalogue.h) ----------------------------------
+    // The catalogue window opened, what its OK writes here and the profile name's change.
+    Window_Catalogue &Catalogue() { return m_catalogue; }
+private:
+    Window_Catalogue m_catalogue{*this};
+public:
 
     // ---- results report (Frm_Vorlix_Report.cpp) ----------------------------------------
     // What the report window's Edit_Results takes: the window as it is displayed now
@@ -357,7 +320,6 @@ protected:
 
 private:
     // ---- computation and load: private state ------------------------------------------
-    void Wire_Catalogue();
     // The window as the computation sees it: validation, the solver file, the Stop
     // button and the result texts and pictures (Frm_Vorlix_Proceed.cpp).
     static std::unique_ptr<::Computation::View> Computation_Display(Frm_Vorlix &window);

@@ -91,7 +91,7 @@ const Menu_Row Menu_Table[] = {
           [](Frm_Vorlix &w) { w.Menu_Tools_FullScreen_Click(); }, true),
     Separator("Menu_Tools_Separator", &Frm_Vorlix::Menu_Tools_Separator),
     Entry("Menu_Tools_Options", "&Options", &Frm_Vorlix::Menu_Tools_Options,
-          [](Frm_Vorlix &w) { w.Menu_Tools_Options_Click(); }),
+          [](Frm_Vorlix &w) { w.Options_Link().Menu_Tools_Options_Click(); }),
 
     Menu("Menu_Quid", "&?", &Frm_Vorlix::Menu_Quid),
     Entry("Menu_Quid_Help", "&Help", &Frm_Vorlix::Menu_Quid_Help, Context_Help),

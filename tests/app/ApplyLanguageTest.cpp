@@ -501,7 +501,7 @@ TEST_F(ApplyLanguageTest, ProgramWindowsCarryEveryTranslatedControl)
     Apply_Language(&batch);
     const QString sectionDB = Path_SectionDB;
     Path_SectionDB = TestSupport::binDir() + QStringLiteral("/SECTION.DB");
-    QPointer<Frm_Section> section = &Frm_Section::Show_Catalogue(&main); // its load applies the texts
+    QPointer<Frm_Section> section = &Frm_Section::Show_Catalogue(&main.Catalogue()); // its load applies the texts
     Path_SectionDB = sectionDB;
 
     const std::pair<const char *, QWidget *> windows[] = {

@@ -68,7 +68,7 @@ protected:
         savedDataDir = Path_DataDir;
         Decimal_Sep = ".";
         o = std::make_unique<Frm_Options>();
-        o->Set_MainWindow(w.get());
+        o->Set_MainWindow(&w->Options_Link());
         o->Lst_Language->addItem(QStringLiteral("FR  Fran\u00e7ais"), QStringLiteral("FR"));
         o->Lst_Language->addItem(QStringLiteral("UK  English"), QStringLiteral("UK"));
         o->Lst_Language->setCurrentIndex(1);

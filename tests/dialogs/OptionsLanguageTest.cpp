@@ -78,9 +78,9 @@ protected:
         w = std::make_unique<Frm_Vorlix>();
         Apply_Language(w.get());
         CurrentFileName = QStringLiteral("beam.VRX");
-        w->Show_Caption();
+        w->Options_Link().Show_Caption();
         o = std::make_unique<Frm_Options>();
-        o->Set_MainWindow(w.get());
+        o->Set_MainWindow(&w->Options_Link());
         o->Form_Load();
         w->Lbl_Method->setText(o->Method_Caption());
     }
@@ -185,7 +185,7 @@ TEST_F(OptionsLanguageTest, CaptionWithoutAFileFollowsTheLanguage)
 {
     CurrentFileName = QStr(Msg_Untitled);
     Path_DirectData = QStr(Msg_NewFile);
-    w->Show_Caption();
+    w->Options_Link().Show_Caption();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Vorlix - Untitled"));
     ChooseLanguage("FR");
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Vorlix - Sans titre"));

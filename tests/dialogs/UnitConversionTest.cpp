@@ -86,7 +86,7 @@ protected:
         MainWindowTest::SetUp();
         Decimal_Sep = ".";
         o = std::make_unique<Frm_Options>();
-        o->Set_MainWindow(w.get());
+        o->Set_MainWindow(&w->Options_Link());
     }
     void TearDown() override
     {

@@ -170,7 +170,7 @@ TEST(SaveFaultChild, DISABLED_SettingsFile)
     Load_Messages();
     Frm_Vorlix w;
     Frm_Options o;
-    o.Set_MainWindow(&w);
+    o.Set_MainWindow(&w.Options_Link());
     o.Form_Load();
     o.BackUp_Options();
     o.Lst_Language->setCurrentIndex(o.Lst_Language->findData(QStringLiteral("FR")));

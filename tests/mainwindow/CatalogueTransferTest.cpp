@@ -134,11 +134,11 @@ TEST_F(CatalogueTransferTest, ProfileNameChangeAndPictureClickRedrawTheSection)
 {
     ShowResults();
     Inhibit_Events = true;
-    w->Lbl_SelectedProfile_Change();
+    w->Catalogue().Lbl_SelectedProfile_Change();
     EXPECT_EQ(Buckling(), Stale::Untouched);
     EXPECT_FALSE(SectionRedrawn());
     Inhibit_Events = false;
-    w->Lbl_SelectedProfile_Change();
+    w->Catalogue().Lbl_SelectedProfile_Change();
     EXPECT_EQ(Buckling(), Stale::Cleared);
     EXPECT_TRUE(SectionRedrawn());
 
@@ -153,9 +153,9 @@ TEST_F(CatalogueTransferTest, ProfileNameChangeAndPictureClickRedrawTheSection)
 
 TEST_F(CatalogueTransferTest, AProfileNameFromAFileIsShownAsPlainText)
 {
-    w->Catalogue_SetProfileName(QStringLiteral("<b>X</b> 1"));
+    w->Catalogue().Catalogue_SetProfileName(QStringLiteral("<b>X</b> 1"));
     EXPECT_EQ(w->Lbl_SelectedProfile->textFormat(), Qt::PlainText);
-    EXPECT_EQ(w->Catalogue_ProfileName(), QStringLiteral("<b>X</b> 1"));
+    EXPECT_EQ(w->Catalogue().Catalogue_ProfileName(), QStringLiteral("<b>X</b> 1"));
 }
 
 TEST_F(CatalogueTransferTest, ADestroyedMainWindowTakesTheCatalogueWithIt)

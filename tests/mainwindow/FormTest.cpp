@@ -141,7 +141,7 @@ TEST_F(FormTest, AUnitRoundTripOverEveryListKeepsEveryValue)
     const Form_Data d = Sample();
     w->Write_Form(d);
     Frm_Options &o = Frm_Options::Instance();
-    o.Set_MainWindow(w.get());
+    o.Set_MainWindow(&w->Options_Link());
     const double solverIw = w->Form_BeamData().Iw;
     for (int k = 0; k < UnitList_Count; ++k) {
         const UnitList list = UnitList(k);

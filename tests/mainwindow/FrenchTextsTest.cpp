@@ -93,7 +93,7 @@ QMap<QString, QString> ProgramTexts()
     gather(QStringLiteral("table"), table);
     delete table;
 
-    Frm_Section &catalogue = Frm_Section::Show_Catalogue(w.get());
+    Frm_Section &catalogue = Frm_Section::Show_Catalogue(&w->Catalogue());
     gather(QStringLiteral("catalogue"), &catalogue);
     catalogue.close();
 

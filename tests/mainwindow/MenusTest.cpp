@@ -84,7 +84,7 @@ protected:
         w->Startup().Init_Default();
         w->Read_Form();
         CurrentFileName = QStr(Msg_Untitled);
-        w->Show_Caption();
+        w->Options_Link().Show_Caption();
         w->Take_ProjectSnapshot();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));

@@ -169,7 +169,7 @@ TEST_F(ResultPicturesTest, AUnitChangeAfterTheMomentCurveKeepsTheSignOfMmax)
     ASSERT_EQ(w->Results.Forces.Mmax, 1.0e6f);
     w->hide(); // no redraw of a picture whose size the new unit labels change
     Frm_Options options;
-    options.Set_MainWindow(w.get());
+    options.Set_MainWindow(&w->Options_Link());
     options.BackUp_Options();
     options.Lst_Unit(UnitList::M)->setCurrentIndex(2); // kN.cm
     options.Traiter_Units();

@@ -354,7 +354,7 @@ TEST_F(SectionShapesTest, EachModeButtonShowsItsPanelDrawsAndClearsAsTheFlagAllo
 // alone already shows zG in the new unit, and the drawing stays where it was.
 TEST_F(SectionShapesTest, SectionFollowsTheLengthUnitOfTheOptions)
 {
-    Frm_Options::Instance().Set_MainWindow(w.get());
+    Frm_Options::Instance().Set_MainWindow(&w->Options_Link());
     DimensionsOnScreen();
     ClickTab(2);
     ClickOK();
@@ -446,7 +446,7 @@ TEST_F(SectionShapesTest, MorePropertiesShowTheSectionOfThePlatesOnDisplay)
     EXPECT_EQ(w->Txt_Iz[2]->text(), QStringLiteral("302.34"));
 
     // Lengths in mm: still cm-based.
-    Frm_Options::Instance().Set_MainWindow(w.get());
+    Frm_Options::Instance().Set_MainWindow(&w->Options_Link());
     OptionsDimUnit(0);
     {
         const Inhibit_Guard quiet;
@@ -533,7 +533,7 @@ TEST_F(SectionShapesTest, FromCodeOffScreenTheRefusalIsStillShown)
     w->Txt_tf1->setText(QStringLiteral("0"));
     const QString iz = w->Txt_Iz[2]->text();
     ui.messages.clear();
-    w->Options_Accepted();
+    w->Options_Link().Options_Accepted();
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(w->Txt_Iz[2]->text(), iz);
 
@@ -541,13 +541,13 @@ TEST_F(SectionShapesTest, FromCodeOffScreenTheRefusalIsStillShown)
         const Inhibit_Guard quiet;
         w->Opt_Dimensions->setChecked(true);
     }
-    w->Options_Accepted();
+    w->Options_Link().Options_Accepted();
     EXPECT_EQ(Shown(), "M49 (0.1 to 20 cm)");
     EXPECT_TRUE(Msg_Error.empty());
     EXPECT_FALSE(Inhibit_Events);
     w->Txt_tf1->setText(QStringLiteral("1.07"));
     ui.messages.clear();
-    w->Options_Accepted();
+    w->Options_Link().Options_Accepted();
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(w->Txt_Iz[2]->text(), QStringLiteral("603.78"));
 }

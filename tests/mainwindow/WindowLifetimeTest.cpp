@@ -348,7 +348,7 @@ TEST_F(WindowLifetimeTest, AfterAResizeTheSectionIsDrawnAtTheNewSize)
 TEST_F(WindowLifetimeTest, ClosingEndsTheProgramWithTheCatalogueAndTheCalculatorOpen)
 {
     ASSERT_TRUE(w->Startup().Form_Load());
-    Frm_Section::Show_Catalogue(w.get());
+    Frm_Section::Show_Catalogue(&w->Catalogue());
     MiniCalculette::Show_Calculator(w.get());
     ASSERT_TRUE(Frm_Section::Loaded());
     ASSERT_TRUE(MiniCalculette::Loaded());

@@ -59,7 +59,7 @@ inline std::unique_ptr<Frm_Vorlix> OpenMainWindow()
 template <class Pick> void ChooseUnits(Frm_Vorlix &w, Pick pick)
 {
     Frm_Options &o = Frm_Options::Instance();
-    o.Set_MainWindow(&w);
+    o.Set_MainWindow(&w.Options_Link());
     o.BackUp_Options();
     for (int k = 0; k < Mod_Vorlix::UnitList_Count; ++k) {
         QComboBox *list = o.Lst_Unit(static_cast<Mod_Vorlix::UnitList>(k));

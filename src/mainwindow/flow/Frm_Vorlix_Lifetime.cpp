@@ -67,14 +67,14 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
     Changes().Wire_Restraints();
     // The unit labels, found through the bindings and the restraint lists, name the
     // units chosen in the options.
-    Show_UnitNames();
+    Options_Link().Show_UnitNames();
     Wire_PageChange();
     // nu and M2 are typed, G and psi derived, until the user chooses otherwise.
     Opt_Nu->setChecked(true);
     Opt_M2->setChecked(true);
     Startup().Wire_Commands();
     Wire_Menus();
-    Wire_Catalogue();
+    Catalogue().Wire_Catalogue();
     Pictures().Wire_Pictures();
     Section().Wire_Section();
     // The shape pages as start-up lays them out, so that a window is whole as built.

@@ -45,7 +45,7 @@ Frm_Vorlix::Editor_Call &Frm_Vorlix::Editor_Runner()
 void Frm_Vorlix::DirectData_ShowFileName(const QString &name)
 {
     CurrentFileName = name;
-    Show_Caption();
+    Options_Link().Show_Caption();
 }
 
 // ---- the project document ------------------------------------------------------------
@@ -82,7 +82,7 @@ public:
     void Document_ShowName(const QString &name) override
     {
         CurrentFileName = name;
-        w.Show_Caption();
+        w.Options_Link().Show_Caption();
     }
     Project_State Document_State() override
     {
@@ -161,7 +161,7 @@ void Frm_Vorlix::Menu_File_Open_Click()
         Set_DirectData_Named(chosen);
         Menu_Edit_FileData->setEnabled(true);
         CurrentFileName = chosen;
-        Show_Caption();
+        Options_Link().Show_Caption();
         InitProcessInfo();
         InitEffortsInfo();
         Results.Forces.No_Forces = true;
@@ -248,7 +248,7 @@ void Frm_Vorlix::Menu_Tools_External_Click()
     // The project's file is left: Save asks for a name again.
     Document().Clear_Path();
     CurrentFileName = QStr(Msg_Untitled);
-    Show_Caption();
+    Options_Link().Show_Caption();
     // Saved or discarded: the form as it is now is the untitled data's unchanged state.
     Take_ProjectSnapshot();
     if (on)

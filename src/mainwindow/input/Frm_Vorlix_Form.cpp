@@ -29,7 +29,6 @@ using Mod_Vorlix::UnitList;
 namespace {
 
 double Number(const QString &text) { return Mod_Vorlix::SafeVal(Mod_Vorlix::StdStr(text)); }
-bool IsNumber(const QString &text) { return Mod_Vorlix::IsNumText(Mod_Vorlix::StdStr(text)); }
 
 double Factor(int list)
 {
@@ -230,41 +229,4 @@ void Frm_Vorlix::Write_Form(const Form_Data &data)
         }
     }
     Read_States();
-}
-
-void Frm_Vorlix::Options_UnitsChanged(const std::vector<UnitList> &lists)
-{
-    auto changed = [&lists](UnitList list) {
-        return std::find(lists.begin(), lists.end(), list) != lists.end();
-    };
-    const Mod_Vorlix::Inhibit_Guard inhibit;
-    // A text that is no number (an empty field, a free or fixed list) stays as it is.
-    for (const Form_Field &f : m_fields)
-        if (f.List != NoUnit && changed(UnitList(f.List)) && IsNumber(f.Box->text()))
-            Show_Value(f.Box, f.Of(m_form));
-    // zG, kept beside zS, goes with it.
-    if (changed(UnitList::Dim))
-        Section().Dim_UnitChanged();
-    for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k) {
-        RestraintCombo *list = Changes().Restraint_List(k);
-        const UnitList unit = Mod_Form::Restraint_Unit(k);
-        if (!changed(unit) || !list->IsSpring() || !IsNumber(list->Text()))
-            continue;
-        QWidget *const previous = m_writing;
-        m_writing = list;
-        list->SetText(Display_Text(m_form.Restraints[k].Stiffness, U(unit)));
-        m_writing = previous;
-    }
-    // The moment results, from the values they were computed as. A drawn moment curve
-    // leaves Mmax as its magnitude: the sign is the one shown.
-    if (changed(UnitList::M)) {
-        for (int k = 0; k < 2; ++k)
-            if (IsNumber(Txt_Mmax[k]->text())) {
-                const bool negative = Mod_Vorlix::SafeVal(Mod_Vorlix::StdStr(Txt_Mmax[k]->text())) < 0.0;
-                const double mmax = std::fabs(double(Results.Forces.Mmax));
-                Txt_Mmax[k]->setText(Display_Text(negative ? -mmax : mmax, U(UnitList::M)));
-            }
-        if (IsNumber(Txt_Mcr->text()))
-            Txt_Mcr->setText(Display_Text(Results.Buckling.Mcr, U(UnitList::M)));
-    }
 }

@@ -49,10 +49,10 @@ void Window_Pictures::Wire_Pictures()
     w.Img_Loads->Set_OwnerDrawing(owner([this] { Tracer_Loads(); }));
     w.Img_Eigenmode->Set_OwnerDrawing(owner([this] { Tracer_VecteurPropre(); }));
     QObject::connect(&w, &Frm_Vorlix::Mode_Redraw, &w, [this] { Tracer_VecteurPropre(); });
-    QObject::connect(w.Img_Loads, &PictureBox::DblClick, &w, [this] { w.Img_Loads_DblClick(); });
-    QObject::connect(w.Img_Forces, &PictureBox::DblClick, &w, [this] { w.Img_Forces_DblClick(); });
-    QObject::connect(w.Img_Eigenmode, &PictureBox::DblClick, &w, [this] { w.Img_Eigenmode_DblClick(); });
-    QObject::connect(w.Cmd_RefreshEigen, &QPushButton::clicked, &w, [this] { w.Cmd_RefreshEigen_Click(); });
+    QObject::connect(w.Img_Loads, &PictureBox::DblClick, &w, [this] { Img_Loads_DblClick(); });
+    QObject::connect(w.Img_Forces, &PictureBox::DblClick, &w, [this] { Img_Forces_DblClick(); });
+    QObject::connect(w.Img_Eigenmode, &PictureBox::DblClick, &w, [this] { Img_Eigenmode_DblClick(); });
+    QObject::connect(w.Cmd_RefreshEigen, &QPushButton::clicked, &w, [this] { Cmd_RefreshEigen_Click(); });
     Wire_Probes();
 }
 
@@ -199,4 +199,20 @@ void Window_Pictures::Cmd_EditEigen_Click()
         return;
     }
     Frm_EigenVector::Show_Table(EigenTable_Data(w), &w);
+}
+
+void Window_Pictures::Img_Section_Click() { w.Section().Draw_Section(); }
+
+void Window_Pictures::Img_Loads_DblClick() { w.Refresh_LoadsDiagrams(); }
+
+void Window_Pictures::Cmd_RefreshEigen_Click() { Tracer_VecteurPropre(); }
+
+void Window_Pictures::Img_Eigenmode_DblClick() { Cmd_RefreshEigen_Click(); }
+
+void Window_Pictures::Img_Forces_DblClick()
+{
+    if (w.IsDataOK())
+        w.Cmd_RefreshMV_Click();
+    else
+        w.Show_DataError(0);
 }

@@ -60,6 +60,19 @@ public:
     void Cmd_Draw3D_Click();
     void Cmd_EditEigen_Click();
 
+    // ---- clicks on the pictures ------------------------------------------------------
+    // A click on the section picture draws it again.
+    void Img_Section_Click();
+    // A double click on the loads picture redraws the loads and the diagrams.
+    void Img_Loads_DblClick();
+    // The refresh button of the mode picture, and a double click on it: the mode plot
+    // drawn again.
+    void Cmd_RefreshEigen_Click();
+    void Img_Eigenmode_DblClick();
+    // A double click on the diagrams: after the data are validated, as the diagrams'
+    // refresh button; otherwise the validation's message, once.
+    void Img_Forces_DblClick();
+
 private:
     // The probes' labels made, the mouse moves and the two result buttons connected.
     void Wire_Probes();

@@ -161,7 +161,7 @@ void Window_Startup::Initialisations()
         Init_Default();
     }
     CurrentFileName = QStr(name);
-    w.Show_Caption();
+    w.Options_Link().Show_Caption();
 
     // The section given by its plates follows the fields just set; a message it shows
     // comes after the splash screen has gone.

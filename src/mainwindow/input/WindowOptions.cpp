@@ -1,0 +1,181 @@
+// Tools > Options: the options dialog and what follows it, what its OK changes in the
+// window, the unit labels and the caption.
+#include "mainwindow/input/WindowOptions.h"
+
+#include "mainwindow/Frm_Vorlix.h"
+
+#include "app/Globals.h"
+#include "core/NumberText.h"
+#include "dialogs/UnitLists.h"
+#include "mainwindow/Frm_Vorlix_Units.h"
+#include "model/FieldCatalog.h"
+#include "platform/EventInhibit.h"
+#include "platform/NumericField.h"
+#include "platform/TextHelpers.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+
+using Mod_Vorlix::UnitList;
+
+namespace {
+
+bool IsNumber(const QString &text) { return Mod_Vorlix::IsNumText(Mod_Vorlix::StdStr(text)); }
+constexpr int U(UnitList list) { return static_cast<int>(list); }
+
+} // namespace
+
+Frm_Options &Frm_Vorlix::Options_Dialog() const { return Frm_Options::Instance(); }
+
+Mod_Vorlix::Type_Options Frm_Vorlix::Options() const { return Options_Dialog().Value(); }
+
+// The dialog finds the window through the parent (to be placed over it).
+Window_Options::Window_Options(Frm_Vorlix &window) : QObject(&window), w(window) {}
+
+void Window_Options::Show_UnitNames() { Mod_Vorlix::Set_UnitLabels(w, w.Options_Dialog()); }
+
+void Window_Options::Menu_Tools_Options_Click()
+{
+    Frm_Options &options = w.Options_Dialog();
+    options.Set_MainWindow(this);
+    options.Form_Load();
+    options.BackUp_Options();
+    const Mod_Vorlix::Type_Options before = options.Saved_Options;
+    if (options.Show_Modal() != QDialog::Accepted)
+        return;
+    // The method clears the results as the dialog applies it; the tolerance and the
+    // iteration limit decide the results as much.
+    const Mod_Vorlix::Type_Options after = options.Value();
+    if (after.Tolerance != before.Tolerance || after.NbIter != before.NbIter)
+        w.InitProcessInfo();
+    Options_Accepted();
+}
+
+void Window_Options::Options_Accepted()
+{
+    if (Mod_Vorlix::Inhibit_Events)
+        return;
+    if (!w.Opt_Dimensions->isChecked()) {
+        // The section in use is not the plates': nothing of it to compute again.
+        w.Section().Draw_Section();
+        return;
+    }
+    // The section given by its plates, computed again and drawn with the options now in
+    // force. The buckling results are stale only when the section it gives is not the
+    // one on display; a computation that shows the same texts keeps the numbers the
+    // fields held (a project file's texts), so that nothing counts as changed.
+    const Mod_Form::Section_Values before = w.Form().Sections[2];
+    QStringList shown;
+    for (QLineEdit *field : Section_Texts())
+        shown << field->text();
+    {
+        const Mod_Vorlix::Inhibit_Guard quiet;
+        w.Section().Cmd_Dimensions_Click();
+    }
+    QStringList now;
+    for (QLineEdit *field : Section_Texts())
+        now << field->text();
+    if (now != shown)
+        w.InitProcessInfo();
+    else
+        w.m_form.Sections[2] = before;
+}
+
+QList<QLineEdit *> Window_Options::Section_Texts() const
+{
+    return {w.Txt_Iz[2], w.Txt_It[2], w.Txt_Iw[2], w.Txt_Betaz[2], w.Txt_zS[2]};
+}
+
+void Window_Options::Options_MethodChanged() { w.InitProcessInfo(); }
+
+void Window_Options::Options_ShowMethod(const QString &caption) { w.Lbl_Method->setText(caption); }
+
+void Window_Options::Options_ShowTolerance(const QString &text) { w.Lbl_Tolerance->setText(text); }
+
+std::vector<Mod_Vorlix::Type_UnitField> Window_Options::Options_UnitFields()
+{
+    std::vector<Mod_Vorlix::Type_UnitField> fields;
+    fields.reserve(w.m_fields.size() + 3 + Field_Changes::Nb_RestraintLists);
+    // The fields of the catalogue that show a unit, each with its label.
+    for (const Frm_Vorlix::Form_Field &f : w.m_fields)
+        if (f.Unit)
+            fields.push_back({UnitList(f.List), f.Box, f.Unit});
+    // The moment results.
+    fields.push_back({UnitList::M, w.Txt_Mmax[0], w.Mmax_Unit(0)});
+    fields.push_back({UnitList::M, w.Txt_Mmax[1], w.Mmax_Unit(1)});
+    fields.push_back({UnitList::M, w.Txt_Mcr, w.Mcr_Unit()});
+    // The restraint lists' stiffnesses.
+    for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k) {
+        RestraintCombo *list = w.Changes().Restraint_List(k);
+        fields.push_back({Mod_Form::Restraint_Unit(k), list, list->UnitLabel()});
+    }
+    return fields;
+}
+
+void Window_Options::Options_UnitsChanged(const std::vector<UnitList> &lists)
+{
+    auto changed = [&lists](UnitList list) {
+        return std::find(lists.begin(), lists.end(), list) != lists.end();
+    };
+    const Mod_Vorlix::Inhibit_Guard inhibit;
+    // A text that is no number (an empty field, a free or fixed list) stays as it is.
+    for (const Frm_Vorlix::Form_Field &f : w.m_fields)
+        if (f.List != Mod_Fields::No_Unit && changed(UnitList(f.List)) && IsNumber(f.Box->text()))
+            w.Show_Value(f.Box, f.Of(w.m_form));
+    // zG, kept beside zS, goes with it.
+    if (changed(UnitList::Dim))
+        w.Section().Dim_UnitChanged();
+    for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k) {
+        RestraintCombo *list = w.Changes().Restraint_List(k);
+        const UnitList unit = Mod_Form::Restraint_Unit(k);
+        if (!changed(unit) || !list->IsSpring() || !IsNumber(list->Text()))
+            continue;
+        QWidget *const previous = w.m_writing;
+        w.m_writing = list;
+        list->SetText(Frm_Vorlix::Display_Text(w.m_form.Restraints[k].Stiffness, U(unit)));
+        w.m_writing = previous;
+    }
+    // The moment results, from the values they were computed as. A drawn moment curve
+    // leaves Mmax as its magnitude: the sign is the one shown.
+    if (changed(UnitList::M)) {
+        for (int k = 0; k < 2; ++k)
+            if (IsNumber(w.Txt_Mmax[k]->text())) {
+                const bool negative = Mod_Vorlix::SafeVal(Mod_Vorlix::StdStr(w.Txt_Mmax[k]->text())) < 0.0;
+                const double mmax = std::fabs(double(w.Results.Forces.Mmax));
+                w.Txt_Mmax[k]->setText(Frm_Vorlix::Display_Text(negative ? -mmax : mmax, U(UnitList::M)));
+            }
+        if (IsNumber(w.Txt_Mcr->text()))
+            w.Txt_Mcr->setText(Frm_Vorlix::Display_Text(w.Results.Buckling.Mcr, U(UnitList::M)));
+    }
+}
+
+void Window_Options::Options_LanguageChanged() { Show_Caption(); }
+
+void Window_Options::Show_Caption()
+{
+    w.setWindowTitle(QString::fromLatin1(Mod_Vorlix::App_Title) + QStringLiteral(" - ")
+                     + Mod_Vorlix::CurrentFileName);
+}
+
+// ---- the window's values shown in a display unit (Frm_Vorlix_Units.h) ----------------
+
+namespace Mod_Vorlix {
+
+std::vector<Type_UnitField> Unit_Fields(Frm_Vorlix &window)
+{
+    return window.Options_Link().Options_UnitFields();
+}
+
+void Set_UnitLabels(Frm_Vorlix &window, const Frm_Options &options)
+{
+    for (const Type_UnitField &f : Unit_Fields(window))
+        if (f.Label)
+            f.Label->setText(options.Lst_Unit(f.List)->currentText());
+}
+
+} // namespace Mod_Vorlix
