@@ -45,8 +45,8 @@ void Frm_Vorlix::Wire_Commands()
 {
     connect(Cmd_Proceed, &QPushButton::clicked, this, [this] { Cmd_Proceed_Click(); });
     connect(Cmd_StopProcess, &QPushButton::clicked, this, [this] { Cmd_StopProcess_Click(); });
-    connect(Cmd_RefreshForces, &QPushButton::clicked, this, [this] { Cmd_RefreshForces_Click(); });
-    connect(Cmd_RefreshMV, &QPushButton::clicked, this, [this] { Cmd_RefreshMV_Click(); });
+    connect(Cmd_RefreshForces, &QPushButton::clicked, this, [this] { Checks().Cmd_RefreshForces_Click(); });
+    connect(Cmd_RefreshMV, &QPushButton::clicked, this, [this] { Checks().Cmd_RefreshMV_Click(); });
     connect(Cmd_Dimensions, &QPushButton::clicked, this, [this] { Section().Cmd_Dimensions_Click(); });
     for (int i = 1; i <= 6; ++i)
         if (Cmd_Help[i])

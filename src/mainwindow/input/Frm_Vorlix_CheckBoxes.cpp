@@ -65,7 +65,7 @@ void Frm_Vorlix::Load_Click()
         return;
     InitProcessInfo();
     InitEffortsInfo();
-    Refresh_LoadsDiagrams();
+    Checks().Refresh_LoadsDiagrams();
 }
 
 void Frm_Vorlix::Restraint_Box_Click()
@@ -82,10 +82,10 @@ void Frm_Vorlix::Diagram_Legend_Click()
         return;
     // The diagrams are recomputed from the fields only when they are valid; a failure
     // shows its message once and leaves the box as clicked.
-    if (IsDataOK())
-        Cmd_RefreshMV_Click();
+    if (Checks().IsDataOK())
+        Checks().Cmd_RefreshMV_Click();
     else
-        Show_DataError(0);
+        Checks().Show_DataError(0);
 }
 
 void Frm_Vorlix::Mode_Legend_Click()

@@ -24,7 +24,7 @@
 
 void Frm_Vorlix::Wire_Fields()
 {
-    auto redraw = [this] { Refresh_LoadsDiagrams(); };
+    auto redraw = [this] { Checks().Refresh_LoadsDiagrams(); };
 
     // What a change of each field makes stale, as its row of the catalogue says; the
     // coupled quantities have handlers of their own, below.

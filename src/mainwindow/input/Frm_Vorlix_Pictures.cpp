@@ -17,7 +17,7 @@
 using namespace Mod_Vorlix;
 
 
-void Frm_Vorlix::Img_Loads_DblClick() { Refresh_LoadsDiagrams(); }
+void Frm_Vorlix::Img_Loads_DblClick() { Checks().Refresh_LoadsDiagrams(); }
 
 void Frm_Vorlix::Cmd_RefreshEigen_Click() { Pictures().Tracer_VecteurPropre(); }
 
@@ -25,8 +25,8 @@ void Frm_Vorlix::Img_Eigenmode_DblClick() { Cmd_RefreshEigen_Click(); }
 
 void Frm_Vorlix::Img_Forces_DblClick()
 {
-    if (IsDataOK())
-        Cmd_RefreshMV_Click();
+    if (Checks().IsDataOK())
+        Checks().Cmd_RefreshMV_Click();
     else
-        Show_DataError(0);
+        Checks().Show_DataError(0);
 }
