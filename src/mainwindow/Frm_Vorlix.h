@@ -36,6 +36,7 @@
 #include "mainwindow/input/FieldChanges.h"
 #include "mainwindow/input/WindowStartup.h"
 #include "model/SectionProps.h"
+#include "mainwindow/input/FormValidation.h"
 #include "engine/Solve_Mcr.h"
 #include "results/Frm_Edit.h"
 // The restraint lists are used as QComboBox and QWidget everywhere the window is.
@@ -108,11 +109,6 @@ private:
 public:
     Mod_Vorlix::Type_Results &Results = m_computation.Results;
 
-    // Brings `page` to the front, selects the control's whole text and focuses it.
-    void Select_Text(QWidget *control, int page);
-
-    // Puts the shared diagram frame (Diagram_Frame(), Cdr_Trad[17]) on page 2 or page 3.
-    void Move_DiagramFrame(int page);
 
     // Recomputes the moments and shears of the held loads into Results.Forces, and
     // shows Mmax (both frames, in the moment unit) and its abscissa. When every moment
@@ -143,10 +139,6 @@ public:
     // The value a control stands for in daN and cm: the held value of a field or list
     // the data include, otherwise the number of its text times `factor`.
     double Held_Value(const QWidget *control, double factor) const;
-
-    // Redraw after a change of the loads, run by the load fields when they lose the
-    // focus. Does nothing while Inhibit_Events is set.
-    void Refresh_LoadsDiagrams();
 
     // ---- change handling (input/FieldChanges.h) ---------------------------------------
     // The coupled quantities, the change handling by kind, the restraint lists, the
@@ -368,61 +360,18 @@ private:
 
     // ---- validation, page changes, redraws and defaults ------------------------------
 public:
-    // The whole beam description checked before it is used (model/FormCheck.h): beam
-    // page, then restraints, then loads; the first failure stops. On failure Msg_Error
-    // holds the message, the offending field's page is in front and the field is
-    // selected and focused; the message is empty when the section command has already
-    // shown its own. Sets Inhibit_Events while it runs and puts back the value it found.
-    bool IsDataOK();
-    bool IsDataBeamOK();
-    bool IsDataRestraintsOK();
-    bool IsDataLoadsOK();
-    // True when the text of `control` (a text box or a list) is a number; otherwise
-    // Msg_Error = Msg_NotNumeric and Select_Text(control, page).
-    bool IsNumValid(QWidget *control, int page);
-    // True when the magnitude of the value the control stands for (Held_Value, internal
-    // units) lies within 0.9999 lower .. 1.0001 upper; otherwise Msg_Error =
-    // Msg_OutOfLimits followed by the limits in the unit shown, and
-    // Select_Text(control, page).
-    bool IsValueInLimits(QWidget *control, double factor, double lower, double upper,
-                         int page);
-    // True unless the value the control stands for (internal units) is below 0;
-    // otherwise Msg_Error = Msg_OutOfLimits followed by the limits lower to upper of the
-    // field (when upper < 0: at least lower), and Select_Text(control, page).
-    bool IsNotNegative(QWidget *control, double factor, int page, double lower = 0.0,
-                       double upper = -1.0);
-    // The limits named after Msg_OutOfLimits: " (1 to 300 cm)" in the language in use,
-    // bounds in internal units shown in the field's unit; a field that takes a sign and
-    // is bounded in magnitude from 0 shows -upper to upper; upper < 0: " (at least 0 ...)".
-    std::string Limits_Text(const QWidget *control, double factor, double lower, double upper) const;
-    // Shows Msg_Error, when not empty, with the code in the box's title, then empties it.
-    void Show_DataError(int code = 0);
-private:
-    // One page's checks (model/FormCheck.h) over the data on display: on failure
-    // Msg_Error holds the message and the field is selected on its page. The beam's
-    // `plates` tells that the section of the plates is to be computed (dimensions mode).
-    bool Run_Check(int page, bool *plates = nullptr);
-public:
+    // The checks of the beam description, the page changes of Tab_Vorlix and the
+    // redraws of the loading page (input/FormValidation.h).
+    Form_Validation &Checks() { return m_checks; }
 
-    // Page change of Tab_Vorlix: validates, redraws the loads, puts the diagram frame on
-    // pages 2 and 3, and sets the page's help context. Also called by the switch back
-    // from the file-data workflow.
-    void Tab_Vorlix_Click();
-    // Help context of each page (0 to 3) of Tab_Vorlix.
-    static int PageHelpContext(int page);
-    // Loads picture, and the moments and shears recomputed and drawn.
-    void Cmd_RefreshForces_Click();
-    void Cmd_RefreshMV_Click();
     // ---- pictures ------------------------------------------------------------------------
     // The loads, diagrams and mode pictures, their probes and result buttons
     // (input/WindowPictures.h).
     Window_Pictures &Pictures() { return m_pictures; }
 
 private:
-    void Wire_PageChange();
-    // A redraw or page change that arrives while one of their messages is shown (the
-    // box gives the event loop turns) would repeat the same message: it is dropped.
-    int m_redrawMessageDepth = 0;
+    friend class Form_Validation;
+    Form_Validation m_checks{*this};
 
     friend class Section_Modes;
     Section_Modes m_section{*this};

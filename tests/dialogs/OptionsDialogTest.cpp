@@ -194,7 +194,7 @@ TEST_F(OptionsDialogTest, NestedInhibitOutlivesAValidationAndAUnitChange)
 {
     {
         const Inhibit_Guard load;
-        w->IsDataOK();
+        w->Checks().IsDataOK();
         EXPECT_TRUE(Inhibit_Events);
         o->BackUp_Options();
         o->Lst_Unit_L->setCurrentIndex(1); // m -> cm

@@ -120,7 +120,7 @@ TEST(SaveFaultChild, DISABLED_SolverFile)
     w.Tab_Vorlix->setCurrentIndex(2);
     w.Txt_M1->setText(QStringLiteral("-50"));
     w.Txt_M2->setText(QStringLiteral("50"));
-    w.Refresh_LoadsDiagrams();
+    w.Checks().Refresh_LoadsDiagrams();
     w.Tab_Vorlix->setCurrentIndex(3);
     {
         const Fault fault;

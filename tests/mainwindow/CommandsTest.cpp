@@ -178,7 +178,7 @@ TEST_F(CommandsTest, EveryMenuActionActsWhenTriggered)
     w->Menu_Quid_Help->trigger();
     ASSERT_TRUE(HelpViewer::Loaded());
     EXPECT_TRUE(HelpViewer::instance().isVisible());
-    EXPECT_EQ(HelpViewer::instance().Current_Context(), Frm_Vorlix::PageHelpContext(1));
+    EXPECT_EQ(HelpViewer::instance().Current_Context(), Form_Validation::PageHelpContext(1));
     HelpViewer::instance().hide();
 
     // ? > About: the about box, modal; closed here as soon as it runs.

@@ -74,14 +74,14 @@ TEST_F(DefaultWindowTest, TheDefaultsDescribeOneBeamAndValidateInBothSeparators)
         // The texts follow the separator and read as the numbers they show.
         EXPECT_EQ(w->Txt_Nu->text(), QString::fromUtf8(sep).prepend('0').append('3'));
         EXPECT_DOUBLE_EQ(Mod_Vorlix::SafeVal(w->Txt_Iz[1]->text().toStdString()), 603.78);
-        EXPECT_TRUE(w->IsDataOK());
+        EXPECT_TRUE(w->Checks().IsDataOK());
         EXPECT_EQ(Mod_Vorlix::Msg_Error, "");
 
         // Every section mode of the default beam passes as well.
         w->Opt_Properties->setChecked(true);
-        EXPECT_TRUE(w->IsDataOK());
+        EXPECT_TRUE(w->Checks().IsDataOK());
         w->Opt_Dimensions->setChecked(true);
-        EXPECT_TRUE(w->IsDataOK());
+        EXPECT_TRUE(w->Checks().IsDataOK());
         EXPECT_EQ(Shown(), "");
     }
     Mod_Vorlix::Path_App = pathApp;

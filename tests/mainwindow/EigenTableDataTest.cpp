@@ -56,7 +56,7 @@ protected:
             QTest::keyClick(box, Qt::Key_Backspace);
             QTest::keyClicks(box, QString::fromLatin1(text));
         }
-        w->Refresh_LoadsDiagrams();
+        w->Checks().Refresh_LoadsDiagrams();
         w->Tab_Vorlix->setCurrentIndex(3);
         QTest::mouseClick(w->Cmd_Proceed, Qt::LeftButton);
         QStringList shown;

@@ -214,23 +214,23 @@ TEST(FrenchTexts, ValueOutsideItsLimitsNamesThemInTheUnitShown)
     const QString limits = QStr(Msg_OutOfLimits);
 
     w->Txt_L->setText(QStringLiteral("50")); // 100 elements of 0,5 mm
-    EXPECT_FALSE(w->IsDataOK());
+    EXPECT_FALSE(w->Checks().IsDataOK());
     EXPECT_EQ(QStr(Msg_Error), QStringLiteral("L/N : ") + limits + QStringLiteral(" (10 à 3000 mm)"));
     w->Txt_L->setText(QStringLiteral("10000"));
 
     w->Txt_xf1->setText(QStringLiteral("1,5"));
-    EXPECT_FALSE(w->IsDataOK());
+    EXPECT_FALSE(w->Checks().IsDataOK());
     EXPECT_EQ(QStr(Msg_Error), limits + QStringLiteral(" (0 à 1)"));
     w->Txt_xf1->setText(QStringLiteral("0,5"));
 
     w->Txt_zq1->setText(QStringLiteral("-300")); // a quarter of the span either way
-    EXPECT_FALSE(w->IsDataOK());
+    EXPECT_FALSE(w->Checks().IsDataOK());
     EXPECT_EQ(QStr(Msg_Error), limits + QStringLiteral(" (-250 à 250 cm)"));
     w->Txt_zq1->setText(QStringLiteral("0"));
 
     w->Opt_G->setChecked(true);
     w->Txt_G->setText(QStringLiteral("-1"));
-    EXPECT_FALSE(w->IsDataOK());
+    EXPECT_FALSE(w->Checks().IsDataOK());
     EXPECT_EQ(QStr(Msg_Error), limits + QStringLiteral(" (au moins 0 MPa)"));
     Msg_Error.clear();
 }

@@ -134,14 +134,14 @@ TEST_F(DefaultWindowTest, TheSupportCaseDecidesTheLargestMomentOfAUniformLoad)
     }
     // In the moment unit on display: daN.m.
     Mod_Vorlix::Coef_M = 100.0f;
-    w->Refresh_LoadsDiagrams();
+    w->Checks().Refresh_LoadsDiagrams();
     EXPECT_EQ(w->Txt_Mmax[1]->text(), QStringLiteral("12500"));
     EXPECT_EQ(Shown(), "");
 
     // Nothing recomputed while a procedure fills the fields.
     w->InitEffortsInfo();
     Mod_Vorlix::Inhibit_Events = true;
-    w->Refresh_LoadsDiagrams();
+    w->Checks().Refresh_LoadsDiagrams();
     Mod_Vorlix::Inhibit_Events = false;
     EXPECT_EQ(w->Txt_Mmax[0]->text(), QStringLiteral("0"));
 }
@@ -166,7 +166,7 @@ TEST_F(DefaultWindowTest, AZeroLargestMomentIsSaidOnceWhenThePageChanges)
 TEST_F(DefaultWindowTest, ADiagramLegendBoxWithInvalidDataShowsTheMessageAndLeavesTheDiagrams)
 {
     FreshWindow(2);
-    w->Cmd_RefreshMV_Click();
+    w->Checks().Cmd_RefreshMV_Click();
     const QString mmax = w->Txt_Mmax[0]->text();
     Mod_Vorlix::Inhibit_Events = true;
     w->Txt_L->setText(QString());

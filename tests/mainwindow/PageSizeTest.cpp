@@ -74,7 +74,7 @@ TEST_P(PageSize, EveryPageFitsTheDefaultWindowAndEveryBoxItsValue)
             const Inhibit_Guard inhibit; // the values above would refuse the page change
             w->Tab_Vorlix->setCurrentIndex(page);
             if (page >= 2)
-                w->Move_DiagramFrame(page);
+                w->Checks().Move_DiagramFrame(page);
         }
         QCoreApplication::processEvents();
         auto *area = qobject_cast<QScrollArea *>(w->Tab_Vorlix->currentWidget());

@@ -250,7 +250,7 @@ TEST_F(ProbesTest, TheFirstPixelInScanOrderWins)
 TEST_F(ProbesTest, TheLabelsSitRightOfAndAboveTheHitAndOnlyTheDiagramsFlip)
 {
     FreshWindow(3); // the diagrams come along to the results page
-    w->Tab_Vorlix_Click();
+    w->Checks().Tab_Vorlix_Click();
     ASSERT_TRUE(w->Img_Forces->isVisible());
     Size(w->Img_Forces, 1000, 400);
     Size(w->Img_Eigenmode, 1000, 400);
@@ -389,7 +389,7 @@ TEST_F(ProbesTest, TheModeProbeNamesTheCurvesOfTheDefaultBeam)
 TEST_F(ProbesTest, CurvesAreFoundAtAnyDevicePixelRatio)
 {
     FreshWindow(3);
-    w->Tab_Vorlix_Click();
+    w->Checks().Tab_Vorlix_Click();
     if (qgetenv("QT_SCALE_FACTOR") == "2") {
         ASSERT_EQ(w->Img_Forces->devicePixelRatio(), 2.0);
     }

@@ -126,7 +126,7 @@ protected:
         TypeInto(w->Txt_M1, "-50");
         TypeInto(w->Txt_M2, "50");
         // Leaving the loads redraws them and shows Mmax.
-        w->Refresh_LoadsDiagrams();
+        w->Checks().Refresh_LoadsDiagrams();
         w->Tab_Vorlix->setCurrentIndex(3);
     }
 
@@ -294,7 +294,7 @@ TEST_F(ProceedTest, StopEndsTheRunWithTheStoppedStatusAndLeavesTheWindowUsable)
     TypeInto(w->Txt_M1, "-60");
     EXPECT_EQ(w->Txt_M1->text(), QStringLiteral("-60"));
     TypeInto(w->Txt_M2, "60");
-    w->Refresh_LoadsDiagrams();
+    w->Checks().Refresh_LoadsDiagrams();
     Press(w->Cmd_Proceed);
     EXPECT_FALSE(StopProcess);
     EXPECT_EQ(w->Lbl_Comment->text(), QStringLiteral("converged"));

@@ -303,7 +303,7 @@ TEST_F(SectionShapesTest, OkChecksTheFieldsOfItsPageThenComputes)
                 EXPECT_EQ(Texts({w->Txt_bf2, w->Txt_tf2, w->Txt_r2}), QStringList({"15", "1.07", "1.5"}));
             }
             Msg_Error.clear();
-            EXPECT_EQ(w->IsDataBeamOK(), r.message == nullptr);
+            EXPECT_EQ(w->Checks().IsDataBeamOK(), r.message == nullptr);
             Msg_Error.clear();
         }
     }

@@ -113,7 +113,7 @@ TEST_F(AbsurdLoadsTest, LoadsAtTheirLimitsGiveFiniteMoments)
         w->Txt_xq12->setText(QStringLiteral("1"));
         w->Txt_xq21->setText(QStringLiteral("0"));
         w->Txt_xq22->setText(QStringLiteral("1"));
-        EXPECT_TRUE(w->IsDataOK()) << Msg_Error;
+        EXPECT_TRUE(w->Checks().IsDataOK()) << Msg_Error;
         w->Calculer_Efforts();
         const Type_Forces &f = w->Results.Forces;
         ASSERT_EQ(f.M.size(), 401u);

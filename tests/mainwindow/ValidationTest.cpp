@@ -228,7 +228,7 @@ TEST_F(DefaultWindowTest, EveryCheckPassesJustInsideItsBoundAndFailsJustOutside)
         FreshWindow(3);
         c.set(*w);
         Mod_Vorlix::Msg_Error.clear();
-        const bool ok = w->IsDataOK();
+        const bool ok = w->Checks().IsDataOK();
         EXPECT_FALSE(Mod_Vorlix::Inhibit_Events); // a validation puts back the value it found
         EXPECT_TRUE(ui.messages.isEmpty()); // the callers show the message
         if (!c.message) {
@@ -255,18 +255,18 @@ TEST_F(DefaultWindowTest, ARefusedPlateIsShownOnceByTheSectionCommandAndFailsThe
     w->Opt_Dimensions->setChecked(true);
     w->Txt_tf1->setText(QStringLiteral("0")); // flange thickness from 0.1 cm
     ShowComputedSection(); // the plates' edit emptied the computed section: as if computed
-    EXPECT_FALSE(w->IsDataOK());
+    EXPECT_FALSE(w->Checks().IsDataOK());
     EXPECT_EQ(Mod_Vorlix::Msg_Error, ""); // nothing more for the caller to show
     EXPECT_EQ(Shown(), "M49 (0.1 to 20 cm)");
     EXPECT_EQ(w->Tab_Vorlix->currentIndex(), 0);
     EXPECT_FALSE(Mod_Vorlix::Inhibit_Events);
 
-    w->Refresh_LoadsDiagrams();
+    w->Checks().Refresh_LoadsDiagrams();
     EXPECT_EQ(Shown(), "M49 (0.1 to 20 cm) | M49 (0.1 to 20 cm)"); // the command again, and no box of the caller's
 
     w->Txt_tf1->setText(QStringLiteral("1.07"));
     ShowComputedSection();
-    EXPECT_TRUE(w->IsDataOK());
+    EXPECT_TRUE(w->Checks().IsDataOK());
 }
 
 // Quantities that cannot be negative, pasted negative (the key filter lets no minus

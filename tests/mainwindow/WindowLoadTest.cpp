@@ -69,7 +69,7 @@ TEST_F(WindowLoadTest, AcceptedDisclaimerLeavesTheWindowReadyWithItsDefaults)
     // The default beam is ready to compute: 100 elements, Mmax of the end moments shown.
     EXPECT_EQ(w->Txt_NB->currentText(), QStringLiteral("100"));
     EXPECT_EQ(w->Txt_Mmax[0]->text(), QStringLiteral("100"));
-    EXPECT_TRUE(w->IsDataOK()) << Msg_Error;
+    EXPECT_TRUE(w->Checks().IsDataOK()) << Msg_Error;
     Msg_Error.clear();
 }
 

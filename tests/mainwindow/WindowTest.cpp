@@ -164,14 +164,14 @@ TEST_F(MainWindowTest, DiagramFrameMovesBetweenTheLoadsAndResultsPages)
     w->Txt_NB->setCurrentIndex(0); // a valid beam: a page change validates it first
     w->show();
     w->Tab_Vorlix->setCurrentIndex(3);
-    w->Move_DiagramFrame(3);
+    w->Checks().Move_DiagramFrame(3);
     EXPECT_TRUE(w->Cdr_Trad[18]->isAncestorOf(frame));
     EXPECT_FALSE(w->Cdr_Trad[10]->isAncestorOf(frame));
     EXPECT_TRUE(frame->isVisible());
-    w->Move_DiagramFrame(0); // pages 0 and 1 leave it where it is
+    w->Checks().Move_DiagramFrame(0); // pages 0 and 1 leave it where it is
     EXPECT_TRUE(w->Cdr_Trad[18]->isAncestorOf(frame));
     w->Tab_Vorlix->setCurrentIndex(2);
-    w->Move_DiagramFrame(2);
+    w->Checks().Move_DiagramFrame(2);
     EXPECT_TRUE(w->Cdr_Trad[10]->isAncestorOf(frame));
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(w->Cdr_Trad[10]->isAncestorOf(w->Img_Forces));
@@ -183,13 +183,13 @@ TEST_F(MainWindowTest, SelectTextShowsThePageAndSelectsTheField)
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     w->Txt_NB->setCurrentIndex(0); // a valid beam: a page change validates it first
     w->Tab_Vorlix->setCurrentIndex(0);
-    w->Select_Text(w->Txt_xf1, 2);
+    w->Checks().Select_Text(w->Txt_xf1, 2);
     EXPECT_EQ(w->Tab_Vorlix->currentIndex(), 2);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w->Txt_xf1; }, 2000));
     EXPECT_EQ(w->Txt_xf1->selectedText(), w->Txt_xf1->text());
     // An editable restraint list is selected through its text.
     w->Lst_v1->setEditText(QStringLiteral("500"));
-    w->Select_Text(w->Lst_v1, 1);
+    w->Checks().Select_Text(w->Lst_v1, 1);
     EXPECT_EQ(w->Tab_Vorlix->currentIndex(), 1);
     EXPECT_EQ(w->Lst_v1->lineEdit()->selectedText(), QStringLiteral("500"));
 }

@@ -84,7 +84,7 @@ TEST_P(PagesOnX, FourPagesInEveryUnitSet)
                 const Inhibit_Guard inhibit(set.bigValues || Inhibit_Events);
                 w->Tab_Vorlix->setCurrentIndex(page);
                 if (set.bigValues && page >= 2)
-                    w->Move_DiagramFrame(page);
+                    w->Checks().Move_DiagramFrame(page);
             }
             Shot(w.get(), QStringLiteral("%1-%2-%3").arg(QLatin1String(code), QLatin1String(set.name)).arg(page));
         }

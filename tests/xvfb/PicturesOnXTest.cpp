@@ -353,7 +353,7 @@ protected:
     // The loads as they stand redrawn, the beam solved and the results drawn.
     void Solve()
     {
-        w->Cmd_RefreshMV_Click();
+        w->Checks().Cmd_RefreshMV_Click();
         w->Proceed();
         ASSERT_TRUE(ui.texts.isEmpty()) << ui.texts.join(QLatin1Char('|')).toStdString();
         ASSERT_EQ(Err_Code, 0) << Msg_Error;
@@ -394,7 +394,7 @@ private:
 TEST_F(ResultsOnScreen, ScreenshotsOfTheDiagramsAndTheMode)
 {
     // Before any computation: the default beam's diagrams and the no-mode message.
-    w->Cmd_RefreshMV_Click();
+    w->Checks().Cmd_RefreshMV_Click();
     w->Pictures().Tracer_VecteurPropre();
     Shot("no-mode");
 

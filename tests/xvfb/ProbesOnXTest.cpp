@@ -60,7 +60,7 @@ protected:
 
     void Solve()
     {
-        w->Cmd_RefreshMV_Click();
+        w->Checks().Cmd_RefreshMV_Click();
         w->Proceed();
         ASSERT_TRUE(ui.messages.isEmpty());
         ASSERT_EQ(Err_Code, 0) << Msg_Error;

@@ -92,7 +92,7 @@ TEST_P(WholeOnX, TheDefaultBeamsPicturesAndTheSectionAfterTheDimensions)
 
     // The diagrams of the uniform moment: M a black line of its own inside the frame.
     w->Chk_EffM->setChecked(true);
-    w->Cmd_RefreshMV_Click();
+    w->Checks().Cmd_RefreshMV_Click();
     const QImage diagrams = Shot(w.get(), w->Img_Forces, code + QStringLiteral("-uniform-moment"));
     const int W = diagrams.width(), H = diagrams.height();
     int mRow = -1;

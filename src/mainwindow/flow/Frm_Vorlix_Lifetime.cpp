@@ -68,7 +68,7 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
     // The unit labels, found through the bindings and the restraint lists, name the
     // units chosen in the options.
     Options_Link().Show_UnitNames();
-    Wire_PageChange();
+    Checks().Wire_PageChange();
     // nu and M2 are typed, G and psi derived, until the user chooses otherwise.
     Opt_Nu->setChecked(true);
     Opt_M2->setChecked(true);
@@ -92,18 +92,6 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
 }
 
 Frm_Vorlix::~Frm_Vorlix() = default;
-
-void Frm_Vorlix::Move_DiagramFrame(int page)
-{
-    if (page != 2 && page != 3)
-        return;
-    QGroupBox *frame = Diagram_Frame();
-    if (frame->parentWidget() != Diagram_Slot[page]) {
-        frame->setParent(Diagram_Slot[page]);
-        Diagram_Slot[page]->layout()->addWidget(frame);
-    }
-    frame->show();
-}
 
 // ---- resizes ------------------------------------------------------------------------
 

@@ -59,9 +59,9 @@ public:
 
     bool Document_Check() override
     {
-        if (w.IsDataOK())
+        if (w.Checks().IsDataOK())
             return true;
-        w.Show_DataError(0);
+        w.Checks().Show_DataError(0);
         return false;
     }
     Mod_Project::Project_Data Document_Description() override { return w.Project_Description(); }
@@ -223,7 +223,7 @@ void Frm_Vorlix::Menu_Tools_External_Click()
     Mode_FileData = on;
     if (on) {
         Img_Forces->Cls();
-        Move_DiagramFrame(3);
+        Checks().Move_DiagramFrame(3);
         // Page 3 in front before the others are switched off; a page the program
         // chooses runs no validation.
         const Inhibit_Guard quiet;
@@ -238,7 +238,7 @@ void Frm_Vorlix::Menu_Tools_External_Click()
     Menu_Edit_FileData->setVisible(on);
     Menu_Edit_Results->setVisible(!on);
     if (!on)
-        Tab_Vorlix_Click();
+        Checks().Tab_Vorlix_Click();
     Menu_File_New->setVisible(on);
     for (QAction *entry : {Menu_File_Save, Menu_File_SaveAs, Menu_File_SaveAsDefault, Menu_File_Separator,
                            Menu_Tools_Options, Menu_Tools_Separator})

@@ -67,7 +67,7 @@ class Window_Display final : public Computation::View {
 public:
     explicit Window_Display(Frm_Vorlix &window) : w(window) {}
 
-    bool Data_OK() override { return w.IsDataOK(); }
+    bool Data_OK() override { return w.Checks().IsDataOK(); }
     Type_SolveOptions Solve_Options() const override { return Options_Solve(w.Options()); }
     void Buckling_Stale() override { w.InitProcessInfo(); }
     void Forces_Stale() override { w.InitEffortsInfo(); }

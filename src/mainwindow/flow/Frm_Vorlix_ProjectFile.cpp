@@ -168,8 +168,8 @@ void Frm_Vorlix::Apply_Project(const Project_Data &d, const QString &path)
     if (Tab_Vorlix->currentIndex() != page)
         Tab_Vorlix->setCurrentIndex(page);
     else
-        Tab_Vorlix_Click();
-    Move_DiagramFrame(page);
+        Checks().Tab_Vorlix_Click();
+    Checks().Move_DiagramFrame(page);
 
     // Section: its mode, the catalogue profile and its properties, the plates and the
     // shape page they imply (the flanges stay as read), the computed and typed

@@ -26,7 +26,7 @@
 
 void Field_Changes::Wire_Fields()
 {
-    auto redraw = [this] { w.Refresh_LoadsDiagrams(); };
+    auto redraw = [this] { w.Checks().Refresh_LoadsDiagrams(); };
 
     // What a change of each field makes stale, as its row of the catalogue says; the
     // coupled quantities have handlers of their own, below.

@@ -69,7 +69,7 @@ void Field_Changes::Load_Click()
         return;
     w.InitProcessInfo();
     w.InitEffortsInfo();
-    w.Refresh_LoadsDiagrams();
+    w.Checks().Refresh_LoadsDiagrams();
 }
 
 void Field_Changes::Restraint_Box_Click()
@@ -86,10 +86,10 @@ void Field_Changes::Diagram_Legend_Click()
         return;
     // The diagrams are recomputed from the fields only when they are valid; a failure
     // shows its message once and leaves the box as clicked.
-    if (w.IsDataOK())
-        w.Cmd_RefreshMV_Click();
+    if (w.Checks().IsDataOK())
+        w.Checks().Cmd_RefreshMV_Click();
     else
-        w.Show_DataError(0);
+        w.Checks().Show_DataError(0);
 }
 
 void Field_Changes::Mode_Legend_Click()

@@ -1,5 +1,4 @@
-// Clearing of the results on display when the data they came from change, and the
-// focus operation the validation uses to show a field.
+// Clearing of the results on display when the data they came from change.
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "platform/TextHelpers.h"
@@ -32,15 +31,4 @@ void Frm_Vorlix::InitEffortsInfo()
     Img_Loads->Cls();
     Data_Changed = true;
     Results.Clear_Forces();
-}
-
-void Frm_Vorlix::Select_Text(QWidget *control, int page)
-{
-    Tab_Vorlix->setCurrentIndex(page);
-    if (!control)
-        return;
-    Mod_Vorlix::Select_TextAll(control);
-    if (auto *area = qobject_cast<QScrollArea *>(Tab_Vorlix->widget(page)))
-        area->ensureWidgetVisible(control);
-    control->setFocus(Qt::OtherFocusReason);
 }

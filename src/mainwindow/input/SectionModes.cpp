@@ -196,12 +196,12 @@ bool Section_Modes::Cmd_Dimensions_Click()
     };
     bool ok = true;
     for (NumericField *f : {w.Txt_h, w.Txt_bf1, w.Txt_bf2, w.Txt_tf1, w.Txt_tf2, w.Txt_r1, w.Txt_r2, w.Txt_tw})
-        if (ok && shown(f) && !w.IsNumValid(f, PageBeam))
+        if (ok && shown(f) && !w.Checks().IsNumValid(f, PageBeam))
             ok = false;
     // No plate is negative (its magnitude would pass the range), then the ranges.
     for (const Plate_Check &c : checks)
-        if (ok && (!w.IsNotNegative(c.Field, Coef_Dim, PageBeam)
-                   || !w.IsValueInLimits(c.Field, Coef_Dim, c.Lower, c.Upper, PageBeam)))
+        if (ok && (!w.Checks().IsNotNegative(c.Field, Coef_Dim, PageBeam)
+                   || !w.Checks().IsValueInLimits(c.Field, Coef_Dim, c.Lower, c.Upper, PageBeam)))
             ok = false;
     if (!ok) {
         // Also from code with the fields off screen: the message says what is wrong.

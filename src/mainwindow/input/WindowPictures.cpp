@@ -203,7 +203,7 @@ void Window_Pictures::Cmd_EditEigen_Click()
 
 void Window_Pictures::Img_Section_Click() { w.Section().Draw_Section(); }
 
-void Window_Pictures::Img_Loads_DblClick() { w.Refresh_LoadsDiagrams(); }
+void Window_Pictures::Img_Loads_DblClick() { w.Checks().Refresh_LoadsDiagrams(); }
 
 void Window_Pictures::Cmd_RefreshEigen_Click() { Tracer_VecteurPropre(); }
 
@@ -211,8 +211,8 @@ void Window_Pictures::Img_Eigenmode_DblClick() { Cmd_RefreshEigen_Click(); }
 
 void Window_Pictures::Img_Forces_DblClick()
 {
-    if (w.IsDataOK())
-        w.Cmd_RefreshMV_Click();
+    if (w.Checks().IsDataOK())
+        w.Checks().Cmd_RefreshMV_Click();
     else
-        w.Show_DataError(0);
+        w.Checks().Show_DataError(0);
 }

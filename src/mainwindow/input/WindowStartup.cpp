@@ -53,8 +53,8 @@ void Window_Startup::Wire_Commands()
     QObject::connect(w.Cmd_StopProcess, &QPushButton::clicked, window,
                      [window] { window->Cmd_StopProcess_Click(); });
     QObject::connect(w.Cmd_RefreshForces, &QPushButton::clicked, window,
-                     [window] { window->Cmd_RefreshForces_Click(); });
-    QObject::connect(w.Cmd_RefreshMV, &QPushButton::clicked, window, [window] { window->Cmd_RefreshMV_Click(); });
+                     [window] { window->Checks().Cmd_RefreshForces_Click(); });
+    QObject::connect(w.Cmd_RefreshMV, &QPushButton::clicked, window, [window] { window->Checks().Cmd_RefreshMV_Click(); });
     QObject::connect(w.Cmd_Dimensions, &QPushButton::clicked, window,
                      [window] { window->Section().Cmd_Dimensions_Click(); });
     for (int i = 1; i <= 6; ++i)

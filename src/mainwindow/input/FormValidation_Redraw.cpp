@@ -1,6 +1,9 @@
-// Page changes and the redraws of the loading page. Both validate the whole beam
-// description first: on invalid data the validation's message is shown once, the page
-// of the offending field stays in front and nothing is redrawn.
+// Page changes, the move of the shared diagram frame and the redraws of the loading
+// page. Page changes and redraws validate the whole beam description first: on invalid
+// data the validation's message is shown once, the page of the offending field stays
+// in front and nothing is redrawn.
+#include "mainwindow/input/FormValidation.h"
+
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "engine/EngineState.h"
@@ -13,25 +16,27 @@
 #include "core/Messages.h"
 #include "core/NumberText.h"
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QTabWidget>
 
 #include <cmath>
 
-void Frm_Vorlix::Wire_PageChange()
+void Form_Validation::Wire_PageChange()
 {
-    connect(Tab_Vorlix, &QTabWidget::currentChanged, this, [this] { Tab_Vorlix_Click(); });
-    Mod_Vorlix::Set_HelpContext(Tab_Vorlix, PageHelpContext(Tab_Vorlix->currentIndex()));
+    QObject::connect(w.Tab_Vorlix, &QTabWidget::currentChanged, &w, [this] { Tab_Vorlix_Click(); });
+    Mod_Vorlix::Set_HelpContext(w.Tab_Vorlix, PageHelpContext(w.Tab_Vorlix->currentIndex()));
 }
 
-int Frm_Vorlix::PageHelpContext(int page)
+int Form_Validation::PageHelpContext(int page)
 {
     static const int contexts[4] = {140, 210, 250, 340};
     return page >= 0 && page < 4 ? contexts[page] : 0;
 }
 
-void Frm_Vorlix::Tab_Vorlix_Click()
+void Form_Validation::Tab_Vorlix_Click()
 {
     Frm_Help::Hide_IfLoaded();
     // Pages changed by the program itself (validation, file reading) do nothing more.
@@ -40,22 +45,34 @@ void Frm_Vorlix::Tab_Vorlix_Click()
     if (!IsDataOK()) {
         // The validation has put the offending field's page in front (a fault of no
         // single field leaves the page clicked); the page shown has its diagram frame.
-        const int shown = Tab_Vorlix->currentIndex();
+        const int shown = w.Tab_Vorlix->currentIndex();
         if (shown == 2 || shown == 3)
             Move_DiagramFrame(shown);
         Show_DataError(0);
         return;
     }
-    Pictures().Tracer_Loads();
-    const int page = Tab_Vorlix->currentIndex();
+    w.Pictures().Tracer_Loads();
+    const int page = w.Tab_Vorlix->currentIndex();
     if (page == 2 || page == 3) {
         Move_DiagramFrame(page);
         Cmd_RefreshMV_Click();
     }
-    Mod_Vorlix::Set_HelpContext(Tab_Vorlix, PageHelpContext(page));
+    Mod_Vorlix::Set_HelpContext(w.Tab_Vorlix, PageHelpContext(page));
 }
 
-void Frm_Vorlix::Refresh_LoadsDiagrams()
+void Form_Validation::Move_DiagramFrame(int page)
+{
+    if (page != 2 && page != 3)
+        return;
+    QGroupBox *frame = w.Diagram_Frame();
+    if (frame->parentWidget() != w.Diagram_Slot[page]) {
+        frame->setParent(w.Diagram_Slot[page]);
+        w.Diagram_Slot[page]->layout()->addWidget(frame);
+    }
+    frame->show();
+}
+
+void Form_Validation::Refresh_LoadsDiagrams()
 {
     if (Mod_Vorlix::Inhibit_Events || m_redrawMessageDepth > 0)
         return;
@@ -67,19 +84,19 @@ void Frm_Vorlix::Refresh_LoadsDiagrams()
     Cmd_RefreshMV_Click();
 }
 
-void Frm_Vorlix::Cmd_RefreshForces_Click() { Pictures().Tracer_Loads(); }
+void Form_Validation::Cmd_RefreshForces_Click() { w.Pictures().Tracer_Loads(); }
 
-void Frm_Vorlix::Cmd_RefreshMV_Click()
+void Form_Validation::Cmd_RefreshMV_Click()
 {
     using namespace Mod_Vorlix;
     if (Mode_FileData) {
         // The forces the engine returned for the direct-data file.
-        Pictures().Tracer_Efforts();
+        w.Pictures().Tracer_Efforts();
         return;
     }
-    Img_Forces->Cls();
-    Calculer_Efforts();
-    const double mmax = SafeVal(StdStr(Txt_Mmax[0]->text())) * Coef_M;
+    w.Img_Forces->Cls();
+    w.Calculer_Efforts();
+    const double mmax = SafeVal(StdStr(w.Txt_Mmax[0]->text())) * Coef_M;
     if (!Inhibit_Events && std::fabs(mmax) < 10.0) {
         // Nothing to draw; the text stays in Msg_Error, as after a refused computation.
         Msg_Error = "Mmax = 0 ! - " + Msg_MmaxZero;
@@ -88,5 +105,5 @@ void Frm_Vorlix::Cmd_RefreshMV_Click()
         --m_redrawMessageDepth;
         return;
     }
-    Pictures().Tracer_Efforts();
+    w.Pictures().Tracer_Efforts();
 }

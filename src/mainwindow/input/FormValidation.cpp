@@ -3,6 +3,8 @@
 // that fails stops it, leaves its message in Msg_Error and shows the offending field
 // selected on its page. The checks themselves are model/FormCheck.h, over the data as
 // the window holds them; they show no message box: their callers do.
+#include "mainwindow/input/FormValidation.h"
+
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "app/Options.h"
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 
 using namespace Mod_Vorlix;
@@ -46,7 +49,7 @@ QString TextOf(const QWidget *control)
 
 } // namespace
 
-bool Frm_Vorlix::IsNumValid(QWidget *control, int page)
+bool Form_Validation::IsNumValid(QWidget *control, int page)
 {
     if (IsNumText(StdStr(TextOf(control))))
         return true;
@@ -55,12 +58,12 @@ bool Frm_Vorlix::IsNumValid(QWidget *control, int page)
     return false;
 }
 
-std::string Frm_Vorlix::Limits_Text(const QWidget *control, double factor, double lower, double upper) const
+std::string Form_Validation::Limits_Text(const QWidget *control, double factor, double lower, double upper) const
 {
     // The unit the field shows: its quantity's unit, or a spring's unit label.
     QString unit;
-    if (const Form_Field *f = Field_Of(control); f && f->List >= 0)
-        unit = Unit_Name(Options(), static_cast<UnitList>(f->List));
+    if (const Frm_Vorlix::Form_Field *f = w.Field_Of(control); f && f->List >= 0)
+        unit = Unit_Name(w.Options(), static_cast<UnitList>(f->List));
     else if (auto *list = qobject_cast<const RestraintCombo *>(control); list && list->UnitLabel())
         unit = list->UnitLabel()->text();
     // A field that takes a sign is bounded in magnitude: -upper to upper.
@@ -69,23 +72,23 @@ std::string Frm_Vorlix::Limits_Text(const QWidget *control, double factor, doubl
     return Mod_Check::Limits_Text(factor, lower, upper, signedValue, StdStr(unit), Decimal_Sep);
 }
 
-bool Frm_Vorlix::IsValueInLimits(QWidget *control, double factor, double lower, double upper,
+bool Form_Validation::IsValueInLimits(QWidget *control, double factor, double lower, double upper,
                                  int page)
 {
-    if (Mod_Check::In_Limits(Held_Value(control, factor), lower, upper))
+    if (Mod_Check::In_Limits(w.Held_Value(control, factor), lower, upper))
         return true;
     Msg_Error = Msg_OutOfLimits + Limits_Text(control, factor, lower, upper);
     Select_Text(control, page);
     return false;
 }
 
-bool Frm_Vorlix::IsDataOK()
+bool Form_Validation::IsDataOK()
 {
     const Mod_Vorlix::Inhibit_Guard inhibit;
     return IsDataBeamOK() && IsDataRestraintsOK() && IsDataLoadsOK();
 }
 
-void Frm_Vorlix::Show_DataError(int code)
+void Form_Validation::Show_DataError(int code)
 {
     if (Msg_Error.empty())
         return;
@@ -96,38 +99,38 @@ void Frm_Vorlix::Show_DataError(int code)
     --m_redrawMessageDepth;
 }
 
-bool Frm_Vorlix::IsNotNegative(QWidget *control, double factor, int page, double lower, double upper)
+bool Form_Validation::IsNotNegative(QWidget *control, double factor, int page, double lower, double upper)
 {
-    if (!(Held_Value(control, factor) < 0.0))
+    if (!(w.Held_Value(control, factor) < 0.0))
         return true;
     Msg_Error = Msg_OutOfLimits + Limits_Text(control, factor, lower, upper);
     Select_Text(control, page);
     return false;
 }
 
-bool Frm_Vorlix::Run_Check(int page, bool *plates)
+bool Form_Validation::Run_Check(int page, bool *plates)
 {
     // What the texts say that the held numbers cannot.
     Mod_Check::Text_State texts;
-    texts.Fields.resize(m_fields.size());
-    for (const Form_Field &f : m_fields) {
+    texts.Fields.resize(w.m_fields.size());
+    for (const Frm_Vorlix::Form_Field &f : w.m_fields) {
         const QString text = f.Box->text();
         texts.Fields[f.Row] = IsNumText(StdStr(text))       ? Mod_Check::Text_Kind::Number
                               : text.trimmed().isEmpty() ? Mod_Check::Text_Kind::Empty
                                                          : Mod_Check::Text_Kind::Other;
     }
     for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k) {
-        const RestraintCombo *list = Changes().Restraint_List(k);
+        const RestraintCombo *list = w.Changes().Restraint_List(k);
         texts.Restraint_Number[k] = IsNumText(StdStr(TextOf(list)));
         if (const QLabel *unit = list->UnitLabel())
             texts.Restraint_Unit[k] = StdStr(unit->text());
     }
-    const Type_Options options = Options();
+    const Type_Options options = w.Options();
     for (int k = 0; k < UnitList_Count; ++k)
         texts.Unit_Names[k] = StdStr(Unit_Name(options, UnitList(k)));
     texts.Decimal_Sep = Decimal_Sep;
 
-    const Mod_Form::Form_Data &form = Form();
+    const Mod_Form::Form_Data &form = w.Form();
     bool fromPlates = false;
     const std::optional<Mod_Check::Failure> failure =
         page == PageBeam          ? Mod_Check::Check_Beam(form, texts, fromPlates)
@@ -140,11 +143,11 @@ bool Frm_Vorlix::Run_Check(int page, bool *plates)
     Msg_Error = failure->Message;
     QWidget *field = nullptr;
     if (failure->Element_Count)
-        field = Txt_NB;
+        field = w.Txt_NB;
     else if (failure->Restraint >= 0)
-        field = Changes().Restraint_List(failure->Restraint);
+        field = w.Changes().Restraint_List(failure->Restraint);
     else if (failure->Row)
-        for (const Form_Field &f : m_fields)
+        for (const Frm_Vorlix::Form_Field &f : w.m_fields)
             if (&Mod_Fields::Field_Catalog()[f.Row] == failure->Row)
                 field = f.Box;
     if (field)
@@ -152,7 +155,7 @@ bool Frm_Vorlix::Run_Check(int page, bool *plates)
     return false;
 }
 
-bool Frm_Vorlix::IsDataBeamOK()
+bool Form_Validation::IsDataBeamOK()
 {
     bool plates = false;
     if (!Run_Check(PageBeam, &plates))
@@ -160,7 +163,7 @@ bool Frm_Vorlix::IsDataBeamOK()
     if (plates) {
         // The command shows its own message; a section it cannot make leaves the
         // message in Msg_Error too, which the caller must not show a second time.
-        if (!Section().Cmd_Dimensions_Click()) {
+        if (!w.Section().Cmd_Dimensions_Click()) {
             Msg_Error.clear();
             return false;
         }
@@ -169,6 +172,17 @@ bool Frm_Vorlix::IsDataBeamOK()
     return true;
 }
 
-bool Frm_Vorlix::IsDataRestraintsOK() { return Run_Check(PageRestraints); }
+bool Form_Validation::IsDataRestraintsOK() { return Run_Check(PageRestraints); }
 
-bool Frm_Vorlix::IsDataLoadsOK() { return Run_Check(PageLoads); }
+bool Form_Validation::IsDataLoadsOK() { return Run_Check(PageLoads); }
+
+void Form_Validation::Select_Text(QWidget *control, int page)
+{
+    w.Tab_Vorlix->setCurrentIndex(page);
+    if (!control)
+        return;
+    Mod_Vorlix::Select_TextAll(control);
+    if (auto *area = qobject_cast<QScrollArea *>(w.Tab_Vorlix->widget(page)))
+        area->ensureWidgetVisible(control);
+    control->setFocus(Qt::OtherFocusReason);
+}
