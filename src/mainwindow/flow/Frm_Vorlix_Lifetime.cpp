@@ -91,8 +91,8 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
         label->setTextFormat(Qt::PlainText);
     resize(1120, 720);
     // Unsaved project changes are asked about before the window closes.
-    Take_ProjectSnapshot();
-    Set_CloseQuestion([this] { return Ask_SaveChanges(); });
+    Document().Take_ProjectSnapshot();
+    Set_CloseQuestion([this] { return Document().Ask_SaveChanges(); });
 }
 
 Frm_Vorlix::~Frm_Vorlix() = default;

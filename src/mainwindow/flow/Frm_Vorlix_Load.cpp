@@ -43,8 +43,8 @@ void Frm_Vorlix::Install_StartupHooks()
 
 void Frm_Vorlix::Wire_Commands()
 {
-    connect(Cmd_Proceed, &QPushButton::clicked, this, [this] { Cmd_Proceed_Click(); });
-    connect(Cmd_StopProcess, &QPushButton::clicked, this, [this] { Cmd_StopProcess_Click(); });
+    connect(Cmd_Proceed, &QPushButton::clicked, this, [this] { Computation().Proceed_Click(); });
+    connect(Cmd_StopProcess, &QPushButton::clicked, this, [this] { Computation().Stop_Click(); });
     connect(Cmd_RefreshForces, &QPushButton::clicked, this, [this] { Cmd_RefreshForces_Click(); });
     connect(Cmd_RefreshMV, &QPushButton::clicked, this, [this] { Cmd_RefreshMV_Click(); });
     connect(Cmd_Dimensions, &QPushButton::clicked, this, [this] { Section().Cmd_Dimensions_Click(); });
@@ -142,7 +142,7 @@ void Frm_Vorlix::Initialisations()
     std::string name = Msg_Untitled;
     if (FileExists(Path_FileDFT)) {
         QString why;
-        if (Load_FileDAT(Path_FileDFT, &why)) {
+        if (Document().Load_FileDAT(Path_FileDFT, &why)) {
             name = Msg_DefaultData;
         } else {
             m_loadMessage = QStr(Msg_DefaultDataUnreadable) + QLatin1Char(' ') + Path_FileDFT;
@@ -170,7 +170,7 @@ void Frm_Vorlix::Initialisations()
     // The default or untitled data are no project file; as loaded they are unmodified.
     Document().Clear_Path();
     Document().Last_ProjectFile.clear();
-    Take_ProjectSnapshot();
+    Document().Take_ProjectSnapshot();
 }
 
 void Frm_Vorlix::First_Drawings()

@@ -34,7 +34,7 @@ void Frm_Vorlix::Img_Section_Click() { Section().Draw_Section(); }
 
 QString Frm_Vorlix::Catalogue_ProfileName() const { return Lbl_SelectedProfile->text(); }
 
-bool Frm_Vorlix::Catalogue_Busy() const { return Computing(); }
+bool Frm_Vorlix::Catalogue_Busy() const { return Computation().Running(); }
 
 void Frm_Vorlix::Catalogue_SetField(Catalogue_Field field, const QString &text)
 {
