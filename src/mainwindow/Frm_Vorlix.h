@@ -49,6 +49,7 @@
 #include "mainwindow/pages/PageLoads.h"
 #include "mainwindow/pages/PageRestraints.h"
 #include "mainwindow/pages/PageResults.h"
+#include "mainwindow/MenuControls.h"
 #include "mainwindow/input/WindowPictures.h"
 
 #include <QList>
@@ -79,6 +80,7 @@ class Frm_Vorlix : public QMainWindow,
                    public Page_Loads_Controls,
                    public Page_Results_Controls,
                    public Page_Shared_Controls,
+                   public Menu_Controls,
                    public Options_Client,
                    public Catalogue_Client {
     Q_OBJECT
@@ -323,27 +325,8 @@ public:
     const Window_Commands &Commands() const { return m_commands; }
 
     // ---- menus -----------------------------------------------------------------------
-    // Built and connected from one table (MenuTable.cpp): Build_Menus, Wire_Menus.
-    QMenu *Menu_File = nullptr;
-    QAction *Menu_File_New = nullptr;
-    QAction *Menu_File_Open = nullptr;
-    QAction *Menu_File_Save = nullptr;
-    QAction *Menu_File_SaveAs = nullptr;
-    QAction *Menu_File_Separator = nullptr;
-    QAction *Menu_File_SaveAsDefault = nullptr;
-    QAction *Menu_File_Quit = nullptr;
-    QMenu *Menu_Edit = nullptr;
-    QAction *Menu_Edit_FileData = nullptr;
-    QAction *Menu_Edit_Results = nullptr;
-    QMenu *Menu_Tools = nullptr;
-    QAction *Menu_Tools_External = nullptr;
-    QAction *Menu_Tools_Calculator = nullptr;
-    QAction *Menu_Tools_FullScreen = nullptr;
-    QAction *Menu_Tools_Separator = nullptr;
-    QAction *Menu_Tools_Options = nullptr;
-    QMenu *Menu_Quid = nullptr;
-    QAction *Menu_Quid_Help = nullptr;
-    QAction *Menu_Quid_About = nullptr;
+    // The menus and their entries are members of Menu_Controls (MenuControls.h), which
+    // the window inherits; built and connected from one table (MenuTable.cpp).
 
     // ---- pages ----------------------------------------------------------------------------
     // The controls of the four pages are members of their pages' structs (pages/), which
