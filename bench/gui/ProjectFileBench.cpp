@@ -36,13 +36,13 @@ static void BM_ReadProjectWithMode201(benchmark::State &state)
         b.Node_z[static_cast<size_t>(i)] = i % 10 ? 0.0f : -14.25f;
     }
     b.Max_ModeComponent = 1.0f;
-    if (!window.Save_FileDAT(path)) {
+    if (!window.Document().Save_FileDAT(path)) {
         state.SkipWithError("the project file could not be written");
         return;
     }
     for (auto _ : state) {
         QString why;
-        if (!window.Load_FileDAT(path, &why)) {
+        if (!window.Document().Load_FileDAT(path, &why)) {
             state.SkipWithError(why.toStdString().c_str());
             break;
         }

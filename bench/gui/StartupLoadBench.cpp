@@ -52,7 +52,7 @@ static void BM_LoadWithDefaultFileAndMode201(benchmark::State &state)
         for (int i = 1; i <= 201; ++i)
             b.Mode[4 * static_cast<size_t>(i - 1) + 1] = std::sin(3.14159265358979 * (i - 1) / 200);
         b.Max_ModeComponent = 1.0f;
-        if (!source.Save_FileDAT(Mod_Vorlix::Path_FileDFT)) {
+        if (!source.Document().Save_FileDAT(Mod_Vorlix::Path_FileDFT)) {
             state.SkipWithError("the default data file could not be written");
             Set_Ui(previous);
             return;

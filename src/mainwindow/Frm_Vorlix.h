@@ -42,6 +42,8 @@
 // The restraint lists are used as QComboBox and QWidget everywhere the window is.
 #include "platform/RestraintCombo.h"
 #include "directdata/Frm_DirectData.h"
+// The menu commands, the file-data workflow and the report (Commands()).
+#include "mainwindow/input/WindowCommands.h"
 #include "section/Frm_Section.h"
 #include "section/SectionDrawing.h"
 #include "dialogs/Frm_Options.h"
@@ -52,6 +54,7 @@
 #include "mainwindow/pages/PageLoads.h"
 #include "mainwindow/pages/PageRestraints.h"
 #include "mainwindow/pages/PageResults.h"
+#include "mainwindow/MenuControls.h"
 #include "mainwindow/input/WindowPictures.h"
 
 #include <QList>
@@ -82,7 +85,7 @@ class Frm_Vorlix : public QMainWindow,
                    public Page_Loads_Controls,
                    public Page_Results_Controls,
                    public Page_Shared_Controls,
-                   public DirectData_Client {
+                   public Menu_Controls {
     Q_OBJECT
 public:
     // The one shared instance, created on first use.
@@ -171,18 +174,6 @@ private:
     Window_Catalogue m_catalogue{*this};
 public:
 
-    // ---- results report (Frm_Vorlix_Report.cpp) ----------------------------------------
-    // What the report window's Edit_Results takes: the window as it is displayed now
-    // (field and list texts, captions, unit labels, boxes and buttons, legend colours,
-    // result texts, the language code, the version and the clock) and the images of
-    // its pictures. The pictures of the pages not in front are first laid out at the
-    // size of the page in front, where each redraws itself.
-    struct Report_Source {
-        Mod_Report::Report_Data Data;
-        Frm_Edit::Report_Pictures Pictures;
-    };
-    Report_Source Report_Gather();
-
     // ---- window members ------------------------------------------------------------
     bool Data_Changed = false;       // the report is out of date
     // A project file is being read: the next change of section shape page leaves the
@@ -190,20 +181,12 @@ public:
     bool Reading_Project = false;
 
     // ---- computation: the solver file, Proceed and Stop ----------------------------
-    // The beam on display in daN and cm, as the solver file describes it. Recomputes
-    // the internal forces first (Calculer_Efforts), so the end moments are current.
-    Mod_FormVrx::Form_Beam Form_BeamData();
-    // Writes the beam on display to Path_FileVRX, replacing the old file whole.
-    // Returns false with the reason in Msg_Error when the file cannot be written.
-    bool Write_FileVRX();
-    // Proceed, Stop, the computation, its running flag and the engine's entry point:
-    // the computation controller's (computation/Computation.h).
-    void Cmd_Proceed_Click() { m_computation.Proceed_Click(); }
-    void Cmd_StopProcess_Click() { m_computation.Stop_Click(); }
-    void Proceed() { m_computation.Proceed(); }
-    bool Computing() const { return m_computation.Running(); }
-    using Engine_Call = ::Computation::Engine_Call;
-    static Engine_Call &Engine() { return ::Computation::Engine(); }
+    // The solver file of the beam on display (Form_BeamData, Write_FileVRX): Commands().
+    // The computation controller (computation/Computation.h): Proceed (Cmd_Proceed:
+    // Proceed_Click), Stop (Cmd_StopProcess: Stop_Click), the computation, its running
+    // flag (Running) and the engine's entry point (the static ::Computation::Engine()).
+    ::Computation &Computation() { return m_computation; }
+    const ::Computation &Computation() const { return m_computation; }
 
     // ---- load of the window and start-up -------------------------------------------
     // The load, the start-up hooks, the resizes, the closing question and the built-in
@@ -214,12 +197,11 @@ private:
 public:
 
     // ---- project files (document/ProjectDocument.h, Frm_Vorlix_ProjectFile.cpp) --------
-    // The project document: the project's file, its unmodified state, the question
-    // about unsaved changes, Open and the saves. The window forwards the names it is
-    // called by.
+    // The project document: the project's file (Project_Path), its unmodified state
+    // (Take_ProjectSnapshot), the question about unsaved changes (Ask_SaveChanges), Open
+    // and the saves (Save_FileDAT, Load_FileDAT, Menu_File_Save_Click,
+    // Menu_File_SaveAs_Click, Menu_File_SaveAsDefault_Click).
     Project_Document &Document() { return *m_document; }
-    bool Save_FileDAT(const QString &path) { return m_document->Save_FileDAT(path); }
-    bool Load_FileDAT(const QString &path, QString *why = nullptr) { return m_document->Load_FileDAT(path, why); }
     // The description as a project file keeps it, and the counts of the lists its
     // reader checks the file against.
     Mod_Project::Project_Data Project_Description();
@@ -227,76 +209,16 @@ public:
     // Puts a description that Parse_Project accepted on the options and the window.
     void Apply_Project(const Mod_Project::Project_Data &data, const QString &path);
 
-    // ---- menu commands and the file-data workflow (Frm_Vorlix_Menus.cpp) --------------
-    // File > New (file-data workflow): the element count asked (a whole number from 50
-    // to 300, asked again otherwise; empty or Cancel changes nothing), then a new file
-    // in the direct data editor; File Data enabled once it has closed.
-    void Menu_File_New_Click();
-    // File > Open. File-data workflow: a ".VRX" file handed to the editor; form-data
-    // workflow: the project document's Open. File > Save, Save As, Save As Default:
-    // the project document's.
-    void Menu_File_Open_Click();
-    bool Menu_File_Save_Click() { return m_document->Menu_File_Save_Click(); }
-    bool Menu_File_SaveAs_Click() { return m_document->Menu_File_SaveAs_Click(); }
-    void Menu_File_SaveAsDefault_Click() { m_document->Menu_File_SaveAsDefault_Click(); }
-    // The Edit menu opens: Results enabled when a mu_cr is shown in the form-data
-    // workflow.
-    void Menu_Edit_Click();
-    // Edit > File Data: the direct data editor on Path_DirectData (file-data workflow).
-    void Menu_Edit_FileData_Click();
-    // Edit > Results: the report window shown, its report built again when the data
-    // changed since the last build.
-    void Menu_Edit_Results_Click();
-    // Tools > Proceed using File Data: the workflow follows the entry's mark (which the
-    // menu has already set), with the menus, pages, buttons and results of the table of
-    // the two workflows. The form's fields are left as they are. Unsaved changes of the
-    // workflow left are asked about first (Ask_SaveChanges); Cancel puts the mark back
-    // and changes nothing.
-    void Menu_Tools_External_Click();
-    // Tools > Full Screen Display: maximised when the mark is set, normal otherwise.
-    void Menu_Tools_FullScreen_Click();
-    // The report's content written into the report window.
-    void Build_Report();
-
-    // The project document's file, unmodified state and question (ProjectDocument.h).
-    const QString &Project_Path() const { return m_document->Project_Path(); }
-    void Take_ProjectSnapshot() { m_document->Take_ProjectSnapshot(); }
-    bool Ask_SaveChanges() { return m_document->Ask_SaveChanges(); }
-    // The direct data editor on screen, or nullptr.
-    Frm_DirectData *Open_Editor() const;
-
-    // How the direct data editor is shown: modally, for `client`, over `parent`
-    // (Frm_DirectData::Show_Editor). Tests put a script in its place.
-    using Editor_Call = std::function<void(DirectData_Client *, QWidget *)>;
-    static Editor_Call &Editor_Runner();
-
-    // What the editor tells the window (DirectData_Client).
-    void DirectData_InitProcessInfo() override { InitProcessInfo(); }
-    void DirectData_InitEffortsInfo() override { InitEffortsInfo(); }
-    void DirectData_ShowFileName(const QString &name) override;
+    // ---- menu commands and the file-data workflow (input/WindowCommands.h) -----------
+    // File > New and Open, the Edit menu, the switch of workflow, full screen, the
+    // report (Report_Gather, Build_Report), the direct data editor (Open_Editor, the
+    // static Editor_Runner(); the editor's DirectData_Client) and the solver file.
+    Window_Commands &Commands() { return m_commands; }
+    const Window_Commands &Commands() const { return m_commands; }
 
     // ---- menus -----------------------------------------------------------------------
-    // Built and connected from one table (MenuTable.cpp): Build_Menus, Wire_Menus.
-    QMenu *Menu_File = nullptr;
-    QAction *Menu_File_New = nullptr;
-    QAction *Menu_File_Open = nullptr;
-    QAction *Menu_File_Save = nullptr;
-    QAction *Menu_File_SaveAs = nullptr;
-    QAction *Menu_File_Separator = nullptr;
-    QAction *Menu_File_SaveAsDefault = nullptr;
-    QAction *Menu_File_Quit = nullptr;
-    QMenu *Menu_Edit = nullptr;
-    QAction *Menu_Edit_FileData = nullptr;
-    QAction *Menu_Edit_Results = nullptr;
-    QMenu *Menu_Tools = nullptr;
-    QAction *Menu_Tools_External = nullptr;
-    QAction *Menu_Tools_Calculator = nullptr;
-    QAction *Menu_Tools_FullScreen = nullptr;
-    QAction *Menu_Tools_Separator = nullptr;
-    QAction *Menu_Tools_Options = nullptr;
-    QMenu *Menu_Quid = nullptr;
-    QAction *Menu_Quid_Help = nullptr;
-    QAction *Menu_Quid_About = nullptr;
+    // The menus and their entries are members of Menu_Controls (MenuControls.h), which
+    // the window inherits; built and connected from one table (MenuTable.cpp).
 
     // ---- pages ----------------------------------------------------------------------------
     // The controls of the four pages are members of their pages' structs (pages/), which
@@ -375,4 +297,6 @@ private:
 
     friend class Section_Modes;
     Section_Modes m_section{*this};
+    friend class Window_Commands;
+    Window_Commands m_commands{*this};
 };

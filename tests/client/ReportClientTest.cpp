@@ -356,7 +356,7 @@ TEST(ReportClient, WriterReadsTheFrenchReportOfTheMainWindow)
     ASSERT_TRUE(mucr.contains(QLatin1Char(','))) << mucr.toStdString();
 
     Frm_Edit &f = Frm_Edit::instance();
-    const Frm_Vorlix::Report_Source source = w->Report_Gather();
+    const Window_Commands::Report_Source source = w->Commands().Report_Gather();
     f.Edit_Results(source.Data, source.Pictures);
     Set_ProgressLabels(ProgressTarget::Main, nullptr, nullptr, nullptr);
     const QString rtf = dir.filePath(QStringLiteral("rapport.RTF"));
@@ -447,7 +447,7 @@ TEST(ReportClient, BothLanguagesAlignTheirEqualsAndKeepHeadingsWithWhatFollows)
         w->Tab_Vorlix->setCurrentIndex(2);
         w->Cmd_Proceed->click();
         Frm_Edit &f = Frm_Edit::instance();
-        const Frm_Vorlix::Report_Source source = w->Report_Gather();
+        const Window_Commands::Report_Source source = w->Commands().Report_Gather();
         f.Edit_Results(source.Data, source.Pictures);
         Set_ProgressLabels(ProgressTarget::Main, nullptr, nullptr, nullptr);
         const QStringList headings = keptParagraphs(*f.RichTextBox->document());

@@ -215,7 +215,7 @@ TEST_F(UnitConversionTest, AValueKeepsItsDigitsThroughUnitsThatShowFewer)
     ApplyUnit(UnitList::Iw, 1);
     EXPECT_EQ(w->Txt_Iw[3]->text(), QStringLiteral("126332"));
     EXPECT_EQ(w->Form().Sections[3].Iw, 126332.0);
-    EXPECT_EQ(w->Form_BeamData().Iw, 126332.0);
+    EXPECT_EQ(w->Commands().Form_BeamData().Iw, 126332.0);
 }
 
 TEST_F(UnitConversionTest, ExamplesInTheDisplayFormat)

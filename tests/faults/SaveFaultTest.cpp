@@ -263,7 +263,7 @@ TEST(SaveFaultChild, DISABLED_ProjectFile)
         [&path](Frm_Vorlix &w, ScriptedUi &ui) {
             ui.fileAnswers.push_back(path);
             w.Menu_File_SaveAs->trigger();
-            EXPECT_TRUE(w.Project_Path().isEmpty()); // the window keeps no name of a file not written
+            EXPECT_TRUE(w.Document().Project_Path().isEmpty()); // the window keeps no name of a file not written
         },
         path);
 }

@@ -40,7 +40,7 @@ protected:
         Path_FileVRX = dir.filePath(QStringLiteral("Vorlix.VRX"));
         m_runner = Frm_Options::Modal_Runner();
         w->Startup().Init_Default();
-        w->Take_ProjectSnapshot(); // as the load leaves its data: nothing to save yet
+        w->Document().Take_ProjectSnapshot(); // as the load leaves its data: nothing to save yet
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     }

@@ -142,7 +142,7 @@ TEST_F(FormTest, AUnitRoundTripOverEveryListKeepsEveryValue)
     w->Write_Form(d);
     Frm_Options &o = Frm_Options::Instance();
     o.Set_MainWindow(&w->Options_Link());
-    const double solverIw = w->Form_BeamData().Iw;
+    const double solverIw = w->Commands().Form_BeamData().Iw;
     for (int k = 0; k < UnitList_Count; ++k) {
         const UnitList list = UnitList(k);
         const int n = static_cast<int>(Unit_ListDef(list).Items.size());
@@ -154,7 +154,7 @@ TEST_F(FormTest, AUnitRoundTripOverEveryListKeepsEveryValue)
             o.BackUp_Options();
             o.Lst_Unit(list)->setCurrentIndex(to);
             o.Traiter_Units();
-            EXPECT_EQ(w->Form_BeamData().Iw, solverIw);
+            EXPECT_EQ(w->Commands().Form_BeamData().Iw, solverIw);
             o.BackUp_Options();
             o.Lst_Unit(list)->setCurrentIndex(d.Units[k]);
             o.Traiter_Units();

@@ -137,7 +137,7 @@ QMap<QString, QString> ProgramTexts()
     // The 3D view of a computed mode.
     QTemporaryDir dir;
     TestSupport::ValueGuard<QString> vrx(Path_FileVRX, dir.filePath(QStringLiteral("Vorlix.VRX")));
-    w->Cmd_Proceed_Click();
+    w->Computation().Proceed_Click();
     QPointer<Frm_EigenVector3D> view = Frm_EigenVector3D::Create(View3D_Data(*w), w.get());
     EXPECT_FALSE(view.isNull());
     if (view) {

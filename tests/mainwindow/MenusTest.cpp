@@ -65,7 +65,7 @@ protected:
         Msg_WaitEdit = "Building the report";
         Msg_NewFile = "New file";
         Msg_DD_NotSaved = "The data of %1 are not saved.";
-        Frm_Vorlix::Editor_Runner() = [this](DirectData_Client *client, QWidget *) {
+        Window_Commands::Editor_Runner() = [this](DirectData_Client *client, QWidget *) {
             ++editorOpenings;
             editorStates.push_back(DirectData_State);
             if (DirectData_State == DirectDataState::New) {
@@ -85,7 +85,7 @@ protected:
         w->Read_Form();
         CurrentFileName = QStr(Msg_Untitled);
         w->Options_Link().Show_Caption();
-        w->Take_ProjectSnapshot();
+        w->Document().Take_ProjectSnapshot();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         w->Startup().First_Drawings();
@@ -298,7 +298,7 @@ TEST_F(MenusTest, SaveAsksANameFirstThenWritesBackUnderTheNameGiven)
     ASSERT_EQ(ui.fileDialogs.size(), 1);
     EXPECT_EQ(ui.fileDialogs[0].mode, 2);
     EXPECT_EQ(w->windowTitle(), Caption(dir.filePath("beam.dat")));
-    EXPECT_EQ(w->Project_Path(), dir.filePath("beam.dat"));
+    EXPECT_EQ(w->Document().Project_Path(), dir.filePath("beam.dat"));
     EXPECT_FALSE(w->Document().Project_Modified());
 
     // A file opened in small letters is saved back as it is named.
@@ -315,7 +315,7 @@ TEST_F(MenusTest, SaveAsksANameFirstThenWritesBackUnderTheNameGiven)
     EXPECT_EQ(ui.fileDialogs.size(), 2); // only the Open's
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("beam.dat")});
     Frm_Vorlix reread;
-    ASSERT_TRUE(reread.Load_FileDAT(dir.filePath("beam.dat")));
+    ASSERT_TRUE(reread.Document().Load_FileDAT(dir.filePath("beam.dat")));
     EXPECT_EQ(reread.Txt_L->text(), QStringLiteral("8"));
     EXPECT_FALSE(w->Document().Project_Modified());
 
@@ -361,7 +361,7 @@ TEST_F(MenusTest, ACorruptProjectOrAFailedSaveChangesNothing)
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("Cannot read ") + bad);
     EXPECT_EQ(FieldTexts(w.get()), fields);
     EXPECT_EQ(w->windowTitle(), Caption(good));
-    EXPECT_EQ(w->Project_Path(), good);
+    EXPECT_EQ(w->Document().Project_Path(), good);
     EXPECT_EQ(w->Document().Last_ProjectFile, QString());
     EXPECT_EQ(Path_DataDir, dir.path());
 
@@ -374,7 +374,7 @@ TEST_F(MenusTest, ACorruptProjectOrAFailedSaveChangesNothing)
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(w->windowTitle(), Caption(good));
-    EXPECT_EQ(w->Project_Path(), good);
+    EXPECT_EQ(w->Document().Project_Path(), good);
     EXPECT_EQ(Path_DataDir, dir.path());
     EXPECT_TRUE(w->Document().Project_Modified());
 }
@@ -389,7 +389,7 @@ TEST_F(MenusTest, AfterOpenTheLoadsPictureShowsTheFileLoads)
         other.Chk_F1->setChecked(true);
         other.Txt_F1->setText(QStringLiteral("30"));
         other.Read_Form();
-        ASSERT_TRUE(other.Save_FileDAT(path));
+        ASSERT_TRUE(other.Document().Save_FileDAT(path));
     }
     w->Tab_Vorlix->setCurrentIndex(2);
     w->Pictures().Tracer_Loads();
@@ -456,7 +456,7 @@ TEST_F(MenusTest, CancelKeepsTheEditDiscardLeavesTheFileSaveWritesIt)
     EXPECT_FALSE(w->isVisible());
     EXPECT_NE(Bytes(path), saved);
     Frm_Vorlix reread;
-    ASSERT_TRUE(reread.Load_FileDAT(path));
+    ASSERT_TRUE(reread.Document().Load_FileDAT(path));
     EXPECT_EQ(reread.Txt_L->text(), QStringLiteral("12"));
 
     // A save that does not happen cancels: the dialog cancelled.
@@ -498,7 +498,7 @@ TEST_F(MenusTest, TheSwitchAndQuitAskAboutWhatWouldBeLostAndSaveThat)
     EXPECT_FALSE(w->Menu_Tools_External->isChecked());
     EXPECT_TRUE(w->Tab_Vorlix->isTabEnabled(0));
     EXPECT_EQ(w->windowTitle(), Caption(path));
-    EXPECT_EQ(w->Project_Path(), path);
+    EXPECT_EQ(w->Document().Project_Path(), path);
     EXPECT_EQ(w->Txt_L->text(), QStringLiteral("12"));
     EXPECT_TRUE(w->Document().Project_Modified());
     EXPECT_EQ(Bytes(path), saved);
@@ -515,7 +515,7 @@ TEST_F(MenusTest, TheSwitchAndQuitAskAboutWhatWouldBeLostAndSaveThat)
     EXPECT_NE(Bytes(path), saved);
     {
         Frm_Vorlix reread;
-        ASSERT_TRUE(reread.Load_FileDAT(path));
+        ASSERT_TRUE(reread.Document().Load_FileDAT(path));
         EXPECT_EQ(reread.Txt_L->text(), QStringLiteral("12"));
     }
 
@@ -524,7 +524,7 @@ TEST_F(MenusTest, TheSwitchAndQuitAskAboutWhatWouldBeLostAndSaveThat)
     const QString vrx = dir.filePath(QStringLiteral("udl.VRX"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(VORLIX_SOURCE_DIR "/examples/ipe300_uniform_moment.vrx"), vrx));
     QPointer<Frm_DirectData> editor;
-    Frm_Vorlix::Editor_Runner() = [&editor](DirectData_Client *client, QWidget *parent) {
+    Window_Commands::Editor_Runner() = [&editor](DirectData_Client *client, QWidget *parent) {
         editor = Frm_DirectData::Create(client, parent);
         editor->show();
     };

@@ -204,7 +204,7 @@ TEST_F(ProceedTest, ClassicBeamTypedInGivesTheClosedFormMcr)
     EXPECT_EQ(w->Results.Buckling.Nb_Nodes, 101);
     EXPECT_EQ(w->Results.Buckling.Node_z.size(), 102u);
     EXPECT_FALSE(w->Cmd_StopProcess->isVisible());
-    EXPECT_FALSE(w->Computing());
+    EXPECT_FALSE(w->Computation().Running());
     EXPECT_EQ(Err_Code, 0);
     EXPECT_TRUE(Msg_Error.empty());
     EXPECT_TRUE(QFile::exists(Path_FileVRX));
@@ -250,7 +250,7 @@ TEST_F(ProceedTest, InvalidDataIsShownOnItsPageAndNothingIsComputed)
     w->Txt_L->setText(QStringLiteral("6x"));
     Inhibit_Events = false;
     ui.messages.clear();
-    w->Cmd_Proceed_Click();
+    w->Computation().Proceed_Click();
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].title, QStringLiteral("Vorlix (2)"));
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("Not a number"));
@@ -309,9 +309,9 @@ TEST_F(ProceedTest, ASecondProceedDuringARunDoesNothing)
     progress->onIteration = [&](int n) {
         if (n != 2)
             return;
-        computing = w->Computing();
+        computing = w->Computation().Running();
         Press(w->Cmd_Proceed);    // the click does not reach the button
-        w->Cmd_Proceed_Click();   // nor does a direct call start anything
+        w->Computation().Proceed_Click();   // nor does a direct call start anything
         TypeInto(w->Txt_M1, "7"); // typing is held off as well
     };
     Press(w->Cmd_Proceed);
@@ -375,7 +375,7 @@ TEST_F(ProceedTest, ClosingTheWindowDuringARunStopsItThenCloses)
     // No closing message, only the question about the beam typed in, once the run is over.
     ASSERT_EQ(ui.messages.size(), 1) << MessageTexts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNoCancel);
-    EXPECT_FALSE(w->Computing());
+    EXPECT_FALSE(w->Computation().Running());
     EXPECT_EQ(Err_Code, 0);
 }
 
@@ -400,7 +400,7 @@ TEST_F(ProceedTest, ClosingDuringARunEndsTheProgramOnceTheRunHasStopped)
     QTimer::singleShot(0, [&] {
         Press(w->Cmd_Proceed);
         stopped = StopProcess;
-        computing = w->Computing();
+        computing = w->Computation().Running();
         after.start(0);
     });
     EXPECT_EQ(QCoreApplication::exec(), 0);
@@ -415,7 +415,7 @@ TEST_F(ProceedTest, ADisplayedMmaxOfZeroIsRefusedBeforeAnythingIsWritten)
     w->Txt_mucr->setText(QStringLiteral("1.5"));
     ASSERT_EQ(w->Txt_Mmax[0]->text(), QStringLiteral("0"));
     ui.messages.clear();
-    w->Cmd_Proceed_Click();
+    w->Computation().Proceed_Click();
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].title, QStringLiteral("Vorlix (2)"));
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("Mmax = 0 ! - the largest moment is zero"));
@@ -429,7 +429,7 @@ TEST_F(ProceedTest, AnUnwritableSolverFileEndsWithoutResults)
 {
     TypeClassicBeam();
     Path_FileVRX = dir.filePath(QStringLiteral("no such folder/Vorlix.VRX"));
-    w->Cmd_Proceed_Click();
+    w->Computation().Proceed_Click();
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("Vorlix.VRX")));
     EXPECT_EQ(progress->iterations, 0);
@@ -442,7 +442,7 @@ TEST_F(ProceedTest, FileDataWorkflowShowsTheEnginesMmaxWithItsSign)
 {
     Mode_FileData = true;
     Set_DirectData_Named(ClassicFile(-500000));
-    w->Cmd_Proceed_Click();
+    w->Computation().Proceed_Click();
     ASSERT_EQ(ui.messages.size(), 1) << MessageTexts().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Computation finished")));
     for (int k = 0; k < 2; ++k) {
@@ -490,7 +490,7 @@ TEST_F(ProceedTest, FileDataWorkflowFailuresShowTheCodeAndLeaveTheDiagramsBlank)
         ui.messages.clear();
         c.set(c.path);
         w->Txt_mucr->setText(QStringLiteral("9"));
-        w->Cmd_Proceed_Click();
+        w->Computation().Proceed_Click();
         ASSERT_EQ(ui.messages.size(), 1) << MessageTexts().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(ui.messages[0].title, QString::fromUtf8(c.title));
         EXPECT_EQ(ui.messages[0].text, QStringLiteral("Error in the direct-data file"));
@@ -530,7 +530,7 @@ TEST_F(ProceedTest, AConvergedRunShowsItsValueAsTheCurrentValueAndSaysSo)
 // result gets the warning here.
 TEST_F(ProceedTest, TheSolversWarningIsShownOnTheStatusLineInEachLanguage)
 {
-    Frm_Vorlix::Engine() = [](const std::string &file, const Type_SolveOptions &options,
+    Computation::Engine() = [](const std::string &file, const Type_SolveOptions &options,
                               Type_SolverResult &result, EngineObserver &observer) {
         const int status = Solve_Mcr(file, options, result, observer);
         result.Warning = "The eigenmode may be not accurate";
@@ -564,7 +564,7 @@ TEST_F(ProceedTest, AnInaccurateCriticalFactorIsSaidSoOnTheStatusLine)
 {
     const std::string warning = "The critical load factor may not be accurate: the data are too ill-conditioned "
                                 "to locate it closer than between 1.2 and 1.3";
-    Frm_Vorlix::Engine() = [warning](const std::string &file, const Type_SolveOptions &options,
+    Computation::Engine() = [warning](const std::string &file, const Type_SolveOptions &options,
                                      Type_SolverResult &result, EngineObserver &observer) {
         const int status = Solve_Mcr(file, options, result, observer);
         result.MuWarning = warning;
@@ -647,7 +647,7 @@ TEST_F(ProceedTest, EachOutcomeOfAStoppedRunIsShownForWhatItIs)
     TypeClassicBeam();
     for (const Outcome &o : outcomes) {
         SCOPED_TRACE(o.what);
-        Frm_Vorlix::Engine() = [&o](const std::string &file, const Type_SolveOptions &options,
+        Computation::Engine() = [&o](const std::string &file, const Type_SolveOptions &options,
                                     Type_SolverResult &result, EngineObserver &observer) {
             Solve_Mcr(file, options, result, observer); // the file's moments and mode sizes
             StopProcess = true;

@@ -190,7 +190,7 @@ TEST_F(ProjectFileTest, RichProjectSavedReadAndSavedAgainGivesTheSameBytes)
     ASSERT_TRUE(QDir().mkpath(folder));
     Rich(*w, folder);
     const QString first = dir.filePath(QStringLiteral("first.DAT"));
-    ASSERT_TRUE(w->Save_FileDAT(first));
+    ASSERT_TRUE(w->Document().Save_FileDAT(first));
     const QByteArray bytes = Bytes(first);
     const QList<QByteArray> lines = Lines(bytes);
     ASSERT_EQ(lines.size(), 149 + 201);
@@ -209,7 +209,7 @@ TEST_F(ProjectFileTest, RichProjectSavedReadAndSavedAgainGivesTheSameBytes)
         ASSERT_TRUE(fresh->Document().Read_FileDAT(first));
         EXPECT_TRUE(ui.messages.isEmpty());
         const QString second = dir.filePath(QStringLiteral("second.DAT"));
-        ASSERT_TRUE(fresh->Save_FileDAT(second));
+        ASSERT_TRUE(fresh->Document().Save_FileDAT(second));
         EXPECT_EQ(Bytes(second), bytes);
 
         // What the file restored beyond the texts.
@@ -312,7 +312,7 @@ TEST_F(ProjectFileTest, HandWrittenFileReadsIntoTheWindowAndSavesBackByteForByte
     EXPECT_FALSE(Inhibit_Events);
 
     const QString back = dir.filePath(QStringLiteral("back.DAT"));
-    ASSERT_TRUE(w->Save_FileDAT(back));
+    ASSERT_TRUE(w->Document().Save_FileDAT(back));
     EXPECT_EQ(Bytes(back), Bytes(Golden()));
 }
 
@@ -502,7 +502,7 @@ TEST_F(ProjectFileTest, AFailedSaveKeepsTheOldFileAndSaysSo)
         // The system cuts the write short, as a full disk would.
         const TestSupport::FileSizeLimit limit(1000);
         ASSERT_TRUE(limit.Set());
-        saved = w->Save_FileDAT(path);
+        saved = w->Document().Save_FileDAT(path);
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(Bytes(path), old);
@@ -513,7 +513,7 @@ TEST_F(ProjectFileTest, AFailedSaveKeepsTheOldFileAndSaysSo)
 
     // A folder that does not exist.
     ui.messages.clear();
-    EXPECT_FALSE(w->Save_FileDAT(dir.filePath(QStringLiteral("none/x.DAT"))));
+    EXPECT_FALSE(w->Document().Save_FileDAT(dir.filePath(QStringLiteral("none/x.DAT"))));
     EXPECT_EQ(ui.messages.size(), 1);
 }
 

@@ -71,7 +71,7 @@ protected:
     // The report as Edit > Results writes it, at the clock and version of the goldens.
     QTextDocument *Report()
     {
-        Frm_Vorlix::Report_Source source = w->Report_Gather();
+        Window_Commands::Report_Source source = w->Commands().Report_Gather();
         source.Data.Now = {2024, 3, 4, 9, 5};
         source.Data.Major = 1;
         source.Data.Minor = 0;

@@ -517,7 +517,7 @@ TEST_F(SectionShapesTest, ASectionThatCannotBeMadeIsReportedOnceAndNothingIsComp
 
     // The computation (its button is on that page): refused likewise, nothing written.
     ui.messages.clear();
-    w->Cmd_Proceed_Click();
+    w->Computation().Proceed_Click();
     EXPECT_EQ(Shown(), "M94");
     EXPECT_FALSE(QFile::exists(Path_FileVRX));
     EXPECT_TRUE(Msg_Error.empty());

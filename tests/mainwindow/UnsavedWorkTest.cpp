@@ -193,7 +193,7 @@ protected:
     void Solved()
     {
         ShowResults();
-        w->Take_ProjectSnapshot();
+        w->Document().Take_ProjectSnapshot();
         ASSERT_FALSE(w->Document().Project_Modified());
     }
 

@@ -139,7 +139,7 @@ protected:
         for (int i = 1; i <= 201; ++i)
             b.Mode[4 * static_cast<size_t>(i - 1) + 1] = std::sin(3.14159265358979 * (i - 1) / 200);
         b.Max_ModeComponent = 1.0f;
-        EXPECT_TRUE(source.Save_FileDAT(Path_FileDFT));
+        EXPECT_TRUE(source.Document().Save_FileDAT(Path_FileDFT));
         const std::string state = Mod_Project::Project_Text(source.Project_Description());
         ResetOptions();
         return state;
@@ -249,7 +249,7 @@ TEST_F(WindowLifetimeTest, ASectionMessageOfTheLoadComesAfterTheSplashScreen)
         const Inhibit_Guard quiet;
         source.Txt_h->setText(QStringLiteral("1"));
     }
-    ASSERT_TRUE(source.Save_FileDAT(Path_FileDFT));
+    ASSERT_TRUE(source.Document().Save_FileDAT(Path_FileDFT));
     ASSERT_TRUE(w->Startup().Form_Load());
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[0].text.startsWith(QString::fromStdString(Msg_OutOfLimits))) << shown[0].text.toStdString(); // the limits follow

@@ -161,7 +161,7 @@ TEST_F(WriteVrxTest, DefaultBeam)
 {
     // The window as created with the defaults' restraints and units.
     Defaults();
-    ASSERT_TRUE(w->Write_FileVRX()) << Mod_Vorlix::Msg_Error;
+    ASSERT_TRUE(w->Commands().Write_FileVRX()) << Mod_Vorlix::Msg_Error;
     ExpectSameFile(Written(), Expected("default.VRX"), true);
     EXPECT_EQ(w->Results.Forces.NB, 100);
 }
@@ -203,7 +203,7 @@ TEST_F(WriteVrxTest, SpringsAtHeightsAndBothPointRestraints)
 
     Type(w->Txt_M1, "-25000");
     Type(w->Txt_M2, "-25000");
-    ASSERT_TRUE(w->Write_FileVRX()) << Mod_Vorlix::Msg_Error;
+    ASSERT_TRUE(w->Commands().Write_FileVRX()) << Mod_Vorlix::Msg_Error;
     ExpectSameFile(Written(), Expected("springs.VRX"), false);
 }
 
@@ -244,7 +244,7 @@ TEST_F(WriteVrxTest, ContinuousRestraintAndTwoPointsOnOneNode)
 
     Type(w->Txt_M1, "-80");
     Type(w->Txt_M2, "40");
-    ASSERT_TRUE(w->Write_FileVRX()) << Mod_Vorlix::Msg_Error;
+    ASSERT_TRUE(w->Commands().Write_FileVRX()) << Mod_Vorlix::Msg_Error;
     ExpectSameFile(Written(), Expected("continuous.VRX"), false);
 }
 
@@ -287,7 +287,7 @@ TEST_F(WriteVrxTest, EveryKindOfLoad)
     Type(w->Txt_q22, "-2500");
     Type(w->Txt_xq22, "0.6");
     Type(w->Txt_zq2, "-75");
-    ASSERT_TRUE(w->Write_FileVRX()) << Mod_Vorlix::Msg_Error;
+    ASSERT_TRUE(w->Commands().Write_FileVRX()) << Mod_Vorlix::Msg_Error;
     ExpectSameFile(Written(), Expected("loads.VRX"), false);
 }
 
@@ -303,7 +303,7 @@ TEST_F(WriteVrxTest, SmallAcceptedValuesReachTheEngineUnchanged)
     Stiffness(w->Lst_v1, "0.002");
     Type(w->Txt_M1, "0.04");
     Type(w->Txt_M2, "0.04");
-    ASSERT_TRUE(w->Write_FileVRX()) << Mod_Vorlix::Msg_Error;
+    ASSERT_TRUE(w->Commands().Write_FileVRX()) << Mod_Vorlix::Msg_Error;
     Mod_Vorlix::DirectData d;
     ASSERT_TRUE(Mod_Vorlix::ReadDirectDataText(Written(), d)) << "status " << Mod_Vorlix::Err_Code;
     EXPECT_EQ(static_cast<float>(d.Elements[0].Iz), 0.0001f);
@@ -325,7 +325,7 @@ TEST_F(WriteVrxTest, UntickedLoadsAndTheConcentratedMomentHaveNoLoadRecord)
     w->Chk_F3->setChecked(true);
     Type(w->Txt_F3, "5");
     Type(w->Txt_xf3, "0.75");
-    ASSERT_TRUE(w->Write_FileVRX());
+    ASSERT_TRUE(w->Commands().Write_FileVRX());
     std::string text = Written();
     EXPECT_NE(text.find("Member Loads\r\nNF NQ\r\n 2             0 \r\nFi  xi  zFi\r\n"
                         "     -1000.0    500.00      0.00\r\n       500.0    750.00      0.00\r\n"),
@@ -337,7 +337,7 @@ TEST_F(WriteVrxTest, UntickedLoadsAndTheConcentratedMomentHaveNoLoadRecord)
     w->Chk_F3->setChecked(false);
     w->Chk_M->setChecked(false);
     w->Chk_CC->setChecked(true);
-    ASSERT_TRUE(w->Write_FileVRX());
+    ASSERT_TRUE(w->Commands().Write_FileVRX());
     text = Written();
     const std::size_t loads = text.find("Member Loads");
     EXPECT_EQ(text.substr(loads), "Member Loads\r\nNF NQ\r\n 0             0 \r\n");
@@ -362,7 +362,7 @@ TEST_F(WriteVrxTest, AFileThatCannotBeWrittenKeepsTheOldOneAndSaysWhy)
     Defaults();
     Mod_Vorlix::Path_FileVRX = dir.filePath(QStringLiteral("missing/Vorlix.VRX"));
     Mod_Vorlix::Msg_Error.clear();
-    EXPECT_FALSE(w->Write_FileVRX());
+    EXPECT_FALSE(w->Commands().Write_FileVRX());
     EXPECT_NE(Mod_Vorlix::Msg_Error.find("Vorlix.VRX"), std::string::npos) << Mod_Vorlix::Msg_Error;
     Mod_Vorlix::Msg_Error.clear();
 }
@@ -376,7 +376,7 @@ TEST_F(WriteVrxTest, ALinkInPlaceOfTheSolverFileIsReplacedNotFollowed)
     f.write("keep me");
     f.close();
     ASSERT_TRUE(QFile::link(other, Mod_Vorlix::Path_FileVRX));
-    ASSERT_TRUE(w->Write_FileVRX()) << Mod_Vorlix::Msg_Error;
+    ASSERT_TRUE(w->Commands().Write_FileVRX()) << Mod_Vorlix::Msg_Error;
     EXPECT_FALSE(QFileInfo(Mod_Vorlix::Path_FileVRX).isSymLink());
     EXPECT_EQ(Written(), Expected("default.VRX"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -51,7 +51,7 @@ SharedState::SharedState()
         Keep(Mod_Section::Section_Record), Keep(Mod_Section::Tab_Profiles),
         Keep(Mod_Section::Current_Profile), Keep(Nb_Nodes),
         Keep(Node_z), Keep(EigenVector), Keep(Mod_MSFlexGrid::Shift_Down), Keep(App_HelpFile),
-        Keep(Frm_Vorlix::Engine()), Keep(Frm_Vorlix::Editor_Runner()),
+        Keep(Computation::Engine()), Keep(Window_Commands::Editor_Runner()),
     };
     for (short &start : Lang_SecStart)
         restore_.push_back(Keep(start));

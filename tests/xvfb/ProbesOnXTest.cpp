@@ -61,7 +61,7 @@ protected:
     void Solve()
     {
         w->Checks().Cmd_RefreshMV_Click();
-        w->Proceed();
+        w->Computation().Proceed();
         ASSERT_TRUE(ui.messages.isEmpty());
         ASSERT_EQ(Err_Code, 0) << Msg_Error;
         ASSERT_GT(w->Results.Buckling.mu_cr, 0.0);

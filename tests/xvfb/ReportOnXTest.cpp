@@ -74,7 +74,7 @@ TEST_P(ReportOnX, TopAndEndOfTheReport)
     f.move(screen.topLeft() + QPoint(40, 40));
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    const Frm_Vorlix::Report_Source source = w->Report_Gather();
+    const Window_Commands::Report_Source source = w->Commands().Report_Gather();
     f.Edit_Results(source.Data, source.Pictures);
     Set_ProgressLabels(ProgressTarget::Main, nullptr, nullptr, nullptr);
     f.raise();

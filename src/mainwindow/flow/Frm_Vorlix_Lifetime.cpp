@@ -87,8 +87,8 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
         label->setTextFormat(Qt::PlainText);
     resize(1120, 720);
     // Unsaved project changes are asked about before the window closes.
-    Take_ProjectSnapshot();
-    Startup().Set_CloseQuestion([this] { return Ask_SaveChanges(); });
+    Document().Take_ProjectSnapshot();
+    Startup().Set_CloseQuestion([this] { return Document().Ask_SaveChanges(); });
 }
 
 Frm_Vorlix::~Frm_Vorlix() = default;

@@ -72,7 +72,7 @@ public:
     void Buckling_Stale() override { w.InitProcessInfo(); }
     void Forces_Stale() override { w.InitEffortsInfo(); }
     double Mmax_Shown() const override { return SafeVal(StdStr(w.Txt_Mmax[0]->text())); }
-    bool Write_SolverFile() override { return w.Write_FileVRX(); }
+    bool Write_SolverFile() override { return w.Commands().Write_FileVRX(); }
 
     void Run_Begin() override
     {

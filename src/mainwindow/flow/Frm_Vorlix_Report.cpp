@@ -1,5 +1,7 @@
 // What the results report shows of the main window: its texts, captions, boxes and
 // legend colours as they are displayed now, the clock, and the images of its pictures.
+#include "mainwindow/input/WindowCommands.h"
+
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "app/Language.h"
@@ -37,15 +39,15 @@ std::uint32_t LegendColour(const QCheckBox *box) { return BgrOf(box->palette().c
 
 } // namespace
 
-Frm_Vorlix::Report_Source Frm_Vorlix::Report_Gather()
+Window_Commands::Report_Source Window_Commands::Report_Gather()
 {
     // The pictures on pages not in front are laid out at the size of the page in front
     // first (Qt lays out a page only when it is shown): each redraws itself at its new
     // size, so the report pastes what the page will show, and the texts below are read
     // after those drawings.
-    for (int k = 0; Tab_Vorlix->isVisible() && k < Tab_Vorlix->count(); ++k)
-        if (k != Tab_Vorlix->currentIndex())
-            Lay_OutHidden(Tab_Vorlix->widget(k), Tab_Vorlix->currentWidget()->geometry());
+    for (int k = 0; w.Tab_Vorlix->isVisible() && k < w.Tab_Vorlix->count(); ++k)
+        if (k != w.Tab_Vorlix->currentIndex())
+            Lay_OutHidden(w.Tab_Vorlix->widget(k), w.Tab_Vorlix->currentWidget()->geometry());
 
     Report_Source source;
     Mod_Report::Report_Data &d = source.Data;
@@ -60,38 +62,38 @@ Frm_Vorlix::Report_Source Frm_Vorlix::Report_Gather()
              now.time().minute()};
 
     for (int k : {1, 2, 3, 4, 5, 6, 10, 11, 12, 18})
-        d.Cdr_Trad[k] = Shown(Cdr_Trad[k]);
+        d.Cdr_Trad[k] = Shown(w.Cdr_Trad[k]);
     for (int k : {3, 5, 11})
-        d.Lbl_Trad[k] = Shown(Lbl_Trad[k]);
-    d.Opt_Catalogue = Shown(Opt_Catalogue);
-    d.Opt_Dimensions = Shown(Opt_Dimensions);
-    d.Opt_Properties = Shown(Opt_Properties);
-    d.Unit_L = Shown(Unit_L[0]);
-    d.Unit_EG = Shown(Unit_EG[0]);
-    d.Unit_Izt = Shown(Unit_Izt[0]);
-    d.Unit_Iw = Shown(Unit_Iw[0]);
-    d.Unit_Dim = Shown(Unit_Dim[0]);
-    d.Unit_M = Shown(Unit_M[0]);
-    d.Unit_q = Shown(Unit_q[0]);
-    d.Unit_F = Shown(Unit_F[0]);
+        d.Lbl_Trad[k] = Shown(w.Lbl_Trad[k]);
+    d.Opt_Catalogue = Shown(w.Opt_Catalogue);
+    d.Opt_Dimensions = Shown(w.Opt_Dimensions);
+    d.Opt_Properties = Shown(w.Opt_Properties);
+    d.Unit_L = Shown(w.Unit_L[0]);
+    d.Unit_EG = Shown(w.Unit_EG[0]);
+    d.Unit_Izt = Shown(w.Unit_Izt[0]);
+    d.Unit_Iw = Shown(w.Unit_Iw[0]);
+    d.Unit_Dim = Shown(w.Unit_Dim[0]);
+    d.Unit_M = Shown(w.Unit_M[0]);
+    d.Unit_q = Shown(w.Unit_q[0]);
+    d.Unit_F = Shown(w.Unit_F[0]);
 
     // Every field of the catalogue, as shown.
     const std::vector<Mod_Fields::Field_Row> &rows = Mod_Fields::Field_Catalog();
-    for (const Form_Field &f : m_fields)
+    for (const Frm_Vorlix::Form_Field &f : w.m_fields)
         rows[f.Row].Report(d) = Shown(f.Box);
     const std::vector<Mod_Fields::Box_Row> &boxes = Mod_Fields::Box_Catalog();
-    for (const auto &[box, row] : m_boxes)
+    for (const auto &[box, row] : w.m_boxes)
         boxes[row].Report(d) = Chk_Ticked(box);
-    d.Txt_NB = Shown(Txt_NB);
+    d.Txt_NB = Shown(w.Txt_NB);
 
-    d.Section_Mode = Opt_Catalogue->isChecked()    ? Mod_Form::Mode_Catalogue
-                     : Opt_Dimensions->isChecked() ? Mod_Form::Mode_Dimensions
+    d.Section_Mode = w.Opt_Catalogue->isChecked()    ? Mod_Form::Mode_Catalogue
+                     : w.Opt_Dimensions->isChecked() ? Mod_Form::Mode_Dimensions
                                                    : Mod_Form::Mode_Properties;
-    d.Lbl_SelectedProfile = Shown(Lbl_SelectedProfile);
-    d.Dim_Page = Tab_Dim->currentIndex();
+    d.Lbl_SelectedProfile = Shown(w.Lbl_SelectedProfile);
+    d.Dim_Page = w.Tab_Dim->currentIndex();
 
     for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k) {
-        const RestraintCombo *list = Changes().Restraint_List(k);
+        const RestraintCombo *list = w.Changes().Restraint_List(k);
         Mod_Report::Restraint_Shown &r = d.Lst[k];
         r.Text = StdStr(list->Text());
         if (const QLabel *unit = list->UnitLabel()) {
@@ -102,40 +104,40 @@ Frm_Vorlix::Report_Source Frm_Vorlix::Report_Gather()
         }
     }
 
-    d.Support = Opt_AA->isChecked()   ? Mod_Efforts::Support_AA
-                : Opt_EA->isChecked() ? Mod_Efforts::Support_EA
-                : Opt_EE->isChecked() ? Mod_Efforts::Support_EE
+    d.Support = w.Opt_AA->isChecked()   ? Mod_Efforts::Support_AA
+                : w.Opt_EA->isChecked() ? Mod_Efforts::Support_EA
+                : w.Opt_EE->isChecked() ? Mod_Efforts::Support_EE
                                       : Mod_Efforts::Support_EL;
 
-    d.Colour_EffM = LegendColour(Chk_EffM);
-    d.Colour_EffV = LegendColour(Chk_EffV);
-    d.Colour_v = LegendColour(Chk_v);
-    d.Colour_t = LegendColour(Chk_t);
-    d.Colour_vp = LegendColour(Chk_vp);
-    d.Colour_tp = LegendColour(Chk_tp);
+    d.Colour_EffM = LegendColour(w.Chk_EffM);
+    d.Colour_EffV = LegendColour(w.Chk_EffV);
+    d.Colour_v = LegendColour(w.Chk_v);
+    d.Colour_t = LegendColour(w.Chk_t);
+    d.Colour_vp = LegendColour(w.Chk_vp);
+    d.Colour_tp = LegendColour(w.Chk_tp);
 
-    d.Txt_Mmax = Shown(Txt_Mmax[0]);
-    d.Lbl_xfMmax = Shown(Lbl_xfMmax[0]);
-    d.Lbl_Method = Shown(Lbl_Method);
-    d.Lbl_Tolerance = Shown(Lbl_Tolerance);
-    d.Lbl_Iteration = Shown(Lbl_Iteration);
-    d.Lbl_Comment = Shown(Lbl_Comment);
-    d.Txt_mucr = Shown(Txt_mucr);
-    d.Txt_Mcr = Shown(Txt_Mcr);
+    d.Txt_Mmax = Shown(w.Txt_Mmax[0]);
+    d.Lbl_xfMmax = Shown(w.Lbl_xfMmax[0]);
+    d.Lbl_Method = Shown(w.Lbl_Method);
+    d.Lbl_Tolerance = Shown(w.Lbl_Tolerance);
+    d.Lbl_Iteration = Shown(w.Lbl_Iteration);
+    d.Lbl_Comment = Shown(w.Lbl_Comment);
+    d.Txt_mucr = Shown(w.Txt_mucr);
+    d.Txt_Mcr = Shown(w.Txt_Mcr);
 
     // The pictures' images as they stand when the build comes to them.
-    source.Pictures = [this](Mod_Report::Picture picture) -> QImage {
+    source.Pictures = [&w = w](Mod_Report::Picture picture) -> QImage {
         switch (picture) {
         case Mod_Report::Picture::Dim: {
-            const int k = Tab_Dim->currentIndex();
-            return k >= 0 && k < 4 ? Img_Dim[k]->pixmap().toImage() : QImage();
+            const int k = w.Tab_Dim->currentIndex();
+            return k >= 0 && k < 4 ? w.Img_Dim[k]->pixmap().toImage() : QImage();
         }
         case Mod_Report::Picture::Loads:
-            return Img_Loads->image();
+            return w.Img_Loads->image();
         case Mod_Report::Picture::Forces:
-            return Img_Forces->image();
+            return w.Img_Forces->image();
         case Mod_Report::Picture::Eigenmode:
-            return Img_Eigenmode->image();
+            return w.Img_Eigenmode->image();
         }
         return QImage();
     };

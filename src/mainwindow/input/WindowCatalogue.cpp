@@ -32,7 +32,7 @@ void Window_Catalogue::Lbl_SelectedProfile_Change()
 
 QString Window_Catalogue::Catalogue_ProfileName() const { return w.Lbl_SelectedProfile->text(); }
 
-bool Window_Catalogue::Catalogue_Busy() const { return w.Computing(); }
+bool Window_Catalogue::Catalogue_Busy() const { return w.Computation().Running(); }
 
 void Window_Catalogue::Catalogue_SetField(Catalogue_Field field, const QString &text)
 {

@@ -49,9 +49,9 @@ void Window_Startup::Install_StartupHooks()
 void Window_Startup::Wire_Commands()
 {
     Frm_Vorlix *window = &w;
-    QObject::connect(w.Cmd_Proceed, &QPushButton::clicked, window, [window] { window->Cmd_Proceed_Click(); });
+    QObject::connect(w.Cmd_Proceed, &QPushButton::clicked, window, [window] { window->Computation().Proceed_Click(); });
     QObject::connect(w.Cmd_StopProcess, &QPushButton::clicked, window,
-                     [window] { window->Cmd_StopProcess_Click(); });
+                     [window] { window->Computation().Stop_Click(); });
     QObject::connect(w.Cmd_RefreshForces, &QPushButton::clicked, window,
                      [window] { window->Checks().Cmd_RefreshForces_Click(); });
     QObject::connect(w.Cmd_RefreshMV, &QPushButton::clicked, window, [window] { window->Checks().Cmd_RefreshMV_Click(); });
@@ -151,7 +151,7 @@ void Window_Startup::Initialisations()
     std::string name = Msg_Untitled;
     if (FileExists(Path_FileDFT)) {
         QString why;
-        if (w.Load_FileDAT(Path_FileDFT, &why)) {
+        if (w.Document().Load_FileDAT(Path_FileDFT, &why)) {
             name = Msg_DefaultData;
         } else {
             m_loadMessage = QStr(Msg_DefaultDataUnreadable) + QLatin1Char(' ') + Path_FileDFT;
@@ -179,7 +179,7 @@ void Window_Startup::Initialisations()
     // The default or untitled data are no project file; as loaded they are unmodified.
     w.Document().Clear_Path();
     w.Document().Last_ProjectFile.clear();
-    w.Take_ProjectSnapshot();
+    w.Document().Take_ProjectSnapshot();
 }
 
 void Window_Startup::First_Drawings()
