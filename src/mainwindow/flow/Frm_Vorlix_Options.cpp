@@ -62,7 +62,7 @@ void Frm_Vorlix::Options_Accepted()
     if (now != shown)
         InitProcessInfo();
     else
-        m_form.Sections[2] = before;
+        Fields().Held().Sections[2] = before;
 }
 
 QList<QLineEdit *> Frm_Vorlix::Section_Texts() const
@@ -80,9 +80,9 @@ std::vector<Mod_Vorlix::Type_UnitField> Frm_Vorlix::Options_UnitFields()
 {
     using Mod_Vorlix::UnitList;
     std::vector<Mod_Vorlix::Type_UnitField> fields;
-    fields.reserve(m_fields.size() + 3 + Nb_RestraintLists);
+    fields.reserve(Fields().Bound_Fields().size() + 3 + Nb_RestraintLists);
     // The fields of the catalogue that show a unit, each with its label.
-    for (const Form_Field &f : m_fields)
+    for (const Window_Form::Form_Field &f : Fields().Bound_Fields())
         if (f.Unit)
             fields.push_back({UnitList(f.List), f.Box, f.Unit});
     // The moment results.

@@ -77,10 +77,10 @@ Frm_Vorlix::Report_Source Frm_Vorlix::Report_Gather()
 
     // Every field of the catalogue, as shown.
     const std::vector<Mod_Fields::Field_Row> &rows = Mod_Fields::Field_Catalog();
-    for (const Form_Field &f : m_fields)
+    for (const Window_Form::Form_Field &f : Fields().Bound_Fields())
         rows[f.Row].Report(d) = Shown(f.Box);
     const std::vector<Mod_Fields::Box_Row> &boxes = Mod_Fields::Box_Catalog();
-    for (const auto &[box, row] : m_boxes)
+    for (const auto &[box, row] : Fields().Bound_Boxes())
         boxes[row].Report(d) = Chk_Ticked(box);
     d.Txt_NB = Shown(Txt_NB);
 

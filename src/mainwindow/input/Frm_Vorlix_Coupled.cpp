@@ -30,9 +30,9 @@ bool PsiInRange(double psi) { return psi >= -1.0 && psi <= 1.0; }
 void Show_Derived(Frm_Vorlix &w, QLineEdit *box, bool computed, double value)
 {
     if (computed)
-        w.Show_Value(box, value);
+        w.Fields().Show_Value(box, value);
     else
-        w.Show_Value(box, 0.0, Unknown());
+        w.Fields().Show_Value(box, 0.0, Unknown());
 }
 
 } // namespace
@@ -55,7 +55,7 @@ void Frm_Vorlix::Txt_E_Change()
     if (Inhibit_Events)
         return;
     double G = 0;
-    const bool computed = Mod_Form::Derive_G(m_form.E, m_form.Nu, G);
+    const bool computed = Mod_Form::Derive_G(Fields().Held().E, Fields().Held().Nu, G);
     Show_Derived(*this, Txt_G, computed, G);
     InitProcessInfo();
 }
@@ -65,7 +65,7 @@ void Frm_Vorlix::Txt_G_Change()
     if (Inhibit_Events || !Opt_G->isChecked())
         return;
     double nu = 0;
-    const bool computed = Mod_Form::Derive_Nu(m_form.E, m_form.G, nu);
+    const bool computed = Mod_Form::Derive_Nu(Fields().Held().E, Fields().Held().G, nu);
     Show_Derived(*this, Txt_Nu, computed, nu);
     InitProcessInfo();
 }
@@ -80,7 +80,7 @@ void Frm_Vorlix::Calculer_Psi()
 {
     // Held as computed, shown with three decimals.
     double psi = 0;
-    const bool computed = Mod_Form::Derive_Psi(m_form.M1, m_form.M2, psi);
+    const bool computed = Mod_Form::Derive_Psi(Fields().Held().M1, Fields().Held().M2, psi);
     Show_Derived(*this, Txt_Psi, computed, psi);
 }
 
@@ -91,7 +91,7 @@ void Frm_Vorlix::Txt_M1_Change()
     if (Opt_Psi->isChecked()) {
         // psi is typed: it stays the number typed and M2 follows M1.
         double M2 = 0;
-        const bool computed = Mod_Form::Derive_M2(m_form.Psi, m_form.M1, M2);
+        const bool computed = Mod_Form::Derive_M2(Fields().Held().Psi, Fields().Held().M1, M2);
         Show_Derived(*this, Txt_M2, computed, M2);
     } else {
         Calculer_Psi();
@@ -113,7 +113,7 @@ void Frm_Vorlix::Txt_Psi_Change()
 {
     if (Inhibit_Events || !Opt_Psi->isChecked())
         return;
-    const double psi = m_form.Psi; // the number typed
+    const double psi = Fields().Held().Psi; // the number typed
     if (!PsiInRange(psi)) {
         // Undo the key. Writing the previous text runs this handling again, nested;
         // that run derives M2 from it. A previous text that is itself out of range
@@ -128,7 +128,7 @@ void Frm_Vorlix::Txt_Psi_Change()
         return;
     }
     double M2 = 0;
-    const bool computed = Mod_Form::Derive_M2(psi, m_form.M1, M2);
+    const bool computed = Mod_Form::Derive_M2(psi, Fields().Held().M1, M2);
     Show_Derived(*this, Txt_M2, computed, M2);
     InitProcessInfo();
     InitEffortsInfo();

@@ -42,5 +42,5 @@ void Frm_Vorlix::Init_Default()
     // The unit labels name the default units now in force.
     Set_UnitLabels(*this, options);
     // The fields as created stand for their numbers in the units now in force.
-    Read_Form();
+    Fields().Read_Form();
 }

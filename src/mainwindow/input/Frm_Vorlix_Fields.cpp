@@ -30,7 +30,7 @@ void Frm_Vorlix::Wire_Fields()
     // coupled quantities have handlers of their own, below.
     using Mod_Fields::Stale;
     const std::vector<Mod_Fields::Field_Row> &rows = Mod_Fields::Field_Catalog();
-    for (const Form_Field &f : m_fields) {
+    for (const Window_Form::Form_Field &f : Fields().Bound_Fields()) {
         auto *box = qobject_cast<NumericField *>(f.Box);
         if (!box)
             continue;
@@ -47,7 +47,7 @@ void Frm_Vorlix::Wire_Fields()
             break;
         case Stale::IfTicked: {
             QCheckBox *gate = nullptr;
-            for (const auto &[check, k] : m_boxes)
+            for (const auto &[check, k] : Fields().Bound_Boxes())
                 if (std::strcmp(Mod_Fields::Box_Catalog()[k].Control, row.Gate) == 0)
                     gate = check;
             Q_ASSERT_X(gate, "Wire_Fields", row.Gate);

@@ -59,7 +59,7 @@ std::string Frm_Vorlix::Limits_Text(const QWidget *control, double factor, doubl
 {
     // The unit the field shows: its quantity's unit, or a spring's unit label.
     QString unit;
-    if (const Form_Field *f = Field_Of(control); f && f->List >= 0)
+    if (const Window_Form::Form_Field *f = Fields().Field_Of(control); f && f->List >= 0)
         unit = Unit_Name(Options(), static_cast<UnitList>(f->List));
     else if (auto *list = qobject_cast<const RestraintCombo *>(control); list && list->UnitLabel())
         unit = list->UnitLabel()->text();
@@ -72,7 +72,7 @@ std::string Frm_Vorlix::Limits_Text(const QWidget *control, double factor, doubl
 bool Frm_Vorlix::IsValueInLimits(QWidget *control, double factor, double lower, double upper,
                                  int page)
 {
-    if (Mod_Check::In_Limits(Held_Value(control, factor), lower, upper))
+    if (Mod_Check::In_Limits(Fields().Held_Value(control, factor), lower, upper))
         return true;
     Msg_Error = Msg_OutOfLimits + Limits_Text(control, factor, lower, upper);
     Select_Text(control, page);
@@ -98,7 +98,7 @@ void Frm_Vorlix::Show_DataError(int code)
 
 bool Frm_Vorlix::IsNotNegative(QWidget *control, double factor, int page, double lower, double upper)
 {
-    if (!(Held_Value(control, factor) < 0.0))
+    if (!(Fields().Held_Value(control, factor) < 0.0))
         return true;
     Msg_Error = Msg_OutOfLimits + Limits_Text(control, factor, lower, upper);
     Select_Text(control, page);
@@ -109,8 +109,8 @@ bool Frm_Vorlix::Run_Check(int page, bool *plates)
 {
     // What the texts say that the held numbers cannot.
     Mod_Check::Text_State texts;
-    texts.Fields.resize(m_fields.size());
-    for (const Form_Field &f : m_fields) {
+    texts.Fields.resize(Fields().Bound_Fields().size());
+    for (const Window_Form::Form_Field &f : Fields().Bound_Fields()) {
         const QString text = f.Box->text();
         texts.Fields[f.Row] = IsNumText(StdStr(text))       ? Mod_Check::Text_Kind::Number
                               : text.trimmed().isEmpty() ? Mod_Check::Text_Kind::Empty
@@ -144,7 +144,7 @@ bool Frm_Vorlix::Run_Check(int page, bool *plates)
     else if (failure->Restraint >= 0)
         field = Restraint_List(failure->Restraint);
     else if (failure->Row)
-        for (const Form_Field &f : m_fields)
+        for (const Window_Form::Form_Field &f : Fields().Bound_Fields())
             if (&Mod_Fields::Field_Catalog()[f.Row] == failure->Row)
                 field = f.Box;
     if (field)
