@@ -27,6 +27,7 @@
 #include "model/FormData.h"
 #include "model/FormVrx.h"
 #include "model/ProjectFile.h"
+#include "mainwindow/input/WindowForm.h"
 #include "mainwindow/document/ProjectDocument.h"
 // The four pictures are drawn through their members everywhere the window is.
 #include "platform/PictureBox.h"
@@ -128,20 +129,11 @@ public:
     // follows the text typed or set into its field, and where the program writes a
     // field itself (a derived value, a unit change) the text is derived from the number,
     // which stays exact. Boxes, buttons and list indexes are read as they stand.
-    const Mod_Form::Form_Data &Form();
-    // Reads every field into the held values: after the program has set the fields
-    // as a whole (the defaults, a project file) in the units then in force.
-    void Read_Form();
-    // Shows `data` on the window, units first, with Inhibit_Events set as for any
-    // whole rewrite of the fields; every number is then held exactly as given.
-    void Write_Form(const Mod_Form::Form_Data &data);
-    // Holds `value` (daN, cm) for a field the data include and shows it in the field's
-    // unit, or shows `text` when one is given ("?" for a value that cannot be computed).
-    // The field's change handling runs as for any write.
-    void Show_Value(QLineEdit *field, double value, const QString &text = QString());
-    // The value a control stands for in daN and cm: the held value of a field or list
-    // the data include, otherwise the number of its text times `factor`.
-    double Held_Value(const QWidget *control, double factor) const;
+    const Mod_Form::Form_Data &Form() { return m_formFields.Data(); }
+    // The data's binding to the fields: read and written whole, values shown and held,
+    // the project file's lines (input/WindowForm.h).
+    Window_Form &Fields() { return m_formFields; }
+    const Window_Form &Fields() const { return m_formFields; }
 
     // ---- change handling (input/FieldChanges.h) ---------------------------------------
     // The coupled quantities, the change handling by kind, the restraint lists, the
@@ -196,18 +188,12 @@ private:
     Window_Startup m_startup{*this};
 public:
 
-    // ---- project files (document/ProjectDocument.h, Frm_Vorlix_ProjectFile.cpp) --------
+    // ---- project files (document/ProjectDocument.h, input/WindowForm_Project.cpp) -------
     // The project document: the project's file (Project_Path), its unmodified state
     // (Take_ProjectSnapshot), the question about unsaved changes (Ask_SaveChanges), Open
     // and the saves (Save_FileDAT, Load_FileDAT, Menu_File_Save_Click,
     // Menu_File_SaveAs_Click, Menu_File_SaveAsDefault_Click).
     Project_Document &Document() { return *m_document; }
-    // The description as a project file keeps it, and the counts of the lists its
-    // reader checks the file against.
-    Mod_Project::Project_Data Project_Description();
-    Mod_Project::Project_Limits Project_ListLimits() const;
-    // Puts a description that Parse_Project accepted on the options and the window.
-    void Apply_Project(const Mod_Project::Project_Data &data, const QString &path);
 
     // ---- menu commands and the file-data workflow (input/WindowCommands.h) -----------
     // File > New and Open, the Edit menu, the switch of workflow, full screen, the
@@ -248,33 +234,8 @@ private:
 
     void Build_Menus();
 
-    // The fields whose numbers the data hold, one per row of the field catalogue
-    // (model/FieldCatalog.h): each field, where its number lives and the unit list of
-    // its quantity (-1: a ratio without unit).
-    struct Form_Field {
-        QLineEdit *Box;
-        double &(*Of)(Mod_Form::Form_Data &);
-        int List;
-        size_t Row;   // its row of the field catalogue, Mod_Fields::Field_Catalog()
-        QLabel *Unit; // its unit label, or nullptr
-    };
-    void Bind_Form();
-    void Field_Text(const Form_Field &field);
-    void Restraint_Text(int slot);
-    const Form_Field *Field_Of(const QWidget *control) const;
-    void Read_States();
-    // The display text of a held value in the unit of `list` (-1: none).
-    static QString Display_Text(double value, int list);
-    std::vector<Form_Field> m_fields;
-    // The check boxes of the data, each with its row of Mod_Fields::Box_Catalog().
-    std::vector<std::pair<QCheckBox *, size_t>> m_boxes;
-    Mod_Form::Form_Data m_form;
-    QWidget *m_writing = nullptr; // the field whose text the held value is written to
-
-    // The project file's N lines shown in plain text fields, with their line numbers,
-    // and its check-box lines.
-    std::vector<std::pair<int, QLineEdit *>> Project_Fields() const;
-    std::vector<std::pair<int, QCheckBox *>> Project_Boxes() const;
+    // The data as plain values and their binding to the fields, reached through Fields().
+    Window_Form m_formFields{*this};
 
     // The change handling of the data, reached through Changes().
     friend class Field_Changes;

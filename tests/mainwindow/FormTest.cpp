@@ -111,7 +111,7 @@ private:
 TEST_F(FormTest, WrittenToTheWindowAndReadBackWhole)
 {
     const Form_Data d = Sample();
-    w->Write_Form(d);
+    w->Fields().Write_Form(d);
     EXPECT_FALSE(Inhibit_Events);
     EXPECT_TRUE(w->Form() == d);
 
@@ -130,7 +130,7 @@ TEST_F(FormTest, WrittenToTheWindowAndReadBackWhole)
     EXPECT_EQ(UnitFactors.Coef_L, d.Factors.Coef_L);
 
     // Read from the fields as they stand: the numbers of the texts shown.
-    w->Read_Form();
+    w->Fields().Read_Form();
     EXPECT_EQ(w->Form().L, SafeVal(StdStr(w->Txt_L->text())) * d.Factors.Coef_L);
 }
 
@@ -139,7 +139,7 @@ TEST_F(FormTest, WrittenToTheWindowAndReadBackWhole)
 TEST_F(FormTest, AUnitRoundTripOverEveryListKeepsEveryValue)
 {
     const Form_Data d = Sample();
-    w->Write_Form(d);
+    w->Fields().Write_Form(d);
     Frm_Options &o = Frm_Options::Instance();
     o.Set_MainWindow(&w->Options_Link());
     const double solverIw = w->Commands().Form_BeamData().Iw;

@@ -82,7 +82,7 @@ protected:
         Set_DirectData_None();
         Frm_Options::Instance().Set_DefaultOptions();
         w->Startup().Init_Default();
-        w->Read_Form();
+        w->Fields().Read_Form();
         CurrentFileName = QStr(Msg_Untitled);
         w->Options_Link().Show_Caption();
         w->Document().Take_ProjectSnapshot();
@@ -388,7 +388,7 @@ TEST_F(MenusTest, AfterOpenTheLoadsPictureShowsTheFileLoads)
         other.Startup().Init_Default();
         other.Chk_F1->setChecked(true);
         other.Txt_F1->setText(QStringLiteral("30"));
-        other.Read_Form();
+        other.Fields().Read_Form();
         ASSERT_TRUE(other.Document().Save_FileDAT(path));
     }
     w->Tab_Vorlix->setCurrentIndex(2);

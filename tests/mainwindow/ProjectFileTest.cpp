@@ -110,7 +110,7 @@ protected:
     }
 
     // The window as a project file would keep it: every line and the mode.
-    static std::string State(Frm_Vorlix &window) { return Project_Text(window.Project_Description()); }
+    static std::string State(Frm_Vorlix &window) { return Project_Text(window.Fields().Project_Description()); }
 
     // A project using every line: each section mode's members, a typed spring in each
     // restraint group, a greyed box, vector iteration, every unit changed, an empty

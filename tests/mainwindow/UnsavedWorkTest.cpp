@@ -166,7 +166,7 @@ protected:
         options.Set_DefaultOptions();
         Set_UnitFactors(options);
         w->Startup().Init_Default();
-        w->Read_Form();
+        w->Fields().Read_Form();
     }
     void TearDown() override
     {

@@ -124,7 +124,7 @@ protected:
             source.Txt_M2->setText(QStringLiteral("5000"));
             source.Txt_NB->setCurrentIndex(3);
         }
-        source.Read_Form();
+        source.Fields().Read_Form();
         source.Section().Cmd_Dimensions_Click();
         source.Calculer_Efforts();
         source.Lbl_Iteration->setText(QStringLiteral("21"));
@@ -140,7 +140,7 @@ protected:
             b.Mode[4 * static_cast<size_t>(i - 1) + 1] = std::sin(3.14159265358979 * (i - 1) / 200);
         b.Max_ModeComponent = 1.0f;
         EXPECT_TRUE(source.Document().Save_FileDAT(Path_FileDFT));
-        const std::string state = Mod_Project::Project_Text(source.Project_Description());
+        const std::string state = Mod_Project::Project_Text(source.Fields().Project_Description());
         ResetOptions();
         return state;
     }
@@ -186,7 +186,7 @@ TEST_F(WindowLifetimeTest, ADefaultFileWithResultsComesBackAndItsModeIsDrawnAtSt
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Vorlix - Default data"));
     EXPECT_EQ(shown.size(), 1);
     // Fields, options, units, results and mode as saved.
-    EXPECT_EQ(Mod_Project::Project_Text(w->Project_Description()), saved);
+    EXPECT_EQ(Mod_Project::Project_Text(w->Fields().Project_Description()), saved);
     EXPECT_TRUE(Frm_Options::Instance().Opt_Eigen->isChecked());
     EXPECT_EQ(Coef_M, 100.0f);
     EXPECT_EQ(w->Txt_L->text(), QStringLiteral("8000"));

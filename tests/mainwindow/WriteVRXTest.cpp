@@ -53,7 +53,7 @@ protected:
         }
         Mod_Vorlix::Set_UnitFactors(Frm_Options::Instance());
         // The fields stand for their texts in these units, as after a project file.
-        w->Read_Form();
+        w->Fields().Read_Form();
     }
 
     // 100 elements, v and theta fixed at both ends, as the built-in defaults have them.

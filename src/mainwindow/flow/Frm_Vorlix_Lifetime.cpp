@@ -62,7 +62,7 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(Tab_Vorlix);
 
     // The held numbers follow the fields before any change handling runs.
-    Bind_Form();
+    Fields().Bind_Form();
     Changes().Wire_Fields();
     Changes().Wire_Restraints();
     // The unit labels, found through the bindings and the restraint lists, name the
@@ -79,7 +79,7 @@ Frm_Vorlix::Frm_Vorlix(QWidget *parent) : QMainWindow(parent)
     Section().Wire_Section();
     // The shape pages as start-up lays them out, so that a window is whole as built.
     Section().Arranger_DimSection();
-    Read_Form();
+    Fields().Read_Form();
     // Labels that show texts of a project file or of the computation: plain text,
     // never markup.
     for (QLabel *label : {Lbl_SelectedProfile, Lbl_Iteration, Lbl_CurrentValue, Lbl_Comment,

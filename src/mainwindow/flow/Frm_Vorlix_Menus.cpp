@@ -22,11 +22,11 @@ public:
         w.Checks().Show_DataError(0);
         return false;
     }
-    Mod_Project::Project_Data Document_Description() override { return w.Project_Description(); }
-    Mod_Project::Project_Limits Document_Limits() const override { return w.Project_ListLimits(); }
+    Mod_Project::Project_Data Document_Description() override { return w.Fields().Project_Description(); }
+    Mod_Project::Project_Limits Document_Limits() const override { return w.Fields().Project_ListLimits(); }
     void Document_Apply(const Mod_Project::Project_Data &data, const QString &path) override
     {
-        w.Apply_Project(data, path);
+        w.Fields().Apply_Project(data, path);
     }
     void Document_ReadFailed() override { w.Reading_Project = false; }
     void Document_Redraw() override

@@ -79,10 +79,10 @@ Window_Commands::Report_Source Window_Commands::Report_Gather()
 
     // Every field of the catalogue, as shown.
     const std::vector<Mod_Fields::Field_Row> &rows = Mod_Fields::Field_Catalog();
-    for (const Frm_Vorlix::Form_Field &f : w.m_fields)
+    for (const Window_Form::Form_Field &f : w.Fields().Bound_Fields())
         rows[f.Row].Report(d) = Shown(f.Box);
     const std::vector<Mod_Fields::Box_Row> &boxes = Mod_Fields::Box_Catalog();
-    for (const auto &[box, row] : w.m_boxes)
+    for (const auto &[box, row] : w.Fields().Bound_Boxes())
         boxes[row].Report(d) = Chk_Ticked(box);
     d.Txt_NB = Shown(w.Txt_NB);
 

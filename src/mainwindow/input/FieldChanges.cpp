@@ -32,7 +32,7 @@ void Field_Changes::Wire_Fields()
     // coupled quantities have handlers of their own, below.
     using Mod_Fields::Stale;
     const std::vector<Mod_Fields::Field_Row> &rows = Mod_Fields::Field_Catalog();
-    for (const Frm_Vorlix::Form_Field &f : w.m_fields) {
+    for (const Window_Form::Form_Field &f : w.Fields().Bound_Fields()) {
         auto *box = qobject_cast<NumericField *>(f.Box);
         if (!box)
             continue;
@@ -49,7 +49,7 @@ void Field_Changes::Wire_Fields()
             break;
         case Stale::IfTicked: {
             QCheckBox *gate = nullptr;
-            for (const auto &[check, k] : w.m_boxes)
+            for (const auto &[check, k] : w.Fields().Bound_Boxes())
                 if (std::strcmp(Mod_Fields::Box_Catalog()[k].Control, row.Gate) == 0)
                     gate = check;
             Q_ASSERT_X(gate, "Wire_Fields", row.Gate);

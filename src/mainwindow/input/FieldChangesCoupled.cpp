@@ -32,9 +32,9 @@ bool PsiInRange(double psi) { return psi >= -1.0 && psi <= 1.0; }
 void Show_Derived(Frm_Vorlix &w, QLineEdit *box, bool computed, double value)
 {
     if (computed)
-        w.Show_Value(box, value);
+        w.Fields().Show_Value(box, value);
     else
-        w.Show_Value(box, 0.0, Unknown());
+        w.Fields().Show_Value(box, 0.0, Unknown());
 }
 
 } // namespace
@@ -57,7 +57,7 @@ void Field_Changes::Txt_E_Change()
     if (Inhibit_Events)
         return;
     double G = 0;
-    const bool computed = Mod_Form::Derive_G(w.m_form.E, w.m_form.Nu, G);
+    const bool computed = Mod_Form::Derive_G(w.Fields().Held().E, w.Fields().Held().Nu, G);
     Show_Derived(w, w.Txt_G, computed, G);
     w.InitProcessInfo();
 }
@@ -67,7 +67,7 @@ void Field_Changes::Txt_G_Change()
     if (Inhibit_Events || !w.Opt_G->isChecked())
         return;
     double nu = 0;
-    const bool computed = Mod_Form::Derive_Nu(w.m_form.E, w.m_form.G, nu);
+    const bool computed = Mod_Form::Derive_Nu(w.Fields().Held().E, w.Fields().Held().G, nu);
     Show_Derived(w, w.Txt_Nu, computed, nu);
     w.InitProcessInfo();
 }
@@ -82,7 +82,7 @@ void Field_Changes::Calculer_Psi()
 {
     // Held as computed, shown with three decimals.
     double psi = 0;
-    const bool computed = Mod_Form::Derive_Psi(w.m_form.M1, w.m_form.M2, psi);
+    const bool computed = Mod_Form::Derive_Psi(w.Fields().Held().M1, w.Fields().Held().M2, psi);
     Show_Derived(w, w.Txt_Psi, computed, psi);
 }
 
@@ -93,7 +93,7 @@ void Field_Changes::Txt_M1_Change()
     if (w.Opt_Psi->isChecked()) {
         // psi is typed: it stays the number typed and M2 follows M1.
         double M2 = 0;
-        const bool computed = Mod_Form::Derive_M2(w.m_form.Psi, w.m_form.M1, M2);
+        const bool computed = Mod_Form::Derive_M2(w.Fields().Held().Psi, w.Fields().Held().M1, M2);
         Show_Derived(w, w.Txt_M2, computed, M2);
     } else {
         Calculer_Psi();
@@ -115,7 +115,7 @@ void Field_Changes::Txt_Psi_Change()
 {
     if (Inhibit_Events || !w.Opt_Psi->isChecked())
         return;
-    const double psi = w.m_form.Psi; // the number typed
+    const double psi = w.Fields().Held().Psi; // the number typed
     if (!PsiInRange(psi)) {
         // Undo the key. Writing the previous text runs this handling again, nested;
         // that run derives M2 from it. A previous text that is itself out of range
@@ -130,7 +130,7 @@ void Field_Changes::Txt_Psi_Change()
         return;
     }
     double M2 = 0;
-    const bool computed = Mod_Form::Derive_M2(psi, w.m_form.M1, M2);
+    const bool computed = Mod_Form::Derive_M2(psi, w.Fields().Held().M1, M2);
     Show_Derived(w, w.Txt_M2, computed, M2);
     w.InitProcessInfo();
     w.InitEffortsInfo();

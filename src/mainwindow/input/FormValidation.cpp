@@ -62,7 +62,7 @@ std::string Form_Validation::Limits_Text(const QWidget *control, double factor, 
 {
     // The unit the field shows: its quantity's unit, or a spring's unit label.
     QString unit;
-    if (const Frm_Vorlix::Form_Field *f = w.Field_Of(control); f && f->List >= 0)
+    if (const Window_Form::Form_Field *f = w.Fields().Field_Of(control); f && f->List >= 0)
         unit = Unit_Name(w.Options(), static_cast<UnitList>(f->List));
     else if (auto *list = qobject_cast<const RestraintCombo *>(control); list && list->UnitLabel())
         unit = list->UnitLabel()->text();
@@ -75,7 +75,7 @@ std::string Form_Validation::Limits_Text(const QWidget *control, double factor, 
 bool Form_Validation::IsValueInLimits(QWidget *control, double factor, double lower, double upper,
                                  int page)
 {
-    if (Mod_Check::In_Limits(w.Held_Value(control, factor), lower, upper))
+    if (Mod_Check::In_Limits(w.Fields().Held_Value(control, factor), lower, upper))
         return true;
     Msg_Error = Msg_OutOfLimits + Limits_Text(control, factor, lower, upper);
     Select_Text(control, page);
@@ -101,7 +101,7 @@ void Form_Validation::Show_DataError(int code)
 
 bool Form_Validation::IsNotNegative(QWidget *control, double factor, int page, double lower, double upper)
 {
-    if (!(w.Held_Value(control, factor) < 0.0))
+    if (!(w.Fields().Held_Value(control, factor) < 0.0))
         return true;
     Msg_Error = Msg_OutOfLimits + Limits_Text(control, factor, lower, upper);
     Select_Text(control, page);
@@ -112,8 +112,8 @@ bool Form_Validation::Run_Check(int page, bool *plates)
 {
     // What the texts say that the held numbers cannot.
     Mod_Check::Text_State texts;
-    texts.Fields.resize(w.m_fields.size());
-    for (const Frm_Vorlix::Form_Field &f : w.m_fields) {
+    texts.Fields.resize(w.Fields().Bound_Fields().size());
+    for (const Window_Form::Form_Field &f : w.Fields().Bound_Fields()) {
         const QString text = f.Box->text();
         texts.Fields[f.Row] = IsNumText(StdStr(text))       ? Mod_Check::Text_Kind::Number
                               : text.trimmed().isEmpty() ? Mod_Check::Text_Kind::Empty
@@ -147,7 +147,7 @@ bool Form_Validation::Run_Check(int page, bool *plates)
     else if (failure->Restraint >= 0)
         field = w.Changes().Restraint_List(failure->Restraint);
     else if (failure->Row)
-        for (const Frm_Vorlix::Form_Field &f : w.m_fields)
+        for (const Window_Form::Form_Field &f : w.Fields().Bound_Fields())
             if (&Mod_Fields::Field_Catalog()[f.Row] == failure->Row)
                 field = f.Box;
     if (field)

@@ -156,7 +156,7 @@ std::vector<Section_Modes::Plate_Check> Section_Modes::Plate_Checks(int page) co
 
 Mod_Section::Type_PlateDims Section_Modes::Plate_Dims(int page) const
 {
-    auto cm = [this](const NumericField *f) { return w.Held_Value(f, Coef_Dim); };
+    auto cm = [this](const NumericField *f) { return w.Fields().Held_Value(f, Coef_Dim); };
     Mod_Section::Type_PlateDims d{cm(w.Txt_h),   cm(w.Txt_bf1), cm(w.Txt_bf2), cm(w.Txt_tf1),
                                   cm(w.Txt_tf2), cm(w.Txt_tw),  cm(w.Txt_r1),  cm(w.Txt_r2)};
     switch (page) {
@@ -253,13 +253,13 @@ void Section_Modes::Calculer_SectionIMono(bool &failed)
     }
     // The program's own writes: no change handling runs.
     const Inhibit_Guard inhibit;
-    w.Show_Value(w.Txt_Iz[2], s->Sect_Iz);
-    w.Show_Value(w.Txt_It[2], s->Sect_It);
-    w.Show_Value(w.Txt_Iw[2], s->Sect_Iw);
-    w.Show_Value(w.Txt_Betaz[2], s->Sect_Betaz);
-    w.Show_Value(w.Txt_zS[2], s->Sect_zS);
+    w.Fields().Show_Value(w.Txt_Iz[2], s->Sect_Iz);
+    w.Fields().Show_Value(w.Txt_It[2], s->Sect_It);
+    w.Fields().Show_Value(w.Txt_Iw[2], s->Sect_Iw);
+    w.Fields().Show_Value(w.Txt_Betaz[2], s->Sect_Betaz);
+    w.Fields().Show_Value(w.Txt_zS[2], s->Sect_zS);
     m_zG = s->Sect_zG;
-    m_zGTag = w.Display_Text(m_zG, static_cast<int>(UnitList::Dim));
+    m_zGTag = w.Fields().Display_Text(m_zG, static_cast<int>(UnitList::Dim));
     Mod_Section::Section_Record = *s;
 }
 
@@ -269,7 +269,7 @@ std::optional<Mod_Section::Type_SectionProps> Section_Modes::Plates_Section() co
     for (const Plate_Check &c : Plate_Checks(page)) {
         if (!IsNumText(StdStr(c.Field->text())))
             return std::nullopt;
-        const double v = w.Held_Value(c.Field, Coef_Dim);
+        const double v = w.Fields().Held_Value(c.Field, Coef_Dim);
         if (v < 0.0 || v < c.Lower * 0.9999 || v > c.Upper * 1.0001)
             return std::nullopt;
     }
@@ -388,5 +388,5 @@ void Section_Modes::Reserve_SectionPanelRoom()
 void Section_Modes::Dim_UnitChanged()
 {
     if (IsNumText(StdStr(m_zGTag)))
-        m_zGTag = w.Display_Text(m_zG, static_cast<int>(UnitList::Dim));
+        m_zGTag = w.Fields().Display_Text(m_zG, static_cast<int>(UnitList::Dim));
 }

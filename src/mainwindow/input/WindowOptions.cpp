@@ -23,13 +23,6 @@
 
 using Mod_Vorlix::UnitList;
 
-namespace {
-
-bool IsNumber(const QString &text) { return Mod_Vorlix::IsNumText(Mod_Vorlix::StdStr(text)); }
-constexpr int U(UnitList list) { return static_cast<int>(list); }
-
-} // namespace
-
 Frm_Options &Frm_Vorlix::Options_Dialog() const { return Frm_Options::Instance(); }
 
 Mod_Vorlix::Type_Options Frm_Vorlix::Options() const { return Options_Dialog().Value(); }
@@ -83,7 +76,7 @@ void Window_Options::Options_Accepted()
     if (now != shown)
         w.InitProcessInfo();
     else
-        w.m_form.Sections[2] = before;
+        w.Fields().Held().Sections[2] = before;
 }
 
 QList<QLineEdit *> Window_Options::Section_Texts() const
@@ -100,9 +93,9 @@ void Window_Options::Options_ShowTolerance(const QString &text) { w.Lbl_Toleranc
 std::vector<Mod_Vorlix::Type_UnitField> Window_Options::Options_UnitFields()
 {
     std::vector<Mod_Vorlix::Type_UnitField> fields;
-    fields.reserve(w.m_fields.size() + 3 + Field_Changes::Nb_RestraintLists);
+    fields.reserve(w.Fields().Bound_Fields().size() + 3 + Field_Changes::Nb_RestraintLists);
     // The fields of the catalogue that show a unit, each with its label.
-    for (const Frm_Vorlix::Form_Field &f : w.m_fields)
+    for (const Window_Form::Form_Field &f : w.Fields().Bound_Fields())
         if (f.Unit)
             fields.push_back({UnitList(f.List), f.Box, f.Unit});
     // The moment results.
@@ -119,39 +112,7 @@ std::vector<Mod_Vorlix::Type_UnitField> Window_Options::Options_UnitFields()
 
 void Window_Options::Options_UnitsChanged(const std::vector<UnitList> &lists)
 {
-    auto changed = [&lists](UnitList list) {
-        return std::find(lists.begin(), lists.end(), list) != lists.end();
-    };
-    const Mod_Vorlix::Inhibit_Guard inhibit;
-    // A text that is no number (an empty field, a free or fixed list) stays as it is.
-    for (const Frm_Vorlix::Form_Field &f : w.m_fields)
-        if (f.List != Mod_Fields::No_Unit && changed(UnitList(f.List)) && IsNumber(f.Box->text()))
-            w.Show_Value(f.Box, f.Of(w.m_form));
-    // zG, kept beside zS, goes with it.
-    if (changed(UnitList::Dim))
-        w.Section().Dim_UnitChanged();
-    for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k) {
-        RestraintCombo *list = w.Changes().Restraint_List(k);
-        const UnitList unit = Mod_Form::Restraint_Unit(k);
-        if (!changed(unit) || !list->IsSpring() || !IsNumber(list->Text()))
-            continue;
-        QWidget *const previous = w.m_writing;
-        w.m_writing = list;
-        list->SetText(Frm_Vorlix::Display_Text(w.m_form.Restraints[k].Stiffness, U(unit)));
-        w.m_writing = previous;
-    }
-    // The moment results, from the values they were computed as. A drawn moment curve
-    // leaves Mmax as its magnitude: the sign is the one shown.
-    if (changed(UnitList::M)) {
-        for (int k = 0; k < 2; ++k)
-            if (IsNumber(w.Txt_Mmax[k]->text())) {
-                const bool negative = Mod_Vorlix::SafeVal(Mod_Vorlix::StdStr(w.Txt_Mmax[k]->text())) < 0.0;
-                const double mmax = std::fabs(double(w.Results.Forces.Mmax));
-                w.Txt_Mmax[k]->setText(Frm_Vorlix::Display_Text(negative ? -mmax : mmax, U(UnitList::M)));
-            }
-        if (IsNumber(w.Txt_Mcr->text()))
-            w.Txt_Mcr->setText(Frm_Vorlix::Display_Text(w.Results.Buckling.Mcr, U(UnitList::M)));
-    }
+    w.Fields().Units_Changed(lists);
 }
 
 void Window_Options::Options_LanguageChanged() { Show_Caption(); }

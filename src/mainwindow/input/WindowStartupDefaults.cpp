@@ -44,5 +44,5 @@ void Window_Startup::Init_Default()
     // The unit labels name the default units now in force.
     Set_UnitLabels(w, options);
     // The fields as created stand for their numbers in the units now in force.
-    w.Read_Form();
+    w.Fields().Read_Form();
 }

@@ -1,6 +1,8 @@
 // The window's data as plain values (Mod_Form::Form_Data): which field holds which
 // number, the numbers following the texts, the texts derived from the numbers where
 // the program writes them, and the data read from and written to the window whole.
+#include "mainwindow/input/WindowForm.h"
+
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "mainwindow/Frm_Vorlix_Units.h"
@@ -30,6 +32,8 @@ namespace {
 
 double Number(const QString &text) { return Mod_Vorlix::SafeVal(Mod_Vorlix::StdStr(text)); }
 
+bool IsNumber(const QString &text) { return Mod_Vorlix::IsNumText(Mod_Vorlix::StdStr(text)); }
+
 double Factor(int list)
 {
     return list < 0 ? 1.0 : double(Mod_Vorlix::Unit_Factor(Mod_Vorlix::UnitFactors, UnitList(list)));
@@ -40,12 +44,12 @@ constexpr int U(UnitList list) { return static_cast<int>(list); }
 
 } // namespace
 
-void Frm_Vorlix::Bind_Form()
+void Window_Form::Bind_Form()
 {
     // Each row of the catalogue meets its control and unit label once, by their object
     // names (unique in the window), in one walk over the window's widgets.
     QHash<QString, QWidget *> named;
-    for (QWidget *child : findChildren<QWidget *>())
+    for (QWidget *child : w.findChildren<QWidget *>())
         if (!child->objectName().isEmpty())
             named.insert(child->objectName(), child);
     auto find = [&named](const char *name) { return name ? named.value(QString::fromLatin1(name)) : nullptr; };
@@ -71,32 +75,32 @@ void Frm_Vorlix::Bind_Form()
         if (auto *field = qobject_cast<NumericField *>(box))
             field->setOnText([this, box] { Field_Text(*Field_Of(box)); });
         else
-            connect(box, &QLineEdit::textChanged, this, [this, box] { Field_Text(*Field_Of(box)); });
+            QObject::connect(box, &QLineEdit::textChanged, &w, [this, box] { Field_Text(*Field_Of(box)); });
     }
     for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k) {
-        RestraintCombo *list = Changes().Restraint_List(k);
-        connect(list, &RestraintCombo::changed, this, [this, k] { Restraint_Text(k); });
-        connect(list, &RestraintCombo::clicked, this, [this, k] { Restraint_Text(k); });
+        RestraintCombo *list = w.Changes().Restraint_List(k);
+        QObject::connect(list, &RestraintCombo::changed, &w, [this, k] { Restraint_Text(k); });
+        QObject::connect(list, &RestraintCombo::clicked, &w, [this, k] { Restraint_Text(k); });
     }
 }
 
-const Frm_Vorlix::Form_Field *Frm_Vorlix::Field_Of(const QWidget *control) const
+const Window_Form::Form_Field *Window_Form::Field_Of(const QWidget *control) const
 {
     const auto at = std::find_if(m_fields.begin(), m_fields.end(),
                                  [control](const Form_Field &f) { return f.Box == control; });
     return at == m_fields.end() ? nullptr : &*at;
 }
 
-void Frm_Vorlix::Field_Text(const Form_Field &f)
+void Window_Form::Field_Text(const Form_Field &f)
 {
     if (f.Box == m_writing)
         return; // the number was held before its text was written
     f.Of(m_form) = Number(f.Box->text()) * Factor(f.List);
 }
 
-void Frm_Vorlix::Restraint_Text(int slot)
+void Window_Form::Restraint_Text(int slot)
 {
-    RestraintCombo *list = Changes().Restraint_List(slot);
+    RestraintCombo *list = w.Changes().Restraint_List(slot);
     Mod_Form::Restraint_Value &r = m_form.Restraints[slot];
     r.Index = list->ListIndex();
     if (list == m_writing)
@@ -104,19 +108,19 @@ void Frm_Vorlix::Restraint_Text(int slot)
     r.Stiffness = list->IsSpring() ? Number(list->Text()) * Factor(U(Mod_Form::Restraint_Unit(slot))) : 0.0;
 }
 
-QString Frm_Vorlix::Display_Text(double value, int list)
+QString Window_Form::Display_Text(double value, int list)
 {
     return Mod_Vorlix::QStr(Mod_Vorlix::FormatSig(value / Factor(list)));
 }
 
-void Frm_Vorlix::Show_Value(QLineEdit *field, double value, const QString &text)
+void Window_Form::Show_Value(QLineEdit *field, double value, const QString &text)
 {
     const Form_Field *f = Field_Of(field);
     if (f)
         f->Of(m_form) = value;
     QString shown = text;
     if (shown.isNull()) // psi has its own pattern: always three decimals
-        shown = field == Txt_Psi ? Mod_Vorlix::QStr(Mod_Vorlix::FormatDecimals(value, 3))
+        shown = field == w.Txt_Psi ? Mod_Vorlix::QStr(Mod_Vorlix::FormatDecimals(value, 3))
                                  : Display_Text(value, f ? f->List : NoUnit);
     QWidget *const previous = m_writing;
     m_writing = field;
@@ -124,12 +128,12 @@ void Frm_Vorlix::Show_Value(QLineEdit *field, double value, const QString &text)
     m_writing = previous;
 }
 
-double Frm_Vorlix::Held_Value(const QWidget *control, double factor) const
+double Window_Form::Held_Value(const QWidget *control, double factor) const
 {
     if (const Form_Field *f = Field_Of(control))
         return f->Of(const_cast<Form_Data &>(m_form));
     for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k)
-        if (Changes().Restraint_List(k) == control)
+        if (w.Changes().Restraint_List(k) == control)
             return m_form.Restraints[k].Stiffness;
     if (const auto *box = qobject_cast<const QLineEdit *>(control))
         return Number(box->text()) * factor;
@@ -138,39 +142,33 @@ double Frm_Vorlix::Held_Value(const QWidget *control, double factor) const
     return 0.0;
 }
 
-void Frm_Vorlix::Read_States()
+void Window_Form::Read_States()
 {
     Form_Data &f = m_form;
     using Mod_Vorlix::Chk_Value;
-    f.NB = Txt_NB->currentIndex() >= 0 ? static_cast<int>(Number(Txt_NB->currentText())) : 0;
-    f.G_Typed = Opt_G->isChecked();
-    f.Section = Opt_Dimensions->isChecked()   ? Mod_Form::Mode_Dimensions
-                : Opt_Properties->isChecked() ? Mod_Form::Mode_Properties
+    f.NB = w.Txt_NB->currentIndex() >= 0 ? static_cast<int>(Number(w.Txt_NB->currentText())) : 0;
+    f.G_Typed = w.Opt_G->isChecked();
+    f.Section = w.Opt_Dimensions->isChecked()   ? Mod_Form::Mode_Dimensions
+                : w.Opt_Properties->isChecked() ? Mod_Form::Mode_Properties
                                               : Mod_Form::Mode_Catalogue;
-    f.Profile = Mod_Vorlix::StdStr(Lbl_SelectedProfile->text());
+    f.Profile = Mod_Vorlix::StdStr(w.Lbl_SelectedProfile->text());
     for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k)
-        f.Restraints[k].Index = Changes().Restraint_List(k)->ListIndex();
+        f.Restraints[k].Index = w.Changes().Restraint_List(k)->ListIndex();
     const std::vector<Mod_Fields::Box_Row> &boxes = Mod_Fields::Box_Catalog();
     for (const auto &[box, row] : m_boxes)
         boxes[row].Held(f) = Chk_Value(box);
-    f.Support = Opt_EE->isChecked()   ? Mod_Efforts::Support_EE
-                : Opt_EA->isChecked() ? Mod_Efforts::Support_EA
-                : Opt_EL->isChecked() ? Mod_Efforts::Support_EL
+    f.Support = w.Opt_EE->isChecked()   ? Mod_Efforts::Support_EE
+                : w.Opt_EA->isChecked() ? Mod_Efforts::Support_EA
+                : w.Opt_EL->isChecked() ? Mod_Efforts::Support_EL
                                       : Mod_Efforts::Support_AA;
-    f.Psi_Typed = Opt_Psi->isChecked();
-    const Frm_Options &options = Options_Dialog();
+    f.Psi_Typed = w.Opt_Psi->isChecked();
+    const Frm_Options &options = w.Options_Dialog();
     for (int k = 0; k < Mod_Vorlix::UnitList_Count; ++k)
         f.Units[k] = options.Lst_Unit(UnitList(k))->currentIndex();
     f.Factors = Mod_Vorlix::UnitFactors;
 }
 
-const Form_Data &Frm_Vorlix::Form()
-{
-    Read_States();
-    return m_form;
-}
-
-void Frm_Vorlix::Read_Form()
+void Window_Form::Read_Form()
 {
     Read_States();
     for (const Form_Field &f : m_fields)
@@ -179,31 +177,31 @@ void Frm_Vorlix::Read_Form()
         Restraint_Text(k);
 }
 
-void Frm_Vorlix::Write_Form(const Form_Data &data)
+void Window_Form::Write_Form(const Form_Data &data)
 {
     const Mod_Vorlix::Inhibit_Guard inhibit;
     Form_Data d = data; // the accessors of the bindings need a modifiable one
 
     // Units first: every text below is shown in them.
-    Frm_Options &options = Options_Dialog();
+    Frm_Options &options = w.Options_Dialog();
     for (int k = 0; k < Mod_Vorlix::UnitList_Count; ++k)
         Frm_Options::Set_ListIndex(options.Lst_Unit(UnitList(k)), d.Units[k]);
     Mod_Vorlix::UnitFactors = d.Factors;
-    Mod_Vorlix::Set_UnitLabels(*this, options);
+    Mod_Vorlix::Set_UnitLabels(w, options);
 
-    const int nb = Txt_NB->findText(QString::number(d.NB));
-    Txt_NB->setCurrentIndex(d.NB > 0 ? nb : -1);
-    (d.G_Typed ? Opt_G : Opt_Nu)->setChecked(true);
-    (d.Psi_Typed ? Opt_Psi : Opt_M2)->setChecked(true);
-    (d.Section == Mod_Form::Mode_Dimensions    ? Opt_Dimensions
-     : d.Section == Mod_Form::Mode_Properties ? Opt_Properties
-                                               : Opt_Catalogue)
+    const int nb = w.Txt_NB->findText(QString::number(d.NB));
+    w.Txt_NB->setCurrentIndex(d.NB > 0 ? nb : -1);
+    (d.G_Typed ? w.Opt_G : w.Opt_Nu)->setChecked(true);
+    (d.Psi_Typed ? w.Opt_Psi : w.Opt_M2)->setChecked(true);
+    (d.Section == Mod_Form::Mode_Dimensions    ? w.Opt_Dimensions
+     : d.Section == Mod_Form::Mode_Properties ? w.Opt_Properties
+                                               : w.Opt_Catalogue)
         ->setChecked(true);
-    Lbl_SelectedProfile->setText(Mod_Vorlix::QStr(d.Profile));
-    (d.Support == Mod_Efforts::Support_EE   ? Opt_EE
-     : d.Support == Mod_Efforts::Support_EA ? Opt_EA
-     : d.Support == Mod_Efforts::Support_EL ? Opt_EL
-                                            : Opt_AA)
+    w.Lbl_SelectedProfile->setText(Mod_Vorlix::QStr(d.Profile));
+    (d.Support == Mod_Efforts::Support_EE   ? w.Opt_EE
+     : d.Support == Mod_Efforts::Support_EA ? w.Opt_EA
+     : d.Support == Mod_Efforts::Support_EL ? w.Opt_EL
+                                            : w.Opt_AA)
         ->setChecked(true);
 
     const std::vector<Mod_Fields::Box_Row> &boxes = Mod_Fields::Box_Catalog();
@@ -214,7 +212,7 @@ void Frm_Vorlix::Write_Form(const Form_Data &data)
         Show_Value(f.Box, f.Of(d));
 
     for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k) {
-        RestraintCombo *list = Changes().Restraint_List(k);
+        RestraintCombo *list = w.Changes().Restraint_List(k);
         const Mod_Form::Restraint_Value &r = d.Restraints[k];
         list->SetListIndex(RestraintCombo::IsValidListIndex(r.Index) ? r.Index : RestraintCombo::Free);
         if (!list->IsSpring())
@@ -229,4 +227,41 @@ void Frm_Vorlix::Write_Form(const Form_Data &data)
         }
     }
     Read_States();
+}
+
+void Window_Form::Units_Changed(const std::vector<UnitList> &lists)
+{
+    auto changed = [&lists](UnitList list) {
+        return std::find(lists.begin(), lists.end(), list) != lists.end();
+    };
+    const Mod_Vorlix::Inhibit_Guard inhibit;
+    // A text that is no number (an empty field, a free or fixed list) stays as it is.
+    for (const Form_Field &f : m_fields)
+        if (f.List != NoUnit && changed(UnitList(f.List)) && IsNumber(f.Box->text()))
+            Show_Value(f.Box, f.Of(m_form));
+    // zG, kept beside zS, goes with it.
+    if (changed(UnitList::Dim))
+        w.Section().Dim_UnitChanged();
+    for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k) {
+        RestraintCombo *list = w.Changes().Restraint_List(k);
+        const UnitList unit = Mod_Form::Restraint_Unit(k);
+        if (!changed(unit) || !list->IsSpring() || !IsNumber(list->Text()))
+            continue;
+        QWidget *const previous = m_writing;
+        m_writing = list;
+        list->SetText(Display_Text(m_form.Restraints[k].Stiffness, U(unit)));
+        m_writing = previous;
+    }
+    // The moment results, from the values they were computed as. A drawn moment curve
+    // leaves Mmax as its magnitude: the sign is the one shown.
+    if (changed(UnitList::M)) {
+        for (int k = 0; k < 2; ++k)
+            if (IsNumber(w.Txt_Mmax[k]->text())) {
+                const bool negative = Mod_Vorlix::SafeVal(Mod_Vorlix::StdStr(w.Txt_Mmax[k]->text())) < 0.0;
+                const double mmax = std::fabs(double(w.Results.Forces.Mmax));
+                w.Txt_Mmax[k]->setText(Display_Text(negative ? -mmax : mmax, U(UnitList::M)));
+            }
+        if (IsNumber(w.Txt_Mcr->text()))
+            w.Txt_Mcr->setText(Display_Text(w.Results.Buckling.Mcr, U(UnitList::M)));
+    }
 }

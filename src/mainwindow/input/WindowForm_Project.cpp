@@ -2,6 +2,8 @@
 // from the options and the window, and put back on them. The layout and the checks of
 // a file are Mod_Project's (model/ProjectFile.h); here each line meets its control.
 // Reading and writing the file are the project document's (document/ProjectDocument.h).
+#include "mainwindow/input/WindowForm.h"
+
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "app/Globals.h"
@@ -34,7 +36,7 @@
 using namespace Mod_Vorlix;
 using namespace Mod_Project;
 
-std::vector<std::pair<int, QLineEdit *>> Frm_Vorlix::Project_Fields() const
+std::vector<std::pair<int, QLineEdit *>> Window_Form::Project_Fields() const
 {
     // The fields of the catalogue, then the results, in line order.
     std::vector<std::pair<int, QLineEdit *>> fields;
@@ -42,15 +44,15 @@ std::vector<std::pair<int, QLineEdit *>> Frm_Vorlix::Project_Fields() const
     const std::vector<Mod_Fields::Field_Row> &rows = Mod_Fields::Field_Catalog();
     for (const Form_Field &f : m_fields)
         fields.emplace_back(rows[f.Row].Project_Line, f.Box);
-    fields.emplace_back(L_mucr, Txt_mucr);
-    fields.emplace_back(L_Mmax, Txt_Mmax[0]);
-    fields.emplace_back(L_Mcr, Txt_Mcr);
+    fields.emplace_back(L_mucr, w.Txt_mucr);
+    fields.emplace_back(L_Mmax, w.Txt_Mmax[0]);
+    fields.emplace_back(L_Mcr, w.Txt_Mcr);
     std::stable_sort(fields.begin(), fields.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     return fields;
 }
 
-std::vector<std::pair<int, QCheckBox *>> Frm_Vorlix::Project_Boxes() const
+std::vector<std::pair<int, QCheckBox *>> Window_Form::Project_Boxes() const
 {
     // The boxes of the catalogue, in line order, then the legends of the results.
     std::vector<std::pair<int, QCheckBox *>> boxes;
@@ -59,29 +61,29 @@ std::vector<std::pair<int, QCheckBox *>> Frm_Vorlix::Project_Boxes() const
         boxes.emplace_back(rows[row].Project_Line, box);
     std::stable_sort(boxes.begin(), boxes.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
-    QCheckBox *const legends[] = {Chk_EffM, Chk_EffV, Chk_v, Chk_t, Chk_vp, Chk_tp};
+    QCheckBox *const legends[] = {w.Chk_EffM, w.Chk_EffV, w.Chk_v, w.Chk_t, w.Chk_vp, w.Chk_tp};
     for (int k = 0; k < 6; ++k)
         boxes.emplace_back(L_Legends + k, legends[k]);
     return boxes;
 }
 
-Project_Limits Frm_Vorlix::Project_ListLimits() const
+Project_Limits Window_Form::Project_ListLimits() const
 {
-    const Frm_Options &options = Options_Dialog();
+    const Frm_Options &options = w.Options_Dialog();
     Project_Limits limits;
     limits.Durations = options.Lst_Duration->count();
     limits.Tolerances = options.Lst_Tolerance->count();
     limits.Iterations = options.Lst_NbIter->count();
-    for (int i = 0; i < Txt_NB->count(); ++i)
-        limits.Element_Counts.push_back(static_cast<int>(SafeVal(StdStr(Txt_NB->itemText(i)))));
+    for (int i = 0; i < w.Txt_NB->count(); ++i)
+        limits.Element_Counts.push_back(static_cast<int>(SafeVal(StdStr(w.Txt_NB->itemText(i)))));
     return limits;
 }
 
 // ---- writing ------------------------------------------------------------------------
 
-Project_Data Frm_Vorlix::Project_Description()
+Project_Data Window_Form::Project_Description()
 {
-    const Frm_Options &options = Options_Dialog();
+    const Frm_Options &options = w.Options_Dialog();
     Project_Data d;
     auto button = [](const QRadioButton *b) { return b->isChecked() ? -1L : 0L; };
 
@@ -94,47 +96,47 @@ Project_Data Frm_Vorlix::Project_Description()
     for (int k = 0; k < UnitList_Count; ++k)
         d.Int[L_Units + k] = options.Lst_Unit(UnitList(k))->currentIndex();
 
-    d.Int[L_Page] = Tab_Vorlix->currentIndex();
-    d.Int[L_Catalogue] = button(Opt_Catalogue);
-    d.Int[L_Dimensions] = button(Opt_Dimensions);
-    d.Int[L_Properties] = button(Opt_Properties);
-    d.Text[L_Profile] = StdStr(Lbl_SelectedProfile->text());
+    d.Int[L_Page] = w.Tab_Vorlix->currentIndex();
+    d.Int[L_Catalogue] = button(w.Opt_Catalogue);
+    d.Int[L_Dimensions] = button(w.Opt_Dimensions);
+    d.Int[L_Properties] = button(w.Opt_Properties);
+    d.Text[L_Profile] = StdStr(w.Lbl_SelectedProfile->text());
     const float profile[5] = {Profile_h, Profile_b, Profile_tf, Profile_tw, Profile_r};
     for (int k = 0; k < 5; ++k)
         d.Value[L_Profile_h + k] = profile[k];
     for (const auto &[line, field] : Project_Fields())
         d.Text[line] = StdStr(field->text());
-    d.Text[L_zG] = StdStr(Section().zG_Tag());
-    d.Int[L_NB] = Txt_NB->currentIndex();
+    d.Text[L_zG] = StdStr(w.Section().zG_Tag());
+    d.Int[L_NB] = w.Txt_NB->currentIndex();
     for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k) {
-        const RestraintCombo *list = Changes().Restraint_List(k);
+        const RestraintCombo *list = w.Changes().Restraint_List(k);
         d.Int[Restraint_Lines[k]] = list->ListIndex();
         d.Text[Restraint_Lines[k] + 1] = StdStr(list->Text());
     }
     for (const auto &[line, box] : Project_Boxes())
         d.Int[line] = Chk_Value(box);
-    d.Int[L_AA] = button(Opt_AA);
-    d.Int[L_EE] = button(Opt_EE);
-    d.Int[L_EA] = button(Opt_EA);
-    d.Int[L_EL] = button(Opt_EL);
+    d.Int[L_AA] = button(w.Opt_AA);
+    d.Int[L_EE] = button(w.Opt_EE);
+    d.Int[L_EA] = button(w.Opt_EA);
+    d.Int[L_EL] = button(w.Opt_EL);
 
-    d.Value[L_Efforts_Mmax] = Results.Forces.Mmax;
-    d.Text[L_Iteration] = StdStr(Lbl_Iteration->text());
-    d.Text[L_CurrentValue] = StdStr(Lbl_CurrentValue->text());
-    d.Text[L_Comment] = StdStr(Lbl_Comment->text());
-    d.Text[L_xfMmax] = StdStr(Lbl_xfMmax[0]->text());
+    d.Value[L_Efforts_Mmax] = w.Results.Forces.Mmax;
+    d.Text[L_Iteration] = StdStr(w.Lbl_Iteration->text());
+    d.Text[L_CurrentValue] = StdStr(w.Lbl_CurrentValue->text());
+    d.Text[L_Comment] = StdStr(w.Lbl_Comment->text());
+    d.Text[L_xfMmax] = StdStr(w.Lbl_xfMmax[0]->text());
     // The mode only when it belongs to the element count shown.
-    Put_Mode(d, Results.Buckling, static_cast<int>(SafeVal(StdStr(Txt_NB->currentText()))));
+    Put_Mode(d, w.Results.Buckling, static_cast<int>(SafeVal(StdStr(w.Txt_NB->currentText()))));
     return d;
 }
 
 // ---- reading ------------------------------------------------------------------------
 
-void Frm_Vorlix::Apply_Project(const Project_Data &d, const QString &path)
+void Window_Form::Apply_Project(const Project_Data &d, const QString &path)
 {
     const Inhibit_Guard inhibit;
-    Reading_Project = true;
-    Frm_Options &options = Options_Dialog();
+    w.Reading_Project = true;
+    Frm_Options &options = w.Options_Dialog();
     auto text = [&d](int line) { return QStr(d.Text[static_cast<size_t>(line)]); };
     auto setTexts = [this, &text](int from, int to) {
         for (const auto &[line, field] : Project_Fields())
@@ -144,7 +146,7 @@ void Frm_Vorlix::Apply_Project(const Project_Data &d, const QString &path)
     auto choose = [this](QRadioButton *button, void (Section_Modes::*handler)()) {
         // Choosing a button raises its handling; one chosen already raises it too.
         if (button->isChecked())
-            (Section().*handler)();
+            (w.Section().*handler)();
         else
             button->setChecked(true);
     };
@@ -155,9 +157,9 @@ void Frm_Vorlix::Apply_Project(const Project_Data &d, const QString &path)
     if (!options.Set_DataFolder(text(L_Directory)) && !Path_App.isEmpty())
         options.Set_DataFolder(Path_App);
     options.Set_Method(d.Int[L_Eigen] != 0 ? 1 : 2);
-    Lbl_Method->setText(options.Method_Caption());
+    w.Lbl_Method->setText(options.Method_Caption());
     Frm_Options::Set_ListIndex(options.Lst_Tolerance, d.Int[L_Tolerance]);
-    Lbl_Tolerance->setText(options.Lst_Tolerance->currentText());
+    w.Lbl_Tolerance->setText(options.Lst_Tolerance->currentText());
     Frm_Options::Set_ListIndex(options.Lst_NbIter, d.Int[L_Iterations]);
     for (int k = 0; k < UnitList_Count; ++k)
         Frm_Options::Set_ListIndex(options.Lst_Unit(UnitList(k)), d.Int[L_Units + k]);
@@ -165,22 +167,22 @@ void Frm_Vorlix::Apply_Project(const Project_Data &d, const QString &path)
     // The page in front; its handler runs (under Inhibit_Events it only hides the help
     // pictures). The shared diagrams sit on the results pages they belong to.
     const int page = static_cast<int>(d.Int[L_Page]);
-    if (Tab_Vorlix->currentIndex() != page)
-        Tab_Vorlix->setCurrentIndex(page);
+    if (w.Tab_Vorlix->currentIndex() != page)
+        w.Tab_Vorlix->setCurrentIndex(page);
     else
-        Checks().Tab_Vorlix_Click();
-    Checks().Move_DiagramFrame(page);
+        w.Checks().Tab_Vorlix_Click();
+    w.Checks().Move_DiagramFrame(page);
 
     // Section: its mode, the catalogue profile and its properties, the plates and the
     // shape page they imply (the flanges stay as read), the computed and typed
     // properties, steel and span.
     if (d.Int[L_Catalogue] != 0)
-        choose(Opt_Catalogue, &Section_Modes::Opt_Catalogue_Click);
+        choose(w.Opt_Catalogue, &Section_Modes::Opt_Catalogue_Click);
     else if (d.Int[L_Dimensions] != 0)
-        choose(Opt_Dimensions, &Section_Modes::Opt_Dimensions_Click);
+        choose(w.Opt_Dimensions, &Section_Modes::Opt_Dimensions_Click);
     else
-        choose(Opt_Properties, &Section_Modes::Opt_Properties_Click);
-    Lbl_SelectedProfile->setText(text(L_Profile));
+        choose(w.Opt_Properties, &Section_Modes::Opt_Properties_Click);
+    w.Lbl_SelectedProfile->setText(text(L_Profile));
     setTexts(27, 31);
     Type_Profile &profile = Profile;
     profile.Profile_h = d.Value[L_Profile_h];
@@ -191,15 +193,15 @@ void Frm_Vorlix::Apply_Project(const Project_Data &d, const QString &path)
     setTexts(L_h, L_tw);
     const int shape = Shape_Page(d.Text[L_bf1], d.Text[L_tf1], d.Text[L_r1], d.Text[L_bf2],
                                  d.Text[L_tf2], d.Text[L_r2]);
-    if (Tab_Dim->currentIndex() != shape)
-        Tab_Dim->setCurrentIndex(shape);
+    if (w.Tab_Dim->currentIndex() != shape)
+        w.Tab_Dim->setCurrentIndex(shape);
     setTexts(45, 58);
-    Txt_NB->setCurrentIndex(static_cast<int>(d.Int[L_NB]));
+    w.Txt_NB->setCurrentIndex(static_cast<int>(d.Int[L_NB]));
 
     // Restraint lists: the index raises the list's click handling; a typed stiffness
     // is put back with its unit shown.
     for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k) {
-        RestraintCombo *list = Changes().Restraint_List(k);
+        RestraintCombo *list = w.Changes().Restraint_List(k);
         const int index = static_cast<int>(d.Int[Restraint_Lines[k]]);
         list->SetListIndex(index);
         if (index < 0) {
@@ -214,40 +216,40 @@ void Frm_Vorlix::Apply_Project(const Project_Data &d, const QString &path)
         if (line < L_Efforts_Mmax)
             Set_ChkValue(box, static_cast<int>(d.Int[line]));
     setTexts(68, 134);
-    QRadioButton *const supports[4] = {Opt_AA, Opt_EE, Opt_EA, Opt_EL};
+    QRadioButton *const supports[4] = {w.Opt_AA, w.Opt_EE, w.Opt_EA, w.Opt_EL};
     for (int k = 0; k < 4; ++k)
         if (d.Int[L_AA + k] != 0)
             supports[k]->setChecked(true);
 
     // Results, after the data whose handlers cleared them.
-    Results.Forces.Mmax = d.Value[L_Efforts_Mmax];
-    Lbl_Iteration->setText(text(L_Iteration));
-    Lbl_CurrentValue->setText(text(L_CurrentValue));
-    Lbl_Comment->setText(text(L_Comment));
-    Txt_mucr->setText(text(L_mucr));
+    w.Results.Forces.Mmax = d.Value[L_Efforts_Mmax];
+    w.Lbl_Iteration->setText(text(L_Iteration));
+    w.Lbl_CurrentValue->setText(text(L_CurrentValue));
+    w.Lbl_Comment->setText(text(L_Comment));
+    w.Txt_mucr->setText(text(L_mucr));
     for (int k = 0; k < 2; ++k) {
-        Txt_Mmax[k]->setText(text(L_Mmax));
-        Lbl_xfMmax[k]->setText(text(L_xfMmax));
+        w.Txt_Mmax[k]->setText(text(L_Mmax));
+        w.Lbl_xfMmax[k]->setText(text(L_xfMmax));
     }
-    Txt_Mcr->setText(text(L_Mcr));
+    w.Txt_Mcr->setText(text(L_Mcr));
     for (const auto &[line, box] : Project_Boxes())
         if (line >= L_Legends)
             Set_ChkValue(box, static_cast<int>(d.Int[line]));
-    Take_Mode(d, Results.Buckling);
+    Take_Mode(d, w.Results.Buckling);
 
     // The units of the file in force, then every held number from its text in them.
     Set_UnitFactors(options);
-    Set_UnitLabels(*this, options);
+    Set_UnitLabels(w, options);
     Read_Form();
-    Section().Set_zGTag(text(L_zG));
-    Type_Buckling &b = Results.Buckling;
-    b.mu_cr = SafeVal(StdStr(Txt_mucr->text()));
-    b.Mcr = SafeVal(StdStr(Txt_Mcr->text())) * double(Coef_M);
-    b.Mmax = Results.Forces.Mmax;
+    w.Section().Set_zGTag(text(L_zG));
+    Type_Buckling &b = w.Results.Buckling;
+    b.mu_cr = SafeVal(StdStr(w.Txt_mucr->text()));
+    b.Mcr = SafeVal(StdStr(w.Txt_Mcr->text())) * double(Coef_M);
+    b.Mmax = w.Results.Forces.Mmax;
     b.Computed = b.mu_cr > 0.0;
-    b.Message = StdStr(Lbl_Comment->text());
-    Results.Forces.xf_Mmax = SafeVal(StdStr(Lbl_xfMmax[0]->text()));
+    b.Message = StdStr(w.Lbl_Comment->text());
+    w.Results.Forces.xf_Mmax = SafeVal(StdStr(w.Lbl_xfMmax[0]->text()));
 
-    Reading_Project = false;
+    w.Reading_Project = false;
     Path_DataDir = PathOf(path);
 }
