@@ -64,7 +64,7 @@ public:
     void DirectData_InitEffortsInfo() override;
     void DirectData_ShowFileName(const QString &name) override;
 
-    // ---- results report (Frm_Vorlix_Report.cpp) ----------------------------------------
+    // ---- results report (WindowCommands_Report.cpp) -----------------------------------
     // What the report window's Edit_Results takes: the window as it is displayed now
     // (field and list texts, captions, unit labels, boxes and buttons, legend colours,
     // result texts, the language code, the version and the clock) and the images of
@@ -76,7 +76,7 @@ public:
     };
     Report_Source Report_Gather();
 
-    // ---- the solver file (Frm_Vorlix_WriteVRX.cpp) -------------------------------------
+    // ---- the solver file (WindowCommands_SolverFile.cpp) -------------------------------
     // The beam on display in daN and cm, as the solver file describes it. Recomputes
     // the internal forces first (Calculer_Efforts), so the end moments are current.
     Mod_FormVrx::Form_Beam Form_BeamData();
