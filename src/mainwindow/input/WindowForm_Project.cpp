@@ -83,18 +83,19 @@ Project_Limits Window_Form::Project_ListLimits() const
 
 Project_Data Window_Form::Project_Description()
 {
-    const Frm_Options &options = w.Options_Dialog();
+    const Type_Options options = w.Options();
     Project_Data d;
-    auto button = [](const QRadioButton *b) { return b->isChecked() ? -1L : 0L; };
+    auto chosen = [](bool on) { return on ? -1L : 0L; };
+    auto button = [&chosen](const QRadioButton *b) { return chosen(b->isChecked()); };
 
-    d.Int[L_Duration] = options.Lst_Duration->currentIndex();
-    d.Text[L_Directory] = StdStr(options.Lbl_Directory->text());
-    d.Int[L_Eigen] = button(options.Opt_Eigen);
-    d.Int[L_Dichotomie] = button(options.Opt_Dichotomie);
-    d.Int[L_Tolerance] = options.Lst_Tolerance->currentIndex();
-    d.Int[L_Iterations] = options.Lst_NbIter->currentIndex();
+    d.Int[L_Duration] = options.Duration;
+    d.Text[L_Directory] = StdStr(options.Directory);
+    d.Int[L_Eigen] = chosen(options.Eigen);
+    d.Int[L_Dichotomie] = chosen(options.Dichotomie);
+    d.Int[L_Tolerance] = options.Tolerance;
+    d.Int[L_Iterations] = options.NbIter;
     for (int k = 0; k < UnitList_Count; ++k)
-        d.Int[L_Units + k] = options.Lst_Unit(UnitList(k))->currentIndex();
+        d.Int[L_Units + k] = options.Units[k];
 
     d.Int[L_Page] = w.Tab_Vorlix->currentIndex();
     d.Int[L_Catalogue] = button(w.Opt_Catalogue);
