@@ -5,7 +5,7 @@
 //
 // Where things are: the window keeps the tab widget, the menu bar, the results on
 // display and the wiring; each concern is a class of its own, held by the window and
-// reached through one accessor:
+// reached through one accessor (in concerns/ unless another folder is named):
 //   pages/         the four page widgets: each declares its controls in a struct the
 //                  window inherits, and builds them; the shared controls and their named
 //                  accessors are in pages/PageControls.h. Menu_Controls: the menus.
@@ -21,7 +21,8 @@
 //   Commands()     the menu commands, the file-data workflow, the report, the solver file;
 //   Startup()      load, start-up hooks, resizes, closing and the built-in defaults.
 //   MenuTable.cpp declares the menus in one table; flow/ holds the window's own
-//   construction, its results clearing and what the computation sees of it.
+//   construction, its results clearing and internal forces, what the computation,
+//   the document, the eigenvector table and the 3D view see of it.
 //
 // Control arrays are indexed members whose object names carry the index:
 // Txt_Iz[2] is the control "Txt_Iz[2]". Unused indexes hold nullptr.
@@ -52,15 +53,15 @@
 // The window's concerns.
 #include "mainwindow/document/ProjectDocument.h"
 #include "mainwindow/computation/Computation.h"
-#include "mainwindow/input/FieldChanges.h"
-#include "mainwindow/input/FormValidation.h"
-#include "mainwindow/input/SectionModes.h"
-#include "mainwindow/input/WindowCatalogue.h"
-#include "mainwindow/input/WindowCommands.h"
-#include "mainwindow/input/WindowForm.h"
-#include "mainwindow/input/WindowOptions.h"
-#include "mainwindow/input/WindowPictures.h"
-#include "mainwindow/input/WindowStartup.h"
+#include "mainwindow/concerns/FieldChanges.h"
+#include "mainwindow/concerns/FormValidation.h"
+#include "mainwindow/concerns/SectionModes.h"
+#include "mainwindow/concerns/WindowCatalogue.h"
+#include "mainwindow/concerns/WindowCommands.h"
+#include "mainwindow/concerns/WindowForm.h"
+#include "mainwindow/concerns/WindowOptions.h"
+#include "mainwindow/concerns/WindowPictures.h"
+#include "mainwindow/concerns/WindowStartup.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -144,37 +145,37 @@ public:
     ::Computation &Computation() { return m_computation; }
     const ::Computation &Computation() const { return m_computation; }
     // The data's binding to the fields: read and written whole, values shown and held,
-    // the project file's lines (input/WindowForm.h).
+    // the project file's lines (concerns/WindowForm.h).
     Window_Form &Fields() { return m_formFields; }
     const Window_Form &Fields() const { return m_formFields; }
     // The coupled quantities, the change handling by kind, the restraint lists, the
-    // check boxes and the support buttons (input/FieldChanges.h).
+    // check boxes and the support buttons (concerns/FieldChanges.h).
     Field_Changes &Changes() { return m_changes; }
     const Field_Changes &Changes() const { return m_changes; }
     // The checks of the beam description, the page changes of Tab_Vorlix and the
-    // redraws of the loading page (input/FormValidation.h).
+    // redraws of the loading page (concerns/FormValidation.h).
     Form_Validation &Checks() { return m_checks; }
     // The section modes, the section by plate dimensions, the section picture and zG
-    // (input/SectionModes.h).
+    // (concerns/SectionModes.h).
     Section_Modes &Section() { return m_section; }
     const Section_Modes &Section() const { return m_section; }
     // The loads, diagrams and mode pictures, their probes and result buttons
-    // (input/WindowPictures.h).
+    // (concerns/WindowPictures.h).
     Window_Pictures &Pictures() { return m_pictures; }
     // The window's side of the options dialog: what its OK changes here, the unit labels
-    // and the caption (input/WindowOptions.h).
+    // and the caption (concerns/WindowOptions.h).
     Window_Options &Options_Link() { return m_options; }
     // The catalogue window opened, what its OK writes here and the profile name's change
-    // (input/WindowCatalogue.h).
+    // (concerns/WindowCatalogue.h).
     Window_Catalogue &Catalogue() { return m_catalogue; }
     // File > New and Open, the Edit menu, the switch of workflow, full screen, the
     // report (Report_Gather, Build_Report), the direct data editor (Open_Editor, the
     // static Editor_Runner(); the editor's DirectData_Client) and the solver file
-    // (Form_BeamData, Write_FileVRX) (input/WindowCommands.h).
+    // (Form_BeamData, Write_FileVRX) (concerns/WindowCommands.h).
     Window_Commands &Commands() { return m_commands; }
     const Window_Commands &Commands() const { return m_commands; }
     // The load, the start-up hooks, the resizes, the closing question and the built-in
-    // defaults (input/WindowStartup.h).
+    // defaults (concerns/WindowStartup.h).
     Window_Startup &Startup() { return m_startup; }
 
     // ---- pages and menus -------------------------------------------------------------

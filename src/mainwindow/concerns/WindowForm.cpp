@@ -1,7 +1,7 @@
 // The window's data as plain values (Mod_Form::Form_Data): which field holds which
 // number, the numbers following the texts, the texts derived from the numbers where
 // the program writes them, and the data read from and written to the window whole.
-#include "mainwindow/input/WindowForm.h"
+#include "mainwindow/concerns/WindowForm.h"
 
 #include "mainwindow/Frm_Vorlix.h"
 

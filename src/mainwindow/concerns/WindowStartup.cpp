@@ -1,7 +1,7 @@
 // The main window's load at start-up (texts, layout, defaults, the splash screen
 // closed and the disclaimer asked), the start-up hooks that lead to it, the commands
 // wired to the other windows of the program, the resizes and the closing.
-#include "mainwindow/input/WindowStartup.h"
+#include "mainwindow/concerns/WindowStartup.h"
 
 #include "mainwindow/Frm_Vorlix.h"
 

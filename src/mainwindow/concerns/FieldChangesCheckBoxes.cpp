@@ -7,7 +7,7 @@
 //                            boxes and the buckling results are reset, always;
 //   diagram legend         - the diagrams redrawn after the data are validated;
 //   mode legend            - the mode picture redrawn.
-#include "mainwindow/input/FieldChanges.h"
+#include "mainwindow/concerns/FieldChanges.h"
 
 #include "mainwindow/Frm_Vorlix.h"
 

@@ -2,7 +2,7 @@
 // page. Page changes and redraws validate the whole beam description first: on invalid
 // data the validation's message is shown once, the page of the offending field stays
 // in front and nothing is redrawn.
-#include "mainwindow/input/FormValidation.h"
+#include "mainwindow/concerns/FormValidation.h"
 
 #include "mainwindow/Frm_Vorlix.h"
 

@@ -1,6 +1,6 @@
 // The main window's menu commands: the report, the direct data editor, the switch
 // between the form-data and the file-data workflow, full screen.
-#include "mainwindow/input/WindowCommands.h"
+#include "mainwindow/concerns/WindowCommands.h"
 
 #include "mainwindow/Frm_Vorlix.h"
 

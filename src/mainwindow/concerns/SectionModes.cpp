@@ -7,7 +7,7 @@
 //   1 mono-symmetric I     all eight              -
 //   2 T, flange on top     h, tw, bf1, tf1, r1    bf2 := tw, tf2 := 0, r2 := 0
 //   3 T, flange below      h, tw, bf2, tf2, r2    bf1 := tw, tf1 := 0, r1 := 0
-#include "mainwindow/input/SectionModes.h"
+#include "mainwindow/concerns/SectionModes.h"
 
 #include "mainwindow/Frm_Vorlix.h"
 

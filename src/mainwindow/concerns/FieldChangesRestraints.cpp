@@ -5,7 +5,7 @@
 //   change: nothing while Inhibit_Events is set;
 //   click:  whatever Inhibit_Events is, so that filling the lists from code (defaults,
 //           project files, a language change) also resets the results.
-#include "mainwindow/input/FieldChanges.h"
+#include "mainwindow/concerns/FieldChanges.h"
 
 #include "mainwindow/Frm_Vorlix.h"
 

@@ -3,7 +3,7 @@
 // that fails stops it, leaves its message in Msg_Error and shows the offending field
 // selected on its page. The checks themselves are model/FormCheck.h, over the data as
 // the window holds them; they show no message box: their callers do.
-#include "mainwindow/input/FormValidation.h"
+#include "mainwindow/concerns/FormValidation.h"
 
 #include "mainwindow/Frm_Vorlix.h"
 

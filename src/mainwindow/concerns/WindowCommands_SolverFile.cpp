@@ -1,7 +1,7 @@
 // The beam on display as the solver file describes it: the held values of the window's
 // data (daN, cm), the restraint lists as node springs, the end moments of the
 // internal-force calculation, the ticked loads. The computation writes it.
-#include "mainwindow/input/WindowCommands.h"
+#include "mainwindow/concerns/WindowCommands.h"
 
 #include "mainwindow/Frm_Vorlix.h"
 

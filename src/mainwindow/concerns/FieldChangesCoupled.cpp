@@ -9,7 +9,7 @@
 // computed and only shown rounded, and a typed psi stays the number typed. With psi
 // typed, M1 gives M2 = -psi M1 and leaves psi as it is, so that typing M1 key by key
 // passes through no other load case.
-#include "mainwindow/input/FieldChanges.h"
+#include "mainwindow/concerns/FieldChanges.h"
 
 #include "mainwindow/Frm_Vorlix.h"
 

@@ -1,6 +1,6 @@
 // What the results report shows of the main window: its texts, captions, boxes and
 // legend colours as they are displayed now, the clock, and the images of its pictures.
-#include "mainwindow/input/WindowCommands.h"
+#include "mainwindow/concerns/WindowCommands.h"
 
 #include "mainwindow/Frm_Vorlix.h"
 

@@ -4,7 +4,7 @@
 // the locale's decimal separator, so that together they describe one valid beam:
 // 10 m of IPE 300 in 100 elements, held laterally and in torsion at both ends, under
 // end moments. Each choice raises its control's own handling, as a user's would.
-#include "mainwindow/input/WindowStartup.h"
+#include "mainwindow/concerns/WindowStartup.h"
 
 #include "mainwindow/Frm_Vorlix.h"
 #include "mainwindow/Frm_Vorlix_Units.h"

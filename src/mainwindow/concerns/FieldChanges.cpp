@@ -8,7 +8,7 @@
 //                      which marks the results stale through those boxes' own handling;
 //   coupled          - E, G, nu and M1, M2, psi (FieldChangesCoupled.cpp).
 // The loading page's fields also redraw the loads when they lose the focus.
-#include "mainwindow/input/FieldChanges.h"
+#include "mainwindow/concerns/FieldChanges.h"
 
 #include "mainwindow/Frm_Vorlix.h"
 

@@ -2,7 +2,7 @@
 // from the options and the window, and put back on them. The layout and the checks of
 // a file are Mod_Project's (model/ProjectFile.h); here each line meets its control.
 // Reading and writing the file are the project document's (document/ProjectDocument.h).
-#include "mainwindow/input/WindowForm.h"
+#include "mainwindow/concerns/WindowForm.h"
 
 #include "mainwindow/Frm_Vorlix.h"
 

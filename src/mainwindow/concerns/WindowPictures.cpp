@@ -3,7 +3,7 @@
 // the moment and shear diagrams, the buckling mode); the value probes of the mode
 // picture and the diagrams, and the two buttons beside the mode picture that open the
 // 3D view and the eigenvector table.
-#include "mainwindow/input/WindowPictures.h"
+#include "mainwindow/concerns/WindowPictures.h"
 
 #include "mainwindow/Frm_Vorlix.h"
 

@@ -1,6 +1,6 @@
 // Tools > Options: the options dialog and what follows it, what its OK changes in the
 // window, the unit labels and the caption.
-#include "mainwindow/input/WindowOptions.h"
+#include "mainwindow/concerns/WindowOptions.h"
 
 #include "mainwindow/Frm_Vorlix.h"
 

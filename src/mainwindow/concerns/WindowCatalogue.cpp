@@ -1,6 +1,6 @@
 // The catalogue mode's profile: the catalogue window opened by Cmd_Catalogue, what its
 // OK writes into the main window, and the change of the profile name.
-#include "mainwindow/input/WindowCatalogue.h"
+#include "mainwindow/concerns/WindowCatalogue.h"
 
 #include "mainwindow/Frm_Vorlix.h"
 
