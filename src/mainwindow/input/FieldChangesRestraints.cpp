@@ -15,6 +15,7 @@
 #include "model/FieldCatalog.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 
 #include <memory>
@@ -24,14 +25,27 @@ static_assert(Field_Changes::Nb_RestraintLists == Mod_Form::Nb_Restraints);
 const Field_Changes::Restraint_Controls &Field_Changes::Restraints() const
 {
     if (!m_restraints) {
-        auto found = std::make_unique<Restraint_Controls>();
+        // One walk over the window's controls for the catalogue's names.
         const auto &rows = Mod_Fields::Restraint_Catalog();
+        QHash<QString, QObject *> named;
+        for (const Mod_Fields::Restraint_Row &row : rows) {
+            for (const char *name : {row.Control, row.Unit_Label, row.Gate})
+                if (name)
+                    named.insert(QString::fromLatin1(name), nullptr);
+        }
+        const QList<QObject *> controls = w.findChildren<QObject *>();
+        for (QObject *control : controls) {
+            const auto at = named.find(control->objectName());
+            if (at != named.end() && !*at)
+                *at = control;
+        }
+        auto found = std::make_unique<Restraint_Controls>();
         for (int k = 0; k < Nb_RestraintLists; ++k) {
             const Mod_Fields::Restraint_Row &row = rows[static_cast<size_t>(k)];
-            found->List[k] = w.findChild<RestraintCombo *>(QString::fromLatin1(row.Control));
-            found->Unit[k] = w.findChild<QLabel *>(QString::fromLatin1(row.Unit_Label));
+            found->List[k] = qobject_cast<RestraintCombo *>(named.value(QString::fromLatin1(row.Control)));
+            found->Unit[k] = qobject_cast<QLabel *>(named.value(QString::fromLatin1(row.Unit_Label)));
             if (row.Gate)
-                found->Gate[k] = w.findChild<QCheckBox *>(QString::fromLatin1(row.Gate));
+                found->Gate[k] = qobject_cast<QCheckBox *>(named.value(QString::fromLatin1(row.Gate)));
         }
         m_restraints = std::move(found);
     }
