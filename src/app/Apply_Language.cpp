@@ -5,6 +5,7 @@
 #include "app/Language.h"
 #include "platform/TextHelpers.h"
 #include "core/Messages.h"
+#include "model/FieldCatalog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -83,10 +84,8 @@ void Texts_Frm_Vorlix(QWidget *window)
     w.Caption(QStringLiteral("Cmd_StopProcess"));
     w.Caption(QStringLiteral("Cmd_Draw3D"));
 
-    for (const char *name : {"Lst_v1", "Lst_t1", "Lst_vp1", "Lst_tp1", "Lst_v2", "Lst_t2", "Lst_vp2",
-                             "Lst_tp2", "Lst_vi_p1", "Lst_ti_p1", "Lst_vi_p2", "Lst_ti_p2", "Lst_vi_c",
-                             "Lst_ti_c", "Lst_vpi_c"})
-        Fill_RestraintList(window->findChild<QComboBox *>(QString::fromLatin1(name)));
+    for (const Mod_Fields::Restraint_Row &list : Mod_Fields::Restraint_Catalog())
+        Fill_RestraintList(window->findChild<QComboBox *>(QString::fromLatin1(list.Control)));
 
     // Controls the window texts leave out take the program's own messages.
     const struct {

@@ -138,6 +138,30 @@ const std::vector<Box_Row> &Box_Catalog()
     return rows;
 }
 
+const std::array<Restraint_Row, Mod_Form::Nb_Restraints> &Restraint_Catalog()
+{
+    using U = UnitList;
+    static const std::array<Restraint_Row, Mod_Form::Nb_Restraints> rows = {{
+        // control, unit list, unit label, gate box, index line, text line
+        {"Lst_v1", U::v, "Unit_v1", nullptr, 60, 61},
+        {"Lst_t1", U::t, "Unit_t1", nullptr, 62, 63},
+        {"Lst_vp1", U::vp, "Unit_vp1", nullptr, 64, 65},
+        {"Lst_tp1", U::tp, "Unit_tp1", nullptr, 66, 67},
+        {"Lst_v2", U::v, "Unit_v2", nullptr, 69, 70},
+        {"Lst_t2", U::t, "Unit_t2", nullptr, 71, 72},
+        {"Lst_vp2", U::vp, "Unit_vp2", nullptr, 73, 74},
+        {"Lst_tp2", U::tp, "Unit_tp2", nullptr, 75, 76},
+        {"Lst_vi_p1", U::v, "Unit_vi_p1", "Chk_Punctual1", 79, 80},
+        {"Lst_ti_p1", U::t, "Unit_ti_p1", "Chk_Punctual1", 81, 82},
+        {"Lst_vi_p2", U::v, "Unit_vi_p2", "Chk_Punctual2", 86, 87},
+        {"Lst_ti_p2", U::t, "Unit_ti_p2", "Chk_Punctual2", 88, 89},
+        {"Lst_vi_c", U::v_c, "Unit_vi_c", "Chk_Continuous", 93, 94},
+        {"Lst_ti_c", U::t_c, "Unit_ti_c", "Chk_Continuous", 95, 96},
+        {"Lst_vpi_c", U::vp_c, "Unit_vpi_c", "Chk_Continuous", 97, 98},
+    }};
+    return rows;
+}
+
 #undef HELD
 #undef SHOWN
 #undef BOX

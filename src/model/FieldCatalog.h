@@ -1,5 +1,5 @@
 // The field catalogue: one row per number of the beam description that a text box of
-// the main window holds. A row says everything the program knows of the field: its
+// the main window holds, per check box and per restraint list. A row says everything the program knows of the field: its
 // control (object name), where its number lives in the form data, the unit list of
 // its quantity and the label that names the unit, its sign mode, the page that shows
 // it, its project-file line, where the report takes its text, and what a change of it
@@ -11,6 +11,7 @@
 #include "model/ReportContent.h"
 #include "model/Units.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,12 +74,26 @@ struct Box_Row {
     bool &(*Report)(Mod_Report::Report_Data &); // ticked, as the report shows it
 };
 
+// The restraint lists of the restraints page: an item free, fixed, or a spring whose
+// stiffness is typed in the list. Their order is Mod_Form::Restraint_Slot.
+struct Restraint_Row {
+    const char *Control;        // object name of the list
+    Mod_Vorlix::UnitList List;  // the unit list of its stiffness
+    const char *Unit_Label;     // object name of the label that names the unit
+    const char *Gate;           // the box whose tick puts it in the model; nullptr at an end
+    int Index_Line;             // its I line of a project file: the item chosen
+    int Text_Line;              // its N line: the stiffness typed
+};
+
 // Every row, in the order the window binds them: beam and steel, the section of each
 // mode, the plates, the restraints' heights and positions, the loads.
 const std::vector<Field_Row> &Field_Catalog();
 
 // The check boxes, in the order of their project-file lines.
 const std::vector<Box_Row> &Box_Catalog();
+
+// The fifteen restraint lists, row k for slot k.
+const std::array<Restraint_Row, Mod_Form::Nb_Restraints> &Restraint_Catalog();
 
 // The row of a control, or nullptr.
 const Field_Row *Field_ByName(std::string_view control);

@@ -1,5 +1,7 @@
 #include "model/FormData.h"
 
+#include "model/FieldCatalog.h"
+
 #include <cmath>
 
 namespace Mod_Form {
@@ -8,15 +10,8 @@ using Mod_Vorlix::UnitList;
 
 UnitList Restraint_Unit(int slot)
 {
-    switch (slot) {
-    case R_v1: case R_v2: case R_vi_p1: case R_vi_p2: return UnitList::v;
-    case R_t1: case R_t2: case R_ti_p1: case R_ti_p2: return UnitList::t;
-    case R_vp1: case R_vp2: return UnitList::vp;
-    case R_tp1: case R_tp2: return UnitList::tp;
-    case R_vi_c: return UnitList::v_c;
-    case R_ti_c: return UnitList::t_c;
-    default: return UnitList::vp_c;
-    }
+    const auto &rows = Mod_Fields::Restraint_Catalog();
+    return slot >= 0 && slot < Nb_Restraints ? rows[static_cast<size_t>(slot)].List : UnitList::vp_c;
 }
 
 double GetSpring(const Restraint_Value &r)

@@ -28,7 +28,7 @@ enum Restraint_Slot : int {
     Nb_Restraints
 };
 
-// The unit list of each restraint list's stiffness.
+// The unit list of each restraint list's stiffness (its row of Mod_Fields::Restraint_Catalog).
 Mod_Vorlix::UnitList Restraint_Unit(int slot);
 
 // A restraint list: its index (0 free, 1 fixed, 2 the spring item just chosen, -1 a

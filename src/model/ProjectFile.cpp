@@ -180,7 +180,8 @@ std::string lineName(int line) { return "line " + std::to_string(line); }
 } // namespace
 
 // The lines that no row of the field catalogue holds, in file order. The catalogue
-// gives the others: a field's line is a number text (N), a box's a check (I).
+// gives the others: a field's line is a number text (N), a box's a check (I), a
+// restraint list's an index (I) and a number text (N).
 static const std::vector<Line_Def> &Listed_Lines()
 {
     static const std::vector<Line_Def> lines = {{
@@ -217,36 +218,6 @@ static const std::vector<Line_Def> &Listed_Lines()
         {36, F::V, R::None, "Profile_r"},
         {50, F::N, R::None, "zG beside Txt_zS[2]"},
         {59, F::I, R::Elements, "Txt_NB index"},
-        {60, F::I, R::Restraint, "Lst_v1 index"},
-        {61, F::N, R::None, "Lst_v1 text"},
-        {62, F::I, R::Restraint, "Lst_t1 index"},
-        {63, F::N, R::None, "Lst_t1 text"},
-        {64, F::I, R::Restraint, "Lst_vp1 index"},
-        {65, F::N, R::None, "Lst_vp1 text"},
-        {66, F::I, R::Restraint, "Lst_tp1 index"},
-        {67, F::N, R::None, "Lst_tp1 text"},
-        {69, F::I, R::Restraint, "Lst_v2 index"},
-        {70, F::N, R::None, "Lst_v2 text"},
-        {71, F::I, R::Restraint, "Lst_t2 index"},
-        {72, F::N, R::None, "Lst_t2 text"},
-        {73, F::I, R::Restraint, "Lst_vp2 index"},
-        {74, F::N, R::None, "Lst_vp2 text"},
-        {75, F::I, R::Restraint, "Lst_tp2 index"},
-        {76, F::N, R::None, "Lst_tp2 text"},
-        {79, F::I, R::Restraint, "Lst_vi_p1 index"},
-        {80, F::N, R::None, "Lst_vi_p1 text"},
-        {81, F::I, R::Restraint, "Lst_ti_p1 index"},
-        {82, F::N, R::None, "Lst_ti_p1 text"},
-        {86, F::I, R::Restraint, "Lst_vi_p2 index"},
-        {87, F::N, R::None, "Lst_vi_p2 text"},
-        {88, F::I, R::Restraint, "Lst_ti_p2 index"},
-        {89, F::N, R::None, "Lst_ti_p2 text"},
-        {93, F::I, R::Restraint, "Lst_vi_c index"},
-        {94, F::N, R::None, "Lst_vi_c text"},
-        {95, F::I, R::Restraint, "Lst_ti_c index"},
-        {96, F::N, R::None, "Lst_ti_c text"},
-        {97, F::I, R::Restraint, "Lst_vpi_c index"},
-        {98, F::N, R::None, "Lst_vpi_c text"},
         {100, F::I, R::Button, "Opt_AA"},
         {101, F::I, R::Button, "Opt_EE"},
         {102, F::I, R::Button, "Opt_EA"},
@@ -288,6 +259,15 @@ const std::array<Line_Def, Nb_Lines> &Project_Lines()
             put({row.Project_Line, F::N, R::None, row.Control});
         for (const Mod_Fields::Box_Row &box : Mod_Fields::Box_Catalog())
             put({box.Project_Line, F::I, R::Check, box.Control});
+        // The descriptions of a list's two lines name it: "Lst_v1 index", "Lst_v1 text".
+        static std::vector<std::string> names;
+        names.reserve(2 * Mod_Fields::Restraint_Catalog().size()); // no reallocation below
+        for (const Mod_Fields::Restraint_Row &list : Mod_Fields::Restraint_Catalog()) {
+            names.push_back(std::string(list.Control) + " index");
+            put({list.Index_Line, F::I, R::Restraint, names.back().c_str()});
+            names.push_back(std::string(list.Control) + " text");
+            put({list.Text_Line, F::N, R::None, names.back().c_str()});
+        }
         return table;
     }();
     return lines;

@@ -90,4 +90,47 @@ TEST(FieldCatalogTest, TheProjectFileDescribesEachFieldLineByItsControl)
     EXPECT_STREQ(Mod_Project::Project_Lines()[138].Content, "Txt_mucr");
 }
 
+TEST(FieldCatalogTest, EachRestraintListOwnsItsTwoLinesAndItsUnit)
+{
+    // Row k is slot k: its unit list is the one the data reads, its two lines are the
+    // project file's index and text lines that name it, and no other row holds them.
+    using Mod_Project::Line_Form;
+    using Mod_Project::Line_Range;
+    const auto &rows = Restraint_Catalog();
+    const auto &lines = Mod_Project::Project_Lines();
+    std::set<std::string> names;
+    for (int k = 0; k < Mod_Form::Nb_Restraints; ++k) {
+        const Restraint_Row &row = rows[static_cast<size_t>(k)];
+        SCOPED_TRACE(row.Control);
+        EXPECT_TRUE(names.insert(row.Control).second);
+        EXPECT_EQ(Mod_Form::Restraint_Unit(k), row.List);
+        EXPECT_EQ(row.Text_Line, row.Index_Line + 1);
+        const Mod_Project::Line_Def &index = lines[static_cast<size_t>(row.Index_Line - 1)];
+        const Mod_Project::Line_Def &text = lines[static_cast<size_t>(row.Text_Line - 1)];
+        EXPECT_EQ(index.Form, Line_Form::I);
+        EXPECT_EQ(index.Range, Line_Range::Restraint);
+        EXPECT_EQ(std::string(index.Content), std::string(row.Control) + " index");
+        EXPECT_EQ(text.Form, Line_Form::N);
+        EXPECT_EQ(text.Range, Line_Range::None);
+        EXPECT_EQ(std::string(text.Content), std::string(row.Control) + " text");
+        EXPECT_EQ(Field_ByLine(row.Index_Line), nullptr);
+        EXPECT_EQ(Box_ByLine(row.Text_Line), nullptr);
+        // The intermediate lists, and only they, have a gate: a box of the catalogue.
+        EXPECT_EQ(row.Gate != nullptr, k >= Mod_Form::R_vi_p1);
+        if (row.Gate) {
+            int gates = 0;
+            for (const Box_Row &box : Box_Catalog())
+                gates += std::string(box.Control) == row.Gate ? 1 : 0;
+            EXPECT_EQ(gates, 1);
+        }
+    }
+    EXPECT_EQ(rows[Mod_Form::R_ti_p2].Gate, std::string("Chk_Punctual2"));
+    EXPECT_STREQ(lines[59].Content, "Lst_v1 index");
+    EXPECT_STREQ(lines[97].Content, "Lst_vpi_c text");
+    int restraintLines = 0;
+    for (const Mod_Project::Line_Def &def : lines)
+        restraintLines += def.Range == Line_Range::Restraint ? 1 : 0;
+    EXPECT_EQ(restraintLines, Mod_Form::Nb_Restraints);
+}
+
 } // namespace

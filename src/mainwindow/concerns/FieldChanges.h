@@ -7,9 +7,12 @@
 
 #include <QString>
 
+#include <memory>
+
 class Frm_Vorlix;
 class NumericField;
 class QCheckBox;
+class QLabel;
 class RestraintCombo;
 
 class Field_Changes {
@@ -49,7 +52,8 @@ public:
 
     // ---- restraint lists, check boxes and support buttons ---------------------------
     // The fifteen restraint lists in their fixed order (left end v, t, v', t'; right
-    // end; point 1 v, t; point 2 v, t; continuous v, t, v').
+    // end; point 1 v, t; point 2 v, t; continuous v, t, v'), as the restraint catalogue
+    // (model/FieldCatalog.h) names them; found once by their object names.
     static constexpr int Nb_RestraintLists = 15;
     RestraintCombo *Restraint_List(int k) const;
     // The box whose tick puts an intermediate list in the model; nullptr for an end list.
@@ -74,6 +78,16 @@ private:
     // derived one read-only.
     void Set_CoupledLook(NumericField *typed, NumericField *derived, NumericField *typedLike);
 
+    // The restraint lists, their unit labels and gate boxes, found by the names of the
+    // restraint catalogue on first use (the window's controls exist by then).
+    struct Restraint_Controls {
+        RestraintCombo *List[Nb_RestraintLists] = {};
+        QLabel *Unit[Nb_RestraintLists] = {};
+        QCheckBox *Gate[Nb_RestraintLists] = {};
+    };
+    const Restraint_Controls &Restraints() const;
+
     Frm_Vorlix &w;
     bool m_psiUndoing = false;
+    mutable std::unique_ptr<Restraint_Controls> m_restraints;
 };

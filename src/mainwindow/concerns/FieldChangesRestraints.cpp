@@ -12,27 +12,57 @@
 #include "platform/CheckValue.h"
 #include "platform/RestraintCombo.h"
 #include "app/Globals.h"
+#include "model/FieldCatalog.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
+
+#include <memory>
+
+static_assert(Field_Changes::Nb_RestraintLists == Mod_Form::Nb_Restraints);
+
+const Field_Changes::Restraint_Controls &Field_Changes::Restraints() const
+{
+    if (!m_restraints) {
+        // One walk over the window's controls for the catalogue's names.
+        const auto &rows = Mod_Fields::Restraint_Catalog();
+        QHash<QString, QObject *> named;
+        for (const Mod_Fields::Restraint_Row &row : rows) {
+            for (const char *name : {row.Control, row.Unit_Label, row.Gate})
+                if (name)
+                    named.insert(QString::fromLatin1(name), nullptr);
+        }
+        const QList<QObject *> controls = w.findChildren<QObject *>();
+        for (QObject *control : controls) {
+            const auto at = named.find(control->objectName());
+            if (at != named.end() && !*at)
+                *at = control;
+        }
+        auto found = std::make_unique<Restraint_Controls>();
+        for (int k = 0; k < Nb_RestraintLists; ++k) {
+            const Mod_Fields::Restraint_Row &row = rows[static_cast<size_t>(k)];
+            found->List[k] = qobject_cast<RestraintCombo *>(named.value(QString::fromLatin1(row.Control)));
+            found->Unit[k] = qobject_cast<QLabel *>(named.value(QString::fromLatin1(row.Unit_Label)));
+            if (row.Gate)
+                found->Gate[k] = qobject_cast<QCheckBox *>(named.value(QString::fromLatin1(row.Gate)));
+        }
+        m_restraints = std::move(found);
+    }
+    return *m_restraints;
+}
 
 RestraintCombo *Field_Changes::Restraint_List(int k) const
 {
-    RestraintCombo *const lists[Nb_RestraintLists] = {
-        w.Lst_v1,    w.Lst_t1,    w.Lst_vp1,   w.Lst_tp1,  w.Lst_v2,
-        w.Lst_t2,    w.Lst_vp2,   w.Lst_tp2,   w.Lst_vi_p1, w.Lst_ti_p1,
-        w.Lst_vi_p2, w.Lst_ti_p2, w.Lst_vi_c,  w.Lst_ti_c, w.Lst_vpi_c};
-    return k >= 0 && k < Nb_RestraintLists ? lists[k] : nullptr;
+    return k >= 0 && k < Nb_RestraintLists ? Restraints().List[k] : nullptr;
 }
 
 QCheckBox *Field_Changes::Restraint_Box(const RestraintCombo *list) const
 {
-    if (list == w.Lst_vi_p1 || list == w.Lst_ti_p1)
-        return w.Chk_Punctual1;
-    if (list == w.Lst_vi_p2 || list == w.Lst_ti_p2)
-        return w.Chk_Punctual2;
-    if (list == w.Lst_vi_c || list == w.Lst_ti_c || list == w.Lst_vpi_c)
-        return w.Chk_Continuous;
+    const Restraint_Controls &c = Restraints();
+    for (int k = 0; k < Nb_RestraintLists; ++k)
+        if (list && c.List[k] == list)
+            return c.Gate[k];
     return nullptr;
 }
 
@@ -54,13 +84,9 @@ void Field_Changes::Lst_Restraint_Click(RestraintCombo *list)
 
 void Field_Changes::Wire_Restraints()
 {
-    QLabel *const units[Nb_RestraintLists] = {
-        w.Unit_v1,    w.Unit_t1,    w.Unit_vp1,   w.Unit_tp1,  w.Unit_v2,
-        w.Unit_t2,    w.Unit_vp2,   w.Unit_tp2,   w.Unit_vi_p1, w.Unit_ti_p1,
-        w.Unit_vi_p2, w.Unit_ti_p2, w.Unit_vi_c,  w.Unit_ti_c, w.Unit_vpi_c};
     for (int k = 0; k < Nb_RestraintLists; ++k) {
         RestraintCombo *list = Restraint_List(k);
-        list->SetUnitLabel(units[k]);
+        list->SetUnitLabel(Restraints().Unit[k]);
         QObject::connect(list, &RestraintCombo::changed, &w,
                          [this, list] { Lst_Restraint_Change(list); });
         QObject::connect(list, &RestraintCombo::clicked, &w,
