@@ -1,5 +1,5 @@
-// Construction of the main window (menus, the four pages, the moves of the section
-// panels and of the shared diagram frame), its resizes and its closing.
+// Construction of the main window (menus, the four pages, the concerns wired), and its
+// resize, state and close events, which hand over to Startup().
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "platform/WidgetBuild.h"
@@ -113,7 +113,7 @@ void Frm_Vorlix::changeEvent(QEvent *event)
 void Frm_Vorlix::closeEvent(QCloseEvent *event)
 {
     if (m_computation.Request_Close()) {
-        // Stop first; Cmd_Proceed_Click closes the window once the engine returned.
+        // Stop first; Proceed_Click closes the window once the engine has returned.
         event->ignore();
         return;
     }
