@@ -33,12 +33,6 @@ namespace {
 
 using namespace Mod_Vorlix;
 
-QByteArray Bytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
-}
-
 // Every text field of a window by its name.
 std::map<QString, QString> FieldTexts(const QWidget *window)
 {
@@ -354,7 +348,7 @@ TEST_F(MenusTest, ACorruptProjectOrAFailedSaveChangesNothing)
     const QString good = SavedAs(QStringLiteral("good.DAT"));
     const std::map<QString, QString> fields = FieldTexts(w.get());
     const QString bad = dir.filePath(QStringLiteral("bad.DAT"));
-    TestSupport::WriteRaw(bad, Bytes(good).replace("\n", "\nnan\n"));
+    TestSupport::WriteRaw(bad, TestSupport::FileBytes(good).replace("\n", "\nnan\n"));
     ui.fileAnswers.push_back(bad);
     w->Menu_File_Open->trigger();
     ASSERT_EQ(ui.messages.size(), 1);
@@ -432,7 +426,7 @@ TEST_F(MenusTest, NoQuestionWithoutAChangeAfterOneUndoneOrAfterAProceed)
 TEST_F(MenusTest, CancelKeepsTheEditDiscardLeavesTheFileSaveWritesIt)
 {
     const QString path = SavedAs(QStringLiteral("p.DAT"));
-    const QByteArray saved = Bytes(path);
+    const QByteArray saved = TestSupport::FileBytes(path);
     TypeInto(w->Txt_L, QStringLiteral("12"));
 
     ui.msgAnswers.push_back(MsgResult::Cancel);
@@ -447,14 +441,14 @@ TEST_F(MenusTest, CancelKeepsTheEditDiscardLeavesTheFileSaveWritesIt)
     w->close();
     EXPECT_EQ(ui.messages.size(), 2);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(Bytes(path), saved);
+    EXPECT_EQ(TestSupport::FileBytes(path), saved);
 
     w->show();
     ui.msgAnswers.push_back(MsgResult::Yes);
     w->Menu_File_Quit->trigger();
     EXPECT_EQ(ui.messages.size(), 3);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_NE(Bytes(path), saved);
+    EXPECT_NE(TestSupport::FileBytes(path), saved);
     Frm_Vorlix reread;
     ASSERT_TRUE(reread.Document().Load_FileDAT(path));
     EXPECT_EQ(reread.Txt_L->text(), QStringLiteral("12"));
@@ -485,7 +479,7 @@ TEST_F(MenusTest, TheSwitchAndQuitAskAboutWhatWouldBeLostAndSaveThat)
     w->Menu_File_Open->trigger();
     ASSERT_NE(w->Txt_L->text(), QStringLiteral("9"));
     ASSERT_EQ(w->windowTitle(), Caption(path));
-    const QByteArray saved = Bytes(path);
+    const QByteArray saved = TestSupport::FileBytes(path);
 
     TypeInto(w->Txt_L, QStringLiteral("12"));
     ui.messages.clear();
@@ -501,7 +495,7 @@ TEST_F(MenusTest, TheSwitchAndQuitAskAboutWhatWouldBeLostAndSaveThat)
     EXPECT_EQ(w->Document().Project_Path(), path);
     EXPECT_EQ(w->Txt_L->text(), QStringLiteral("12"));
     EXPECT_TRUE(w->Document().Project_Modified());
-    EXPECT_EQ(Bytes(path), saved);
+    EXPECT_EQ(TestSupport::FileBytes(path), saved);
 
     ui.messages.clear();
     ui.msgAnswers.push_back(MsgResult::Yes);
@@ -512,7 +506,7 @@ TEST_F(MenusTest, TheSwitchAndQuitAskAboutWhatWouldBeLostAndSaveThat)
     EXPECT_TRUE(Mode_FileData);
     EXPECT_TRUE(w->Menu_Tools_External->isChecked());
     EXPECT_EQ(w->windowTitle(), Caption("Untitled"));
-    EXPECT_NE(Bytes(path), saved);
+    EXPECT_NE(TestSupport::FileBytes(path), saved);
     {
         Frm_Vorlix reread;
         ASSERT_TRUE(reread.Document().Load_FileDAT(path));
@@ -531,7 +525,7 @@ TEST_F(MenusTest, TheSwitchAndQuitAskAboutWhatWouldBeLostAndSaveThat)
     ui.fileAnswers.push_back(vrx);
     w->Menu_File_Open->trigger();
     ASSERT_TRUE(editor);
-    const QByteArray vrxBytes = Bytes(vrx);
+    const QByteArray vrxBytes = TestSupport::FileBytes(vrx);
     // Unchanged: the main window quits without a question (shown again afterwards).
     ui.messages.clear();
     w->Menu_File_Quit->trigger();
@@ -549,7 +543,7 @@ TEST_F(MenusTest, TheSwitchAndQuitAskAboutWhatWouldBeLostAndSaveThat)
     EXPECT_FALSE(ui.messages[0].text.contains(path));
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(Bytes(vrx), vrxBytes);
+    EXPECT_EQ(TestSupport::FileBytes(vrx), vrxBytes);
 
     ui.msgAnswers.push_back(MsgResult::Yes);
     w->Menu_File_Quit->trigger();
@@ -557,8 +551,8 @@ TEST_F(MenusTest, TheSwitchAndQuitAskAboutWhatWouldBeLostAndSaveThat)
     EXPECT_TRUE(ui.messages[1].text.contains(vrx));
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(editor->Data_Saved);
-    EXPECT_NE(Bytes(vrx), vrxBytes);
-    EXPECT_TRUE(Bytes(vrx).contains("200000"));
+    EXPECT_NE(TestSupport::FileBytes(vrx), vrxBytes);
+    EXPECT_TRUE(TestSupport::FileBytes(vrx).contains("200000"));
     delete editor;
 }
 

@@ -21,12 +21,6 @@ namespace {
 using namespace Mod_Vorlix;
 using namespace Mod_Project;
 
-QByteArray Bytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
-}
-
 QString Golden() { return TestSupport::dataDir() + QStringLiteral("/project-golden/Golden.DAT"); }
 
 Project_Limits Limits() { return {7, 6, 5, {100, 120, 150, 200}}; }
@@ -95,7 +89,7 @@ TEST_F(ProjectDocumentTest, SavesAndOpensThroughItsHostAlone)
     ui.fileAnswers.push_back(path);
     ASSERT_TRUE(doc.Menu_File_SaveAs_Click());
     EXPECT_EQ(log.checks, 1);
-    EXPECT_EQ(Bytes(path), Bytes(Golden())); // the host's description, byte for byte
+    EXPECT_EQ(TestSupport::FileBytes(path), TestSupport::FileBytes(Golden())); // the host's description, byte for byte
     EXPECT_EQ(doc.Project_Path(), path);
     EXPECT_EQ(log.names, QStringList{path});
     EXPECT_FALSE(doc.Project_Modified());

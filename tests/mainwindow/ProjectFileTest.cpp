@@ -27,12 +27,6 @@ namespace {
 using namespace Mod_Vorlix;
 using namespace Mod_Project;
 
-QByteArray Bytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
-}
-
 void Write(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
@@ -191,7 +185,7 @@ TEST_F(ProjectFileTest, RichProjectSavedReadAndSavedAgainGivesTheSameBytes)
     Rich(*w, folder);
     const QString first = dir.filePath(QStringLiteral("first.DAT"));
     ASSERT_TRUE(w->Document().Save_FileDAT(first));
-    const QByteArray bytes = Bytes(first);
+    const QByteArray bytes = TestSupport::FileBytes(first);
     const QList<QByteArray> lines = Lines(bytes);
     ASSERT_EQ(lines.size(), 149 + 201);
     EXPECT_TRUE(bytes.endsWith("\r\n"));
@@ -210,7 +204,7 @@ TEST_F(ProjectFileTest, RichProjectSavedReadAndSavedAgainGivesTheSameBytes)
         EXPECT_TRUE(ui.messages.isEmpty());
         const QString second = dir.filePath(QStringLiteral("second.DAT"));
         ASSERT_TRUE(fresh->Document().Save_FileDAT(second));
-        EXPECT_EQ(Bytes(second), bytes);
+        EXPECT_EQ(TestSupport::FileBytes(second), bytes);
 
         // What the file restored beyond the texts.
         const QString s = QStr(Decimal_Sep);
@@ -313,12 +307,12 @@ TEST_F(ProjectFileTest, HandWrittenFileReadsIntoTheWindowAndSavesBackByteForByte
 
     const QString back = dir.filePath(QStringLiteral("back.DAT"));
     ASSERT_TRUE(w->Document().Save_FileDAT(back));
-    EXPECT_EQ(Bytes(back), Bytes(Golden()));
+    EXPECT_EQ(TestSupport::FileBytes(back), TestSupport::FileBytes(Golden()));
 }
 
 TEST_F(ProjectFileTest, TheShapePageFollowsTheFlangeTexts)
 {
-    const QList<QByteArray> golden = Lines(Bytes(Golden()));
+    const QList<QByteArray> golden = Lines(TestSupport::FileBytes(Golden()));
     const struct {
         const char *tf1, *tf2;
         const char *bf2, *r2;
@@ -357,7 +351,7 @@ TEST_F(ProjectFileTest, TheShapePageFollowsTheFlangeTexts)
 
 TEST_F(ProjectFileTest, ABrokenFileChangesNothing)
 {
-    const QList<QByteArray> golden = Lines(Bytes(Golden()));
+    const QList<QByteArray> golden = Lines(TestSupport::FileBytes(Golden()));
     auto cut = [&golden](int keep) { return Join(golden.mid(0, keep)); };
     auto with = [&golden](int line, const QByteArray &text) {
         QList<QByteArray> l = golden;
@@ -392,7 +386,7 @@ TEST_F(ProjectFileTest, ABrokenFileChangesNothing)
         {"two methods chosen", with(L_Eigen, "-1 ")},
         {"no support case chosen", with(L_EA, " 0 ")},
         {"an option button of 1", with(L_Catalogue, " 1 ")},
-        {"text after the description", Bytes(Golden()) + "x\r\n"},
+        {"text after the description", TestSupport::FileBytes(Golden()) + "x\r\n"},
         {"an empty file", QByteArray()},
     };
 
@@ -439,7 +433,7 @@ TEST_F(ProjectFileTest, ABrokenFileChangesNothing)
 TEST_F(ProjectFileTest, ALine149ThatIsNoWholeNumberStillBringsItsMode)
 {
     const QString path = dir.filePath(QStringLiteral("mode.DAT"));
-    QList<QByteArray> lines = Lines(Bytes(Golden()));
+    QList<QByteArray> lines = Lines(TestSupport::FileBytes(Golden()));
     lines[L_MaxMode - 1] = " 0.9999999 ";
     Write(path, Join(lines));
     ASSERT_TRUE(w->Document().Read_FileDAT(path));
@@ -459,7 +453,7 @@ TEST_F(ProjectFileTest, TheDataFolderFallsBackToTheProgramFolder)
 {
     const QString file = dir.filePath(QStringLiteral("a file"));
     Write(file, "x");
-    QList<QByteArray> lines = Lines(Bytes(Golden()));
+    QList<QByteArray> lines = Lines(TestSupport::FileBytes(Golden()));
     const QString path = dir.filePath(QStringLiteral("folder.DAT"));
     for (const QByteArray &folder : {QByteArray(""), file.toUtf8(), QByteArray("/no/such/folder")}) {
         SCOPED_TRACE(folder.toStdString());
@@ -472,7 +466,7 @@ TEST_F(ProjectFileTest, TheDataFolderFallsBackToTheProgramFolder)
 
 TEST_F(ProjectFileTest, TextsFromAFileAreShownAsPlainText)
 {
-    QList<QByteArray> lines = Lines(Bytes(Golden()));
+    QList<QByteArray> lines = Lines(TestSupport::FileBytes(Golden()));
     lines[L_Profile - 1] = "<b>x</b>";
     lines[L_Comment - 1] = "<img src=\"a.png\">done";
     const QString path = dir.filePath(QStringLiteral("markup.DAT"));
@@ -494,7 +488,7 @@ TEST_F(ProjectFileTest, TextsFromAFileAreShownAsPlainText)
 TEST_F(ProjectFileTest, AFailedSaveKeepsTheOldFileAndSaysSo)
 {
     const QString path = dir.filePath(QStringLiteral("kept.DAT"));
-    const QByteArray old = Bytes(Golden());
+    const QByteArray old = TestSupport::FileBytes(Golden());
     Write(path, old);
     w->Results.Buckling = Mode(101);
     bool saved = true;
@@ -505,7 +499,7 @@ TEST_F(ProjectFileTest, AFailedSaveKeepsTheOldFileAndSaysSo)
         saved = w->Document().Save_FileDAT(path);
     }
     EXPECT_FALSE(saved);
-    EXPECT_EQ(Bytes(path), old);
+    EXPECT_EQ(TestSupport::FileBytes(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.DAT")});
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Cannot write ") + path));

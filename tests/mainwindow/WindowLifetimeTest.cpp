@@ -31,12 +31,6 @@ namespace {
 
 using namespace Mod_Vorlix;
 
-QByteArray Bytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
-}
-
 // What a folder holds: names, sizes and modification times.
 QStringList Listing(const QString &folder)
 {
@@ -204,7 +198,7 @@ TEST_F(WindowLifetimeTest, ADefaultFileWithResultsComesBackAndItsModeIsDrawnAtSt
 TEST_F(WindowLifetimeTest, ABrokenDefaultFileIsSaidOnceAndLeftAsItIs)
 {
     SaveDefaultWithResults();
-    QList<QByteArray> lines = Bytes(Path_FileDFT).split('\n');
+    QList<QByteArray> lines = TestSupport::FileBytes(Path_FileDFT).split('\n');
     const QByteArray truncated = lines.mid(0, 60).join('\n');
     lines[Mod_Project::L_Page - 1] = " 7 \r";
     const QByteArray page7 = lines.join('\n');
@@ -235,7 +229,7 @@ TEST_F(WindowLifetimeTest, ABrokenDefaultFileIsSaidOnceAndLeftAsItIs)
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Vorlix - Untitled"));
         EXPECT_EQ(w->Txt_NB->currentText(), QStringLiteral("100"));
         EXPECT_TRUE(Frm_Options::Instance().Opt_Dichotomie->isChecked());
-        EXPECT_EQ(Bytes(Path_FileDFT), broken);
+        EXPECT_EQ(TestSupport::FileBytes(Path_FileDFT), broken);
         EXPECT_EQ(Listing(dir.path()), before);
     }
 }

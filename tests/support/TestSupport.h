@@ -1,6 +1,8 @@
 // Small helpers shared by the Qt-side tests.
 #pragma once
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
 #include <QString>
 
 #include <sys/resource.h>
@@ -18,6 +20,13 @@ inline void FlushEvents()
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
+}
+
+// The bytes of a file, or "(none)" when it cannot be read (a file that must not exist).
+inline QByteArray FileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
 }
 
 // While it lives, this process cannot write a file past `bytes` bytes: such a write
