@@ -232,7 +232,6 @@ TEST_F(BatchWindowTest, FailedWriteKeepsTheEarlierFile)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("earlier\r\n");
     old.close();
-    const std::string savedText = Msg_ResultFileNotWritten;
     Msg_ResultFileNotWritten = "The result file cannot be written";
 
     int status = 0;
@@ -246,7 +245,6 @@ TEST_F(BatchWindowTest, FailedWriteKeepsTheEarlierFile)
     }
     EXPECT_TRUE(error.startsWith(QStringLiteral("The result file cannot be written: ") + Path_FileTMP))
         << error.toStdString();
-    Msg_ResultFileNotWritten = savedText;
     EXPECT_EQ(status, 2);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("earlier\r\n"));
