@@ -46,13 +46,6 @@ protected:
     void TearDown() override
     {
         Frm_DirectSolve::Unload();
-        Mode_Batch = false;
-        Decimal_Sep = ".";
-        StopProcess = false;
-        Err_Code = 0;
-        Msg_Error.clear();
-        Path_FileVRX.clear();
-        Path_FileTMP.clear();
     }
     QString file(const QString &name) const { return dir_.path() + QLatin1Char('/') + name; }
 
