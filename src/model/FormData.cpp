@@ -2,7 +2,10 @@
 
 #include "model/FieldCatalog.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <type_traits>
 
 namespace Mod_Form {
 
@@ -53,14 +56,11 @@ bool Form_Data::operator==(const Form_Data &o) const
         && xfint2 == o.xfint2 && zint_p2 == o.zint_p2 && zint_c == o.zint_c && Support == o.Support
         && EndMoments == o.EndMoments && M1 == o.M1 && M2 == o.M2 && Psi == o.Psi
         && Psi_Typed == o.Psi_Typed && Couple == o.Couple && C == o.C && xfC == o.xfC;
-    for (int k = 1; k <= 3; ++k)
-        same = same && Sections[k] == o.Sections[k];
-    for (int k = 0; k < Nb_Restraints; ++k)
-        same = same && Restraints[k] == o.Restraints[k];
-    for (int k = 0; k < 3; ++k)
-        same = same && F[k] == o.F[k];
-    for (int k = 0; k < 2; ++k)
-        same = same && q[k] == o.q[k];
+    // every array whole, by its own size (the section of slot 0 is unused)
+    same = same && std::equal(std::begin(Sections) + 1, std::end(Sections), std::begin(o.Sections) + 1)
+        && std::equal(std::begin(Restraints), std::end(Restraints), std::begin(o.Restraints))
+        && std::equal(std::begin(F), std::end(F), std::begin(o.F))
+        && std::equal(std::begin(q), std::end(q), std::begin(o.q));
     for (int k = 0; k < Mod_Vorlix::UnitList_Count; ++k)
         same = same && Units[k] == o.Units[k]
             && Unit_Factor(Factors, UnitList(k)) == Unit_Factor(o.Factors, UnitList(k));
@@ -84,7 +84,8 @@ Mod_Efforts::EffortsInput Efforts_Input(const Form_Data &f)
         in.M1 = f.M1;
         in.M2 = f.M2;
     }
-    for (int k = 0; k < 3; ++k) {
+    static_assert(std::extent_v<decltype(in.F)> == std::extent_v<decltype(f.F)>, "a point force each");
+    for (std::size_t k = 0; k < std::size(f.F); ++k) {
         if (!Ticked(f.F[k].Box))
             continue;
         in.F[k].On = true;
@@ -96,7 +97,8 @@ Mod_Efforts::EffortsInput Efforts_Input(const Form_Data &f)
         in.C = f.C;
         in.xC = f.xfC;
     }
-    for (int k = 0; k < 2; ++k) {
+    static_assert(std::extent_v<decltype(in.q)> == std::extent_v<decltype(f.q)>, "a distributed load each");
+    for (std::size_t k = 0; k < std::size(f.q); ++k) {
         if (!Ticked(f.q[k].Box))
             continue;
         in.q[k].On = true;

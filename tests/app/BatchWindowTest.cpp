@@ -46,13 +46,6 @@ protected:
     void TearDown() override
     {
         Frm_DirectSolve::Unload();
-        Mode_Batch = false;
-        Decimal_Sep = ".";
-        StopProcess = false;
-        Err_Code = 0;
-        Msg_Error.clear();
-        Path_FileVRX.clear();
-        Path_FileTMP.clear();
     }
     QString file(const QString &name) const { return dir_.path() + QLatin1Char('/') + name; }
 
@@ -232,7 +225,6 @@ TEST_F(BatchWindowTest, FailedWriteKeepsTheEarlierFile)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("earlier\r\n");
     old.close();
-    const std::string savedText = Msg_ResultFileNotWritten;
     Msg_ResultFileNotWritten = "The result file cannot be written";
 
     int status = 0;
@@ -246,7 +238,6 @@ TEST_F(BatchWindowTest, FailedWriteKeepsTheEarlierFile)
     }
     EXPECT_TRUE(error.startsWith(QStringLiteral("The result file cannot be written: ") + Path_FileTMP))
         << error.toStdString();
-    Msg_ResultFileNotWritten = savedText;
     EXPECT_EQ(status, 2);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("earlier\r\n"));

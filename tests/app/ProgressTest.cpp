@@ -39,8 +39,6 @@ protected:
     {
         Set_ProgressView(ProgressTarget::Main, nullptr);
         Set_ProgressView(ProgressTarget::Batch, nullptr);
-        Mode_Batch = false;
-        Decimal_Sep = ".";
     }
 };
 } // namespace

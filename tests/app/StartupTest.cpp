@@ -62,8 +62,6 @@ protected:
         StartupHooks() = Startup_Hooks();
         QDir::setCurrent(savedCwd_);
         qputenv("XDG_RUNTIME_DIR", savedRuntime_);
-        Mode_Batch = false;
-        Decimal_Sep = ".";
     }
 
     QString file(const QString &name) const { return folder_ + QLatin1Char('/') + name; }

@@ -63,7 +63,6 @@ TEST(WindowTexts, HelpWindowCaptionDependsOnTheMainWindowLoading)
 
 TEST(AboutBox, ShowsTitleAndVersionLineAndClosesOnOk)
 {
-    const std::string oldLabel = Msg_VersionLabel;
     Msg_VersionLabel = "Version";
     QPointer<Frm_About> about = Frm_About::Create();
     about->show();
@@ -77,7 +76,6 @@ TEST(AboutBox, ShowsTitleAndVersionLineAndClosesOnOk)
     QTest::mouseClick(about->Cmd_OK, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(about.isNull()); // each opening loads a new box
-    Msg_VersionLabel = oldLabel;
 }
 
 TEST(AboutBox, SystemInformationIsAReadOnlyWindowOfWhatQtReports)

@@ -65,7 +65,6 @@ protected:
         MainWindowTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("projects")));
-        savedDataDir = Path_DataDir;
         Decimal_Sep = ".";
         o = std::make_unique<Frm_Options>();
         o->Set_MainWindow(&w->Options_Link());
@@ -78,7 +77,6 @@ protected:
     void TearDown() override
     {
         o.reset();
-        Path_DataDir = savedDataDir;
         MainWindowTest::TearDown();
     }
 
@@ -97,7 +95,6 @@ protected:
     }
 
     QTemporaryDir folder;
-    QString savedDataDir;
     std::unique_ptr<Frm_Options> o;
     ScriptedUi ui;
 };

@@ -149,13 +149,11 @@ TEST(Units, FactorsAsCreatedAreThoseOfTheListsDefaultItems)
                                  &T::Coef_L,   &T::Coef_M,   &T::Coef_q,   &T::Coef_EG,
                                  &T::Coef_v,   &T::Coef_t,   &T::Coef_vp,  &T::Coef_tp,
                                  &T::Coef_v_c, &T::Coef_t_c, &T::Coef_vp_c};
-    const T saved = Mod_Vorlix::UnitFactors;
     for (float T::*f : factors)
         Mod_Vorlix::UnitFactors.*f = 0.0f;
     Mod_Vorlix::Set_UnitFactors(Frm_Options::Instance()); // from the options window's lists as created
     for (size_t k = 0; k < std::size(factors); ++k)
         EXPECT_EQ(Mod_Vorlix::UnitFactors.*factors[k], asCreated.*factors[k]) << "factor " << k;
-    Mod_Vorlix::UnitFactors = saved;
 }
 
 TEST(Units, AListWithoutAChosenItemGivesTheInternalUnit)

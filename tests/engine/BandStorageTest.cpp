@@ -12,6 +12,8 @@
 #include "engine/ProfileMatrix.h"
 #include "engine/Solve_Mcr_Model.h"
 
+#include "BeamModelSupport.h"
+
 using namespace Mod_Vorlix;
 
 namespace {
@@ -21,17 +23,9 @@ namespace {
 // every kind of term the assembly writes.
 Type_BeamModel Beam(int nb)
 {
-    Type_BeamModel b;
-    b.NB = nb;
-    b.E = 2100000;
-    b.G = 807690;
+    Type_BeamModel b = BeamModelSupport::ForkModel(nb);
     const std::size_t ne = static_cast<std::size_t>(nb) + 1, nn = ne + 1;
-    b.L.assign(ne, 10.0f);
-    b.Iz.assign(ne, 603.78f);
-    b.It.assign(ne, 20.28f);
-    b.Iw.assign(ne, 126332.0f);
     b.Betaz.assign(ne, -2.5f);
-    b.Springs.assign(ne, RigidSprings());
     b.Springs[nb / 2][4] = 5E+7;
     b.M1.assign(ne, 0.0f);
     b.M2.assign(ne, 0.0f);
@@ -40,12 +34,7 @@ Type_BeamModel Beam(int nb)
         b.M2[e] = 1000.0f * static_cast<float>(e);
     }
     b.Rv.assign(nn, -1.0);
-    b.Rt.assign(nn, 0.0);
-    b.Rvp.assign(nn, 0.0);
-    b.Rtp.assign(nn, 0.0);
-    b.Rt[1] = b.Rt[nb + 1] = -1.0;
     b.z.assign(nn, -15.0f);
-    b.Ltot = 10.0f * static_cast<float>(nb);
     b.PointLoads.push_back({-100.0f, 5.0f * static_cast<float>(nb), 15.0f});
     return b;
 }

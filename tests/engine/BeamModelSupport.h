@@ -9,6 +9,7 @@
 
 #include "engine/ElementMatrices.h"
 #include "engine/PackedMatrix.h"
+#include "engine/Solve_Mcr_Model.h"
 
 namespace BeamModelSupport {
 
@@ -57,6 +58,32 @@ inline std::function<NodeFix(int)> ForkEnds(int nb)
         const bool end = node == 1 || node == nb + 1;
         return NodeFix{end, end, false, false};
     };
+}
+
+// A beam of nb elements of 10 cm, fork supports (v and theta held at both ends).
+inline Mod_Vorlix::Type_BeamModel ForkModel(int nb)
+{
+    Mod_Vorlix::Type_BeamModel b;
+    b.NB = nb;
+    b.E = 2100000;
+    b.G = 807690;
+    const std::size_t ne = static_cast<std::size_t>(nb) + 1, nn = ne + 1;
+    b.L.assign(ne, 10.0f);
+    b.Iz.assign(ne, 603.78f);
+    b.It.assign(ne, 20.28f);
+    b.Iw.assign(ne, 126332.0f);
+    b.Betaz.assign(ne, 0.0f);
+    b.Springs.assign(ne, Mod_Vorlix::RigidSprings());
+    b.M1.assign(ne, 1E5f);
+    b.M2.assign(ne, 1E5f);
+    b.Rv.assign(nn, 0.0);
+    b.Rt.assign(nn, 0.0);
+    b.Rvp.assign(nn, 0.0);
+    b.Rtp.assign(nn, 0.0);
+    b.z.assign(nn, 0.0f);
+    b.Rv[1] = b.Rt[1] = b.Rv[nb + 1] = b.Rt[nb + 1] = -1;
+    b.Ltot = 10.0f * nb;
+    return b;
 }
 
 // Integral of f over [a, b] by the 5-point Gauss-Legendre rule (exact to degree 9).

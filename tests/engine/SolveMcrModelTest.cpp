@@ -10,7 +10,10 @@
 
 #include "engine/Solve_Mcr_Model.h"
 
+#include "BeamModelSupport.h"
+
 using namespace Mod_Vorlix;
+using BeamModelSupport::ForkModel;
 
 namespace {
 
@@ -262,36 +265,6 @@ TEST(SolveMcrModel, AssemblyRefusesTermsThatAreNotFiniteNumbers)
     b.z[2] = std::numeric_limits<float>::quiet_NaN();
     EXPECT_EQ(Assemble_Model(b, Distribute_Loads(b.L, 2, {}, {}), K, G), Assembly_Status::NonFinite);
 }
-
-namespace {
-
-// A beam of nb elements of 10 cm, fork supports (v and theta held at both ends).
-Type_BeamModel ForkModel(int nb)
-{
-    Type_BeamModel b;
-    b.NB = nb;
-    b.E = 2100000;
-    b.G = 807690;
-    const std::size_t ne = static_cast<std::size_t>(nb) + 1, nn = ne + 1;
-    b.L.assign(ne, 10.0f);
-    b.Iz.assign(ne, 603.78f);
-    b.It.assign(ne, 20.28f);
-    b.Iw.assign(ne, 126332.0f);
-    b.Betaz.assign(ne, 0.0f);
-    b.Springs.assign(ne, RigidSprings());
-    b.M1.assign(ne, 1E5f);
-    b.M2.assign(ne, 1E5f);
-    b.Rv.assign(nn, 0.0);
-    b.Rt.assign(nn, 0.0);
-    b.Rvp.assign(nn, 0.0);
-    b.Rtp.assign(nn, 0.0);
-    b.z.assign(nn, 0.0f);
-    b.Rv[1] = b.Rt[1] = b.Rv[nb + 1] = b.Rt[nb + 1] = -1;
-    b.Ltot = 10.0f * nb;
-    return b;
-}
-
-} // namespace
 
 // The motions without strain, worked out from the restraints and connections alone.
 TEST(SolveMcrModel, MechanismsFromTheRestraintsAndConnections)

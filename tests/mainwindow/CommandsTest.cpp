@@ -31,11 +31,9 @@ protected:
     {
         MainWindowTest::SetUp();
         Decimal_Sep = ".";
-        m_saved = {Msg_MmaxZero, Msg_SectionInvalid, Msg_OutOfLimits, Msg_Finished};
         Msg_MmaxZero = "zero moment";
         Msg_OutOfLimits = "out of limits";
         Msg_Finished = "Computation finished";
-        m_vrx = Path_FileVRX;
         ASSERT_TRUE(dir.isValid());
         Path_FileVRX = dir.filePath(QStringLiteral("Vorlix.VRX"));
         m_runner = Frm_Options::Modal_Runner();
@@ -47,11 +45,6 @@ protected:
     void TearDown() override
     {
         Frm_Options::Modal_Runner() = m_runner;
-        Path_FileVRX = m_vrx;
-        Msg_MmaxZero = m_saved[0];
-        Msg_SectionInvalid = m_saved[1];
-        Msg_OutOfLimits = m_saved[2];
-        Msg_Finished = m_saved[3];
         MainWindowTest::TearDown();
     }
 
@@ -65,8 +58,6 @@ protected:
     QTemporaryDir dir;
 
 private:
-    std::vector<std::string> m_saved;
-    QString m_vrx;
     std::function<int(Frm_Options &)> m_runner;
 };
 

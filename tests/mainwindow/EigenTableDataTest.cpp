@@ -28,7 +28,6 @@ protected:
         MainWindowTest::SetUp();
         Decimal_Sep = ".";
         ASSERT_TRUE(dir.isValid());
-        m_vrx = Path_FileVRX;
         Path_FileVRX = dir.filePath(QStringLiteral("Vorlix.VRX"));
         Mode_FileData = false;
         w->Startup().Init_Default();
@@ -40,10 +39,6 @@ protected:
         if (table)
             table->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Path_FileVRX = m_vrx;
-        Mode_FileData = false;
-        Err_Code = 0;
-        Msg_Error.clear();
         MainWindowTest::TearDown();
     }
 
@@ -83,9 +78,6 @@ protected:
 
     QTemporaryDir dir;
     QPointer<Frm_EigenVector> table;
-
-private:
-    QString m_vrx;
 };
 
 TEST_F(EigenTableDataTest, DefaultBeamGivesOneRowPerNodeTenCentimetresApart)

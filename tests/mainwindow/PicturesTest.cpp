@@ -19,18 +19,9 @@ protected:
     {
         MainWindowTest::SetUp();
         Decimal_Sep = ".";
-        m_profile = Profile;
-        m_message = Msg_NoSectionDrawing;
         const int frame = 2 * w->Img_Section->frameWidth();
         w->Img_Section->resize(400 + frame, 300 + frame);
     }
-    void TearDown() override
-    {
-        Profile = m_profile;
-        Msg_NoSectionDrawing = m_message;
-        MainWindowTest::TearDown();
-    }
-
     // The plates of a T with its flange on top, computed (its It on display), zS and zG.
     void ShowComputedT(const char *depth)
     {
@@ -48,10 +39,6 @@ protected:
         w->Txt_zS[2]->setText(QStringLiteral("8.38"));
         w->Section().Set_zGTag(QStringLiteral("20.87"));
     }
-
-private:
-    Type_Profile m_profile;
-    std::string m_message;
 };
 
 TEST_F(PicturesTest, TheSectionIsDrawnFromTheFieldsOfTheChosenMode)

@@ -5,6 +5,7 @@
 // it. Values are checked against the statics of a simple span.
 #include "ValidationFixture.h"
 #include "support/TestSupport.h"
+#include "support/WindowHelpers.h"
 
 #include "app/Globals.h"
 #include "platform/EventInhibit.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using namespace Mod_Vorlix;
+using TestSupport::Size;
 
 constexpr long Black = 0x000000, Blue = 0xFF0000, Green = 0x00A500, Red = 0x0000FF;
 constexpr double Pi = 3.14159265358979323846;
@@ -39,18 +41,7 @@ protected:
     {
         Frm_EigenVector::Modal_Runner() = m_table;
         Frm_EigenVector3D::Modal_Runner() = m_view;
-        Mode_FileData = false;
-        Path_FileVRX = m_vrx;
         DefaultWindowTest::TearDown();
-    }
-
-    // Gives the picture a drawing area of w x h pixels (device pixels at a ratio of 1).
-    static void Size(PictureBox *p, int width, int height)
-    {
-        const int frame = 2 * p->frameWidth();
-        p->setFixedSize(width + frame, height + frame);
-        TestSupport::FlushEvents();
-        ASSERT_EQ(p->image().size(), QSize(width, height) * p->devicePixelRatio());
     }
 
     // The pointer moved to device pixel (x, y) of the picture's drawing area.
@@ -84,17 +75,7 @@ protected:
     // diagrams drawn.
     void SimpleSpan()
     {
-        {
-            const Inhibit_Guard quiet;
-            w->Txt_L->setText(QStringLiteral("6"));
-            w->Chk_M->setChecked(false);
-            w->Chk_q1->setChecked(true);
-            w->Txt_q11->setText(QStringLiteral("-10"));
-            w->Txt_q12->setText(QStringLiteral("-10"));
-            w->Txt_xq11->setText(QStringLiteral("0"));
-            w->Txt_xq12->setText(QStringLiteral("1"));
-            w->Txt_zq1->setText(QStringLiteral("0"));
-        }
+        TestSupport::TypeSimpleSpan(*w);
         w->Pictures().Tracer_Efforts();
         ASSERT_EQ(w->Pictures().Nb_Elements, 100);
         ASSERT_EQ(w->Txt_Mmax[0]->text(), QStringLiteral("45"));
@@ -141,7 +122,6 @@ protected:
 private:
     std::function<int(Frm_EigenVector &)> m_table;
     std::function<int(Frm_EigenVector3D &)> m_view;
-    QString m_vrx = Path_FileVRX;
 };
 
 } // namespace

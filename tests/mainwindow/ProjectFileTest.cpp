@@ -13,6 +13,7 @@
 #include "platform/TextHelpers.h"
 #include "dialogs/Frm_Options.h"
 #include "support/TestSupport.h"
+#include "support/WindowHelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@ namespace {
 
 using namespace Mod_Vorlix;
 using namespace Mod_Project;
+using TestSupport::ResetOptions;
 
 void Write(const QString &path, const QByteArray &bytes)
 {
@@ -88,19 +90,6 @@ protected:
         Path_DataDir = QStringLiteral("/before");
         ResetOptions();
         w->Startup().Init_Default();
-    }
-    void TearDown() override
-    {
-        ResetOptions();
-        MainWindowTest::TearDown();
-    }
-
-    static void ResetOptions()
-    {
-        Frm_Options &options = Frm_Options::Instance();
-        options.Set_DefaultOptions();
-        options.Set_Method(2);
-        Set_UnitFactors(options);
     }
 
     // The window as a project file would keep it: every line and the mode.

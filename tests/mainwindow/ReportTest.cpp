@@ -32,6 +32,8 @@ using namespace Mod_Vorlix;
 
 namespace {
 
+using TestSupport::Images;
+
 class ReportTest : public ::testing::Test {
 protected:
     // The main window loaded in `code`, shown, its computation's scratch file in a
@@ -79,18 +81,6 @@ protected:
         Frm_Edit &f = Frm_Edit::instance();
         f.Edit_Results(source.Data, source.Pictures);
         return f.RichTextBox->document();
-    }
-    // The images pasted, in their order.
-    static QList<QImage> Images(const QTextDocument *doc)
-    {
-        QList<QImage> out;
-        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-            for (auto it = b.begin(); !it.atEnd(); ++it)
-                if (it.fragment().charFormat().isImageFormat())
-                    out << doc->resource(QTextDocument::ImageResource,
-                                         QUrl(it.fragment().charFormat().toImageFormat().name()))
-                               .value<QImage>();
-        return out;
     }
     static void ExpectLines(const QTextDocument *doc, const QStringList &expected)
     {

@@ -6,6 +6,7 @@
 // 180 pixels from it on the mode plot, 160 (inside the frame) on the diagrams.
 #include "ValidationFixture.h"
 #include "support/TestSupport.h"
+#include "support/WindowHelpers.h"
 
 #include "app/Globals.h"
 #include "platform/RestraintCombo.h"
@@ -21,6 +22,7 @@
 namespace {
 
 using namespace Mod_Vorlix;
+using TestSupport::Size;
 
 constexpr double Pi = 3.14159265358979323846;
 constexpr long Black = 0x000000, Blue = 0xFF0000, Red = 0x0000FF, Green = 0x00A500, Grey = 0x808080,
@@ -28,22 +30,6 @@ constexpr long Black = 0x000000, Blue = 0xFF0000, Red = 0x0000FF, Green = 0x00A5
 
 class ResultPicturesTest : public DefaultWindowTest {
 protected:
-    void TearDown() override
-    {
-        Mode_FileData = false;
-        Path_FileVRX = m_vrx;
-        DefaultWindowTest::TearDown();
-    }
-
-    // Gives the picture a drawing area of w x h pixels.
-    static void Size(PictureBox *p, int width, int height)
-    {
-        const int frame = 2 * p->frameWidth();
-        p->setFixedSize(width + frame, height + frame);
-        TestSupport::FlushEvents();
-        ASSERT_EQ(p->image().size(), QSize(width, height));
-    }
-
     // The colour of a pixel, and whether the colour is within `reach` pixels of it.
     static long Pixel(const PictureBox *p, int x, int y)
     {
@@ -114,9 +100,6 @@ protected:
     }
 
     QTemporaryDir dir;
-
-private:
-    QString m_vrx = Path_FileVRX;
 };
 
 } // namespace

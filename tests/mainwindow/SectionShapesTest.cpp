@@ -35,10 +35,8 @@ protected:
     {
         DefaultWindowTest::SetUp();
         Decimal_Sep = ".";
-        m_record = Mod_Section::Section_Record;
         m_runner = Frm_Properties::Modal_Runner();
         m_optionsRunner = Frm_Options::Modal_Runner();
-        m_dimUnit = Frm_Options::Instance().Lst_Unit_Dim->currentIndex();
         Frm_Properties::Modal_Runner() = [this](Frm_Properties &p) {
             opened.emplace();
             for (int i = 0; i < Frm_Properties::Nb_Rows; ++i)
@@ -52,10 +50,7 @@ protected:
     {
         Frm_Properties::Modal_Runner() = m_runner;
         Frm_Options::Modal_Runner() = m_optionsRunner;
-        Frm_Options &options = Frm_Options::Instance();
-        options.Lst_Unit_Dim->setCurrentIndex(m_dimUnit);
-        options.Set_MainWindow(nullptr);
-        Mod_Section::Section_Record = m_record;
+        Frm_Options::Instance().Set_MainWindow(nullptr);
         DefaultWindowTest::TearDown();
     }
 
@@ -117,10 +112,8 @@ protected:
     bool modal = false;
 
 private:
-    std::optional<Mod_Section::Type_SectionProps> m_record;
     std::function<int(Frm_Properties &)> m_runner;
     std::function<int(Frm_Options &)> m_optionsRunner;
-    int m_dimUnit = 0;
 };
 
 // The three worked sections of the section's maths, each computed by a click on OK on

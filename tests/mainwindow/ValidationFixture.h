@@ -18,20 +18,11 @@ class DefaultWindowTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        for (int s = 0; s < Mod_Vorlix::Msg_Count; ++s) {
-            m_messages[s] = *Mod_Vorlix::Lang_Messages[s];
+        for (int s = 0; s < Mod_Vorlix::Msg_Count; ++s)
             *Mod_Vorlix::Lang_Messages[s] = "M" + std::to_string(s);
-        }
         Mod_Vorlix::Msg_Error.clear();
         MainWindowTest::SetUp();
         w->Startup().Init_Default();
-    }
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        Mod_Vorlix::Msg_Error.clear();
-        for (int s = 0; s < Mod_Vorlix::Msg_Count; ++s)
-            *Mod_Vorlix::Lang_Messages[s] = m_messages[s];
     }
 
     // The window on screen and active, so that focus moves as for a user.
@@ -86,7 +77,4 @@ protected:
     }
 
     ScriptedUi ui;
-
-private:
-    std::string m_messages[Mod_Vorlix::Msg_Count];
 };

@@ -276,7 +276,6 @@ TEST_F(DefaultWindowTest, NegativeValuesAreRefusedBeforeTheEngineSeesThem)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString savedVrx = Mod_Vorlix::Path_FileVRX;
     Mod_Vorlix::Path_FileVRX = dir.filePath(QStringLiteral("Vorlix.VRX"));
     // Plates as a project file would set them: the section command then checks them.
     // The lower flange is a field of its own only on the mono-symmetric page (1).
@@ -324,5 +323,4 @@ TEST_F(DefaultWindowTest, NegativeValuesAreRefusedBeforeTheEngineSeesThem)
         EXPECT_EQ(w->Txt_mucr->text(), QStringLiteral("0"));
         EXPECT_TRUE(Mod_Vorlix::Msg_Error.empty());
     }
-    Mod_Vorlix::Path_FileVRX = savedVrx;
 }

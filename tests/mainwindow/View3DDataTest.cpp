@@ -32,21 +32,10 @@ protected:
     {
         MainWindowTest::SetUp();
         Decimal_Sep = ".";
-        m_profile = Profile;
-        m_vrx = Path_FileVRX;
-        m_fileData = Mode_FileData;
         Path_FileVRX = dir.filePath(QStringLiteral("Vorlix.VRX"));
         Mode_FileData = false;
         w->Startup().Init_Default();
     }
-    void TearDown() override
-    {
-        Profile = m_profile;
-        Path_FileVRX = m_vrx;
-        Mode_FileData = m_fileData;
-        MainWindowTest::TearDown();
-    }
-
     // A mode on display of `nodes` nodes.
     void ModeOf(int nodes)
     {
@@ -58,11 +47,6 @@ protected:
     }
 
     QTemporaryDir dir;
-
-private:
-    Type_Profile m_profile;
-    QString m_vrx;
-    bool m_fileData = false;
 };
 
 } // namespace

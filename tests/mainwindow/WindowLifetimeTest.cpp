@@ -14,6 +14,7 @@
 #include "dialogs/MiniCalculette.h"
 #include "dialogs/SplashScreen.h"
 #include "support/TestSupport.h"
+#include "support/WindowHelpers.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -30,16 +31,8 @@
 namespace {
 
 using namespace Mod_Vorlix;
-
-// What a folder holds: names, sizes and modification times.
-QStringList Listing(const QString &folder)
-{
-    QStringList out;
-    for (const QFileInfo &f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot))
-        out << f.fileName() + QLatin1Char(' ') + QString::number(f.size()) + QLatin1Char(' ')
-                   + QString::number(f.lastModified().toMSecsSinceEpoch());
-    return out;
-}
+using TestSupport::Listing;
+using TestSupport::ResetOptions;
 
 // Runs the event loop until it is ended; `first` runs in it, then the loop is ended
 // with 7 once every event posted by then has run (so 7 means nobody ended it). A
@@ -86,16 +79,7 @@ protected:
         ui.onWait = nullptr;
         SplashScreen::Unload();
         Frm_Help::Hide_IfLoaded();
-        ResetOptions();
         MainWindowTest::TearDown();
-    }
-
-    static void ResetOptions()
-    {
-        Frm_Options &options = Frm_Options::Instance();
-        options.Set_DefaultOptions();
-        options.Set_Method(2);
-        Set_UnitFactors(options);
     }
 
     // A default data file from another window: other units, vector iteration, 200

@@ -26,7 +26,6 @@ protected:
     {
         MainWindowTest::SetUp();
         Decimal_Sep = ".";
-        m_untitled = Msg_Untitled;
         Msg_Untitled = "Untitled";
         SplashScreen::Show_Splash();
         SplashScreen::instance().Lbl_Disclaimer->setText(QStringLiteral("Check every result."));
@@ -34,13 +33,8 @@ protected:
     void TearDown() override
     {
         SplashScreen::Unload();
-        Msg_Untitled = m_untitled;
-        MainForm_Loading = false;
         MainWindowTest::TearDown();
     }
-
-private:
-    std::string m_untitled;
 };
 
 TEST_F(WindowLoadTest, AcceptedDisclaimerLeavesTheWindowReadyWithItsDefaults)

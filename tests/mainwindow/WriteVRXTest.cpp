@@ -29,17 +29,7 @@ protected:
         MainWindowTest::SetUp();
         Mod_Vorlix::Decimal_Sep = ".";
         ASSERT_TRUE(dir.isValid());
-        m_path = Mod_Vorlix::Path_FileVRX;
         Mod_Vorlix::Path_FileVRX = dir.filePath(QStringLiteral("Vorlix.VRX"));
-        for (int i = 0; i < Mod_Vorlix::UnitList_Count; ++i)
-            m_units[i] = Frm_Options::Instance().Lst_Unit(UnitList(i))->currentIndex();
-    }
-    void TearDown() override
-    {
-        for (int i = 0; i < Mod_Vorlix::UnitList_Count; ++i)
-            Frm_Options::Instance().Lst_Unit(UnitList(i))->setCurrentIndex(m_units[i]);
-        Mod_Vorlix::Path_FileVRX = m_path;
-        MainWindowTest::TearDown();
     }
 
     // Chooses units by name in the options window and takes their factors.
@@ -85,10 +75,6 @@ protected:
     }
 
     QTemporaryDir dir;
-
-private:
-    QString m_path;
-    int m_units[Mod_Vorlix::UnitList_Count] = {};
 };
 
 std::vector<std::string> Lines(const std::string &text)

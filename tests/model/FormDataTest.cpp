@@ -4,12 +4,15 @@
 
 #include "engine/DirectDataFile.h"
 #include "engine/Mod_Efforts.h"
+#include "model/FieldCatalog.h"
+#include "model/FormVrx.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 namespace {
@@ -190,6 +193,140 @@ TEST(FormData, CoupledQuantities)
     }
     ASSERT_TRUE(Derive_M2(0.4, 0, v));
     EXPECT_FALSE(std::signbit(v));
+}
+
+// A beam in which every field of the window is in use: a section in each mode, every
+// restraint list a typed spring, every restraint and load box ticked, each number
+// distinct and away from 0, so that a change of any one of them can show.
+Form_Data EveryFieldInUse(int mode)
+{
+    Form_Data f = DefaultBeam();
+    f.Section = mode;
+    f.Profile = "IPE 300";
+    f.Sections[1] = {603.78, 19.868, 126332, 1.25, 0.75};
+    f.Sections[2] = {1943, 20.12, 49470, 1.5, 0.5};
+    f.Sections[3] = {1318, 12.88, 70580, 2.5, 0.25};
+    f.Plates = {30, 15, 1.07, 1.5, 15, 1.07, 1.5, 0.71};
+    for (int k = 0; k < Nb_Restraints; ++k)
+        f.Restraints[k] = {-1, 1000.0 * (k + 1)};
+    f.zend1 = -15;
+    f.zend2 = 12;
+    f.Punctual1 = f.Punctual2 = f.Continuous = 1;
+    f.xfint1 = 0.3;
+    f.zint_p1 = 14;
+    f.xfint2 = 0.7;
+    f.zint_p2 = -13;
+    f.zint_c = 11;
+    f.F[0] = {1, -1500, 0.25, 15};
+    f.F[1] = {1, -2500, 0.5, -10};
+    f.F[2] = {1, 1200, 0.8, 5};
+    f.Couple = 1;
+    f.C = 50000;
+    f.xfC = 0.4;
+    f.q[0] = {1, -5, 0.1, -8, 0.9, 7.5};
+    f.q[1] = {1, -3, 0.2, -4, 0.6, -7.5};
+    return f;
+}
+
+// The moments of the form data's loads, and its solver file's text with them.
+std::vector<float> Moments(const Form_Data &f)
+{
+    return Mod_Efforts::Compute_Efforts(Efforts_Input(f)).Eff_M;
+}
+std::string SolverText(const Form_Data &f)
+{
+    return Mod_Vorlix::DirectDataText(Mod_FormVrx::Build_DirectData(Form_Beam(f, Moments(f))));
+}
+
+// Changing any one field of the catalogue makes the form data differ from what it was
+// (the unsaved-changes comparison sees it), and reaches the solver file where the field
+// belongs there: every field but the derived nu and psi, zS, the plates (the solver
+// takes the section they give) and the sections of the modes not in force; and it
+// moves the moments where it is a load's value or place, or the span. Likewise each
+// check box, each restraint list's item and stiffness, and the members the window
+// holds beside the catalogue.
+TEST(FormData, AChangeOfAnyFieldIsSeenAndReachesTheSolverFileWhereItBelongs)
+{
+    const std::set<std::string> moving = {
+        "Txt_L",   "Txt_M1",   "Txt_M2",   "Txt_F1",   "Txt_xf1",  "Txt_F2",   "Txt_xf2",
+        "Txt_F3",  "Txt_xf3",  "Txt_CC",   "Txt_xfC",  "Txt_q11",  "Txt_xq11", "Txt_q12",
+        "Txt_xq12", "Txt_q21", "Txt_xq21", "Txt_q22",  "Txt_xq22", "Chk_M",    "Chk_F1",
+        "Chk_F2",  "Chk_F3",   "Chk_CC",   "Chk_q1",   "Chk_q2"};
+    const std::set<std::string> outside = {"Txt_Nu", "Txt_Psi", "Txt_zS[1]", "Txt_zS[2]", "Txt_h",
+                                           "Txt_bf1", "Txt_tf1", "Txt_r1", "Txt_bf2", "Txt_tf2",
+                                           "Txt_r2", "Txt_tw"};
+    // The section mode a section field belongs to ("Txt_Iz[2]": 2); 0 for the others.
+    const auto modeOf = [](const std::string &control) {
+        const auto at = control.find('[');
+        return at == std::string::npos ? 0 : control[at + 1] - '0';
+    };
+    for (int mode : {Mode_Catalogue, Mode_Dimensions, Mode_Properties}) {
+        SCOPED_TRACE(mode);
+        const Form_Data base = EveryFieldInUse(mode);
+        const std::string text = SolverText(base);
+        const std::vector<float> moments = Moments(base);
+        const auto check = [&](const std::string &what, const Form_Data &changed, bool inSolver,
+                               bool inMoments = false) {
+            SCOPED_TRACE(what);
+            EXPECT_TRUE(changed != base);
+            EXPECT_FALSE(changed == base);
+            EXPECT_EQ(SolverText(changed) != text, inSolver);
+            EXPECT_EQ(Moments(changed) != moments, inMoments);
+        };
+        for (const Mod_Fields::Field_Row &row : Mod_Fields::Field_Catalog()) {
+            Form_Data f = base;
+            double &v = row.Held(f);
+            ASSERT_NE(v, 0.0) << row.Control;
+            v *= 0.75;
+            const int of = modeOf(row.Control);
+            check(row.Control, f, outside.count(row.Control) == 0 && (of == 0 || of == mode),
+                  moving.count(row.Control) != 0);
+        }
+        for (const Mod_Fields::Box_Row &row : Mod_Fields::Box_Catalog()) {
+            Form_Data f = base;
+            ASSERT_EQ(row.Held(f), 1) << row.Control;
+            row.Held(f) = 0;
+            check(row.Control + std::string(" cleared"), f, true, moving.count(row.Control) != 0);
+            row.Held(f) = 2; // greyed: kept apart from ticked, taken into account alike
+            check(row.Control + std::string(" greyed"), f, false);
+        }
+        for (int k = 0; k < Nb_Restraints; ++k) {
+            const std::string name = Mod_Fields::Restraint_Catalog()[static_cast<size_t>(k)].Control;
+            Form_Data f = base;
+            f.Restraints[k].Index = 0;
+            check(name + " free", f, true);
+            f = base;
+            f.Restraints[k].Index = 2; // the spring item: the same stiffness
+            check(name + " spring item", f, false);
+            f = base;
+            f.Restraints[k].Stiffness *= 0.75;
+            check(name + " stiffness", f, true);
+        }
+        // The members beside the catalogue.
+        const struct {
+            const char *what;
+            void (*change)(Form_Data &);
+            bool inSolver, inMoments;
+        } others[] = {
+            {"NB", [](Form_Data &f) { f.NB = 50; }, true, true},
+            {"G_Typed", [](Form_Data &f) { f.G_Typed = !f.G_Typed; }, false, false},
+            {"Section", [](Form_Data &f) { f.Section = f.Section == Mode_Catalogue ? Mode_Properties : Mode_Catalogue; }, true, false},
+            {"Profile", [](Form_Data &f) { f.Profile = "IPE 330"; }, false, false},
+            {"Support", [](Form_Data &f) { f.Support = Mod_Efforts::Support_AA + 1; }, true, true},
+            {"Psi_Typed", [](Form_Data &f) { f.Psi_Typed = !f.Psi_Typed; }, false, false},
+            {"Factors", [](Form_Data &f) { f.Factors.Coef_L = 1.0f; }, false, false},
+        };
+        for (const auto &o : others) {
+            Form_Data f = base;
+            o.change(f);
+            check(o.what, f, o.inSolver, o.inMoments);
+        }
+        for (int k = 0; k < Mod_Vorlix::UnitList_Count; ++k) {
+            Form_Data f = base;
+            f.Units[k] += 1;
+            check("Units " + std::to_string(k), f, false);
+        }
+    }
 }
 
 } // namespace

@@ -13,17 +13,6 @@
 
 namespace {
 
-// Restores the shared flags a test changes.
-struct SharedState {
-    std::string sep = Mod_Vorlix::Decimal_Sep;
-    bool inhibit = Mod_Vorlix::Inhibit_Events;
-    ~SharedState()
-    {
-        Mod_Vorlix::Decimal_Sep = sep;
-        Mod_Vorlix::Inhibit_Events = inhibit;
-    }
-};
-
 struct KeyCase {
     const char *sep;   // Decimal_Sep
     int signMode;
@@ -36,7 +25,6 @@ struct KeyCase {
 
 TEST(NumericField, KeyFilterRewritesAndRefusesKeys)
 {
-    SharedState keep;
     const KeyCase cases[] = {
         {".", 1, false, "-12", "12"},      // minus refused in sign mode 1
         {".", 0, false, "-12", "-12"},     // and accepted in sign mode 0
@@ -104,7 +92,6 @@ TEST(NumericField, ReadOnlyBoxTakesNoCharacter)
 
 TEST(NumericField, ChangeHandlerRunsForTypedAndWrittenTextUnlessInhibited)
 {
-    SharedState keep;
     NumericField box;
     int runs = 0;
     box.setOnChange([&] { ++runs; });
@@ -135,7 +122,6 @@ protected:
     QWidget window;
     NumericField *first = nullptr;
     NumericField *second = nullptr;
-    SharedState keep;
 };
 
 TEST_F(NumericFieldFocus, GettingTheFocusSelectsTheWholeText)

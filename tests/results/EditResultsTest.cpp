@@ -8,6 +8,7 @@
 #include "platform/ReportWriter.h"
 #include "platform/TextHelpers.h"
 #include "support/ShippedLanguage.h"
+#include "support/TestSupport.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -140,18 +141,7 @@ struct EditResults : ::testing::Test {
         return {};
     }
     // The images pasted, in their order.
-    QList<QImage> Images() const
-    {
-        QList<QImage> out;
-        const QTextDocument *doc = f.RichTextBox->document();
-        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-            for (auto it = b.begin(); !it.atEnd(); ++it)
-                if (it.fragment().charFormat().isImageFormat())
-                    out << doc->resource(QTextDocument::ImageResource,
-                                         QUrl(it.fragment().charFormat().toImageFormat().name()))
-                               .value<QImage>();
-        return out;
-    }
+    QList<QImage> Images() const { return TestSupport::Images(f.RichTextBox->document()); }
     // The format of the fragments of block `b`, with their texts.
     static QList<QPair<QString, QTextCharFormat>> Runs(const QTextBlock &b)
     {

@@ -2,8 +2,19 @@
 #pragma once
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QUrl>
 
 #include <sys/resource.h>
 
@@ -27,6 +38,29 @@ inline QByteArray FileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+}
+
+// What a folder holds: names, sizes and modification times.
+inline QStringList Listing(const QString &folder)
+{
+    QStringList out;
+    for (const QFileInfo &f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot))
+        out << f.fileName() + QLatin1Char(' ') + QString::number(f.size()) + QLatin1Char(' ')
+                   + QString::number(f.lastModified().toMSecsSinceEpoch());
+    return out;
+}
+
+// The images of a rich-text document, in their order.
+inline QList<QImage> Images(const QTextDocument *doc)
+{
+    QList<QImage> out;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                out << doc->resource(QTextDocument::ImageResource,
+                                     QUrl(it.fragment().charFormat().toImageFormat().name()))
+                           .value<QImage>();
+    return out;
 }
 
 // While it lives, this process cannot write a file past `bytes` bytes: such a write

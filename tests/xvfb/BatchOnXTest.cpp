@@ -1,12 +1,12 @@
 // A batch run on a real X display, as another program runs it: beside a window of the
 // program, and with mu_cr left on the clipboard after the run (no clipboard manager
 // runs on the virtual display), until another program takes the clipboard.
+#include "xvfb/OnX.h"
 #include "app/Frm_DirectSolve.h"
 #include "engine/EngineState.h"
 #include "engine/Solve_Mcr.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -22,18 +22,7 @@ namespace {
 const QString BinDir = QStringLiteral(VORLIX_BIN_DIR);
 const QString Examples = QStringLiteral(VORLIX_SOURCE_DIR "/examples");
 
-// Polls (other processes are at work) until `done` holds or `ms` have passed.
-bool WaitFor(const std::function<bool()> &done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QTest::qWait(50);
-    }
-    return true;
-}
+using OnX::WaitFor;
 
 // What another program reads from the clipboard.
 QString Pasted()

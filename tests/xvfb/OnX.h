@@ -1,12 +1,21 @@
 // What the tests under X wait for: conditions, never a fixed time.
 #pragma once
 
+#include "mainwindow/Frm_Vorlix.h"
+#include "app/Globals.h"
+#include "core/Messages.h"
+#include "core/NumberText.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace OnX {
 
@@ -39,5 +48,30 @@ inline bool WaitFor(const std::function<bool()> &done, int ms)
     }
     return true;
 }
+
+// A default main window of 1200 x 900 on screen, on its results page (the diagrams come
+// along), "." as the decimal separator and its solver file in a folder of its own.
+class ResultsPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        using namespace Mod_Vorlix;
+        Decimal_Sep = ".";
+        Msg_NoEigenmode = "No buckling mode to show";
+        ASSERT_TRUE(dir.isValid());
+        Path_FileVRX = dir.filePath(QStringLiteral("Vorlix.VRX"));
+        w = std::make_unique<Frm_Vorlix>();
+        w->Startup().Init_Default();
+        w->resize(1200, 900);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        w->Tab_Vorlix->setCurrentIndex(3); // the diagrams come along to the results page
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override { w.reset(); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Frm_Vorlix> w;
+};
 
 } // namespace OnX

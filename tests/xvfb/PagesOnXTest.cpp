@@ -115,7 +115,6 @@ TEST_P(PagesOnX, RefusedPageChangeAndRunningComputation)
     w->Tab_Vorlix->setCurrentIndex(3);
     // The progress of a computation shows in this window's labels, as in the shared one's.
     Set_ProgressLabels(ProgressTarget::Main, w->Lbl_Comment, w->Lbl_Iteration, w->Lbl_CurrentValue);
-    Computation::Engine_Call saved = Computation::Engine();
     Computation::Engine() = [&](const std::string &, const Type_SolveOptions &, Type_SolverResult &result,
                                EngineObserver &observer) {
         result.mu_cr = 1.2345;
@@ -127,7 +126,6 @@ TEST_P(PagesOnX, RefusedPageChangeAndRunningComputation)
         return 0;
     };
     QTest::mouseClick(w->Cmd_Proceed, Qt::LeftButton);
-    Computation::Engine() = saved;
     ASSERT_FALSE(ui.messages.isEmpty());
     EXPECT_TRUE(ui.messages.last().text.startsWith(QStr(Msg_Finished))) << ui.messages.last().text.toStdString();
     Shot(w.get(), QStringLiteral("%1-after-run").arg(QLatin1String(code)));

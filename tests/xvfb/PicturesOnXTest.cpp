@@ -87,22 +87,13 @@ class SectionOnScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_profile = Profile;
-        m_message = Msg_NoSectionDrawing;
-        m_sep = Decimal_Sep;
         Decimal_Sep = ".";
         Msg_NoSectionDrawing = "Section given by its properties: no drawing";
         w = std::make_unique<Frm_Vorlix>();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     }
-    void TearDown() override
-    {
-        w.reset();
-        Profile = m_profile;
-        Msg_NoSectionDrawing = m_message;
-        Decimal_Sep = m_sep;
-    }
+    void TearDown() override { w.reset(); }
 
     void Plates(const char *const values[8], const char *zS, const char *zG)
     {
@@ -136,10 +127,6 @@ protected:
     }
 
     std::unique_ptr<Frm_Vorlix> w;
-
-private:
-    Type_Profile m_profile;
-    std::string m_message, m_sep;
 };
 
 } // namespace
@@ -172,7 +159,6 @@ class LoadsOnScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_sep = Decimal_Sep;
         Decimal_Sep = ".";
         w = std::make_unique<Frm_Vorlix>();
         w->Startup().Init_Default();
@@ -183,11 +169,7 @@ protected:
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     }
-    void TearDown() override
-    {
-        w.reset();
-        Decimal_Sep = m_sep;
-    }
+    void TearDown() override { w.reset(); }
 
     void Set(QLineEdit *field, const char *text) { field->setText(QString::fromLatin1(text)); }
 
@@ -220,9 +202,6 @@ protected:
     }
 
     std::unique_ptr<Frm_Vorlix> w;
-
-private:
-    std::string m_sep;
 };
 
 } // namespace
@@ -321,32 +300,8 @@ private:
 // buckling mode of a real computation, for five beams. Each screenshot is kept for a
 // person to look at, and both pictures are checked pixel for pixel against their
 // drawings.
-class ResultsOnScreen : public ::testing::Test {
+class ResultsOnScreen : public OnX::ResultsPageTest {
 protected:
-    void SetUp() override
-    {
-        m_sep = Decimal_Sep;
-        m_message = Msg_NoEigenmode;
-        m_vrx = Path_FileVRX;
-        Decimal_Sep = ".";
-        Msg_NoEigenmode = "No buckling mode to show";
-        ASSERT_TRUE(dir.isValid());
-        Path_FileVRX = dir.filePath(QStringLiteral("Vorlix.VRX"));
-        w = std::make_unique<Frm_Vorlix>();
-        w->Startup().Init_Default();
-        w->resize(1200, 900);
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        w->Tab_Vorlix->setCurrentIndex(3); // the diagrams come along to the results page
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        w.reset();
-        Decimal_Sep = m_sep;
-        Msg_NoEigenmode = m_message;
-        Path_FileVRX = m_vrx;
-    }
 
     void Set(QLineEdit *field, const char *text) { field->setText(QString::fromLatin1(text)); }
 
@@ -381,12 +336,6 @@ protected:
     }
 
     RecordedUi ui;
-    QTemporaryDir dir;
-    std::unique_ptr<Frm_Vorlix> w;
-
-private:
-    std::string m_sep, m_message;
-    QString m_vrx;
 };
 
 } // namespace

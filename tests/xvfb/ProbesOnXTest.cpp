@@ -11,6 +11,7 @@
 #include "platform/NumericField.h"
 #include "platform/PictureBox.h"
 #include "support/UiFake.h"
+#include "support/WindowHelpers.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -31,32 +32,8 @@ using namespace Mod_Vorlix;
 
 const QString OutputDir = QStringLiteral(VORLIX_TEST_OUTPUT_DIR);
 
-class ProbesOnScreen : public ::testing::Test {
+class ProbesOnScreen : public OnX::ResultsPageTest {
 protected:
-    void SetUp() override
-    {
-        m_sep = Decimal_Sep;
-        m_message = Msg_NoEigenmode;
-        m_vrx = Path_FileVRX;
-        Decimal_Sep = ".";
-        Msg_NoEigenmode = "No buckling mode to show";
-        ASSERT_TRUE(dir.isValid());
-        Path_FileVRX = dir.filePath(QStringLiteral("Vorlix.VRX"));
-        w = std::make_unique<Frm_Vorlix>();
-        w->Startup().Init_Default();
-        w->resize(1200, 900);
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        w->Tab_Vorlix->setCurrentIndex(3); // the diagrams come along to the results page
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        w.reset();
-        Decimal_Sep = m_sep;
-        Msg_NoEigenmode = m_message;
-        Path_FileVRX = m_vrx;
-    }
 
     void Solve()
     {
@@ -115,12 +92,6 @@ protected:
     }
 
     ScriptedUi ui;
-    QTemporaryDir dir;
-    std::unique_ptr<Frm_Vorlix> w;
-
-private:
-    std::string m_sep, m_message;
-    QString m_vrx;
 };
 
 } // namespace
@@ -128,17 +99,7 @@ private:
 TEST_F(ProbesOnScreen, ScreenshotsOfTheLabels)
 {
     // A simple span of 6 m under 10 kN/m downwards.
-    {
-        const Inhibit_Guard inhibit;
-        w->Txt_L->setText(QStringLiteral("6"));
-        w->Chk_M->setChecked(false);
-        w->Chk_q1->setChecked(true);
-        w->Txt_q11->setText(QStringLiteral("-10"));
-        w->Txt_q12->setText(QStringLiteral("-10"));
-        w->Txt_xq11->setText(QStringLiteral("0"));
-        w->Txt_xq12->setText(QStringLiteral("1"));
-        w->Txt_zq1->setText(QStringLiteral("0"));
-    }
+    TestSupport::TypeSimpleSpan(*w);
     Solve();
     PictureBox *forces = w->Img_Forces;
     const QSize area = forces->image().size();

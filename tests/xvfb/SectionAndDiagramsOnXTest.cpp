@@ -3,13 +3,13 @@
 // picture with both end-moment arcs whole, the uniform moment's diagram with its M line
 // inside the frame, the section picture of HEB 400 after "By Dimensions" was shown,
 // and a probe's label gone once the pointer left the diagrams from the M line.
+#include "xvfb/OnX.h"
 #include "mainwindow/Frm_Vorlix.h"
 #include "core/Profile.h"
 #include "platform/PictureBox.h"
 #include "section/Frm_Section.h"
 #include "support/LanguageWindows.h"
 #include "support/UiFake.h"
-#include "support/ValueGuard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,9 +33,7 @@ const QString OutputDir = QStringLiteral(VORLIX_TEST_OUTPUT_DIR);
 // `picture`'s drawing area.
 QImage Shot(QWidget *w, PictureBox *picture, const QString &name)
 {
-    w->repaint();
-    QCoreApplication::processEvents();
-    QTest::qWait(50); // the X server has the frame once the repaint has been flushed
+    OnX::Painted(w);
     const QImage screen = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(QDir().mkpath(OutputDir));
     EXPECT_TRUE(screen.save(OutputDir + QStringLiteral("/whole-") + name + QStringLiteral(".png")));
@@ -64,7 +62,6 @@ protected:
     }
     LanguageWindows::InLanguage language{GetParam()};
     ScriptedUi ui;
-    TestSupport::ValueGuard<Type_Profile> profile{Profile, Profile};
     std::unique_ptr<Frm_Vorlix> w;
 };
 

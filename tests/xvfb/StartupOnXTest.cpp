@@ -6,6 +6,7 @@
 // file dialog, opened again in a second run and solved in both workflows.
 #include "model/ProjectFile.h"
 #include "support/LanguageWindows.h"
+#include "support/TestSupport.h"
 #include "xvfb/OnX.h"
 
 #include <QMenu>
@@ -120,6 +121,7 @@ private:
 };
 
 using OnX::WaitFor;
+using TestSupport::Listing;
 
 // The main window ("Vorlix - ..."), or a message box (titled with the application
 // title alone, other than `splash`, which bears it too); 0 when not shown.
@@ -219,15 +221,6 @@ private:
     LanguageWindows::InLanguage language_{"UK"};
     std::unique_ptr<Frm_Vorlix> w_ = LanguageWindows::OpenMainWindow();
 };
-
-QStringList Listing(const QString &folder)
-{
-    QStringList out;
-    for (const QFileInfo &f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot))
-        out << f.fileName() + QLatin1Char(' ') + QString::number(f.size()) + QLatin1Char(' ')
-                   + QString::number(f.lastModified().toMSecsSinceEpoch());
-    return out;
-}
 
 class StartupOnX : public ::testing::Test {
 protected:
