@@ -10,7 +10,8 @@
 #include "engine/Solve_Mcr_Model.h"
 #include "engine/StabilityVerdict.h"
 
-#include <regex>
+#include <cctype>
+#include <cstdlib>
 
 using namespace SolveMcrTest;
 using Mod_StabMat::Verdict;
@@ -23,10 +24,18 @@ std::string Fixture(const char *name) { return std::string(VORLIX_TEST_DATA_DIR)
 // when it names none).
 double WarnedUp(const std::string &warning)
 {
-    static const std::regex number(R"([0-9]+(\.[0-9]+)?(E[-+][0-9]+)?)");
     std::vector<double> found;
-    for (auto it = std::sregex_iterator(warning.begin(), warning.end(), number); it != std::sregex_iterator(); ++it)
-        found.push_back(std::stod(it->str()));
+    const char *text = warning.c_str();
+    for (const char *p = text; *p;) {
+        char *end = nullptr;
+        const double value = std::isdigit(static_cast<unsigned char>(*p)) ? std::strtod(p, &end) : 0.0;
+        if (end && end > p) {
+            found.push_back(value);
+            p = end;
+        } else {
+            ++p;
+        }
+    }
     return found.size() >= 2 ? found.back() : 0.0;
 }
 
