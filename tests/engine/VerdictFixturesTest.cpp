@@ -10,7 +10,9 @@
 #include "engine/Solve_Mcr_Model.h"
 #include "engine/StabilityVerdict.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 using namespace SolveMcrTest;
@@ -37,6 +39,85 @@ double WarnedUp(const std::string &warning)
         }
     }
     return found.size() >= 2 ? found.back() : 0.0;
+}
+
+// The assembled K's distance from a K assembled in long double: the element matrices
+// written out from their closed forms, connected through the element springs by
+// S (Ke + S)^-1 Ke, the restraint heights and the node springs; the largest ratio of
+// a term's difference to what the assembly bound allows it.
+double AssemblyBoundUse(const Type_BeamModel &beam, const PackedMatrix &K)
+{
+    const Mod_StabMat::AssemblyBound bound = Assembly_Bound(beam);
+    const int n = K.Order();
+    std::vector<std::vector<long double>> A(n + 1, std::vector<long double>(n + 1, 0.0L));
+    for (int e = 1; e <= beam.NB; ++e) {
+        const long double L = beam.L[e], a = beam.E * static_cast<long double>(beam.Iz[e]),
+                          w = beam.E * static_cast<long double>(beam.Iw[e]),
+                          t = beam.G * static_cast<long double>(beam.It[e]);
+        long double k[9][9] = {};
+        auto set = [&k](int i, int j, long double v) { k[i][j] = k[j][i] = v; };
+        set(1, 1, 12 * a / (L * L * L));
+        set(3, 1, 6 * a / (L * L));
+        set(3, 3, 4 * a / L);
+        set(5, 1, -12 * a / (L * L * L));
+        set(5, 3, -6 * a / (L * L));
+        set(5, 5, 12 * a / (L * L * L));
+        set(7, 1, 6 * a / (L * L));
+        set(7, 3, 2 * a / L);
+        set(7, 5, -6 * a / (L * L));
+        set(7, 7, 4 * a / L);
+        set(2, 2, 12 * w / (L * L * L) + 6 * t / (5 * L));
+        set(4, 2, 6 * w / (L * L) + t / 10);
+        set(4, 4, 4 * w / L + 2 * t * L / 15);
+        set(6, 2, -12 * w / (L * L * L) - 6 * t / (5 * L));
+        set(6, 4, -6 * w / (L * L) - t / 10);
+        set(6, 6, 12 * w / (L * L * L) + 6 * t / (5 * L));
+        set(8, 2, 6 * w / (L * L) + t / 10);
+        set(8, 4, 2 * w / L - t * L / 30);
+        set(8, 6, -6 * w / (L * L) - t / 10);
+        set(8, 8, 4 * w / L + 2 * t * L / 15);
+        // X = (Ke + S)^-1 Ke by elimination, then S X
+        const ElemSprings &spring = beam.Springs[e];
+        long double M[9][9], X[9][9];
+        for (int i = 1; i <= 8; ++i)
+            for (int j = 1; j <= 8; ++j) {
+                M[i][j] = k[i][j] + (i == j ? static_cast<long double>(spring[i]) : 0.0L);
+                X[i][j] = k[i][j];
+            }
+        for (int c = 1; c <= 8; ++c)
+            for (int r = c + 1; r <= 8; ++r) {
+                const long double f = M[r][c] / M[c][c];
+                for (int q = c; q <= 8; ++q) M[r][q] -= f * M[c][q];
+                for (int q = 1; q <= 8; ++q) X[r][q] -= f * X[c][q];
+            }
+        for (int r = 8; r >= 1; --r)
+            for (int q = 1; q <= 8; ++q) {
+                long double v = X[r][q];
+                for (int c = r + 1; c <= 8; ++c) v -= M[r][c] * X[c][q];
+                X[r][q] = v / M[r][r];
+            }
+        for (int i = 1; i <= 8; ++i)
+            for (int j = 1; j <= 8; ++j) A[4 * (e - 1) + i][4 * (e - 1) + j] += spring[i] * X[i][j];
+    }
+    for (int node = 1; node <= beam.NbNodes(); ++node) {
+        const long double z = beam.z[node];
+        const int base = 4 * (node - 1);
+        for (int a = base + 1; z != 0.0L && a <= base + 3; a += 2) { // v into theta, v' into theta'
+            for (int r = 1; r <= n; ++r) A[r][a + 1] += z * A[r][a];
+            for (int c = 1; c <= n; ++c) A[a + 1][c] += z * A[a][c];
+        }
+        const double springs[4] = {beam.Rv[node], beam.Rt[node], beam.Rvp[node], beam.Rtp[node]};
+        for (int q = 0; q < 4; ++q) A[base + q + 1][base + q + 1] += Spring_Value(springs[q]);
+    }
+    double used = 0.0;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= i; ++j) {
+            const long double term = j >= K.RowStart(i) ? K.Get(i, j) : 0.0;
+            const long double allowed = bound.Relative * static_cast<long double>(bound.Scale[i]) * bound.Scale[j] +
+                                        (i == j ? bound.Diagonal[i] : 0.0);
+            used = std::max(used, static_cast<double>(std::fabs(term - A[i][j]) / allowed));
+        }
+    return used;
 }
 
 class VerdictFixtures : public SolveMcrFixture {};
@@ -117,6 +198,7 @@ TEST(StiffnessVerdict, UnstableOnlyBeyondTheRoundingOfTheAssembly)
                   Assembly_Status::Done);
         EXPECT_EQ(Mod_StabMat::Stability_Verdict(K, G, 0.0).Answer, Verdict::Unstable);
         EXPECT_EQ(Mod_StabMat::Stiffness_Verdict(K, G, Assembly_Bound(beam)).Answer, Verdict::Undecided);
+        EXPECT_LT(AssemblyBoundUse(beam, K), 1.0);
     }
 
     // [[1, 1], [1, 1 - delta]]: not positive definite by delta, against a rounding of
@@ -141,6 +223,34 @@ TEST(StiffnessVerdict, UnstableOnlyBeyondTheRoundingOfTheAssembly)
     bound.Relative = 0.0;
     bound.Diagonal = {0.0, 0.0, 2E-6}; // the spring's rounding on K(2, 2) alone
     EXPECT_EQ(Mod_StabMat::Stiffness_Verdict(matrix(1E-6), zero, bound).Answer, Verdict::Undecided);
+}
+
+// The bound holds the assembly's rounding on a beam with every kind of term: restraints
+// at a height, node springs, released and sprung element ends, and sections far apart.
+TEST(StiffnessVerdict, TheAssemblyBoundHoldsTheRoundingOfEveryTerm)
+{
+    DirectData d = ForkBeam(60, 10.0, Section(), [](double) { return 100000.0; });
+    for (int e = 20; e < 40; ++e) {
+        d.Elements[e].Iz = 1E+9;
+        d.Elements[e].Iw = 1E+14;
+    }
+    d.Elements[45].Kt = 5E+4;
+    d.Elements[46].Kvp = 0.0;
+    d.Elements[47].Ktp = 3E+6;
+    d.Nodes[10].Rv = -1;
+    d.Nodes[10].z = 14.3f;
+    d.Nodes[30].Rv = 2E+3;
+    d.Nodes[30].z = -14.3f;
+    d.Nodes[50].Rt = 7E+5;
+    DirectData read;
+    ASSERT_TRUE(ReadDirectDataText(DirectDataText(d), read));
+    const Type_BeamModel beam = Build_BeamModel(read);
+    PackedMatrix K, G;
+    ASSERT_EQ(Assemble_Model(beam, Distribute_Loads(beam.L, beam.NB, beam.PointLoads, beam.DistLoads), K, G),
+              Assembly_Status::Done);
+    const double used = AssemblyBoundUse(beam, K);
+    EXPECT_LT(used, 1.0);
+    EXPECT_GT(used, 1E-6); // the bound is no wider than it needs to be by far
 }
 
 } // namespace
