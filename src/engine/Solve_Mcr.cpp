@@ -375,8 +375,15 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
     if (vector) Factor_At(K, G, 0.0, Vector_AtZero);
     const bool positiveAtZero = vector && Vector_AtZero.Result.State == Mod_StabMat::PivotState::Positive;
     if (solverFailedOnK || (vector && !positiveAtZero)) {
-        switch ((vector ? Mod_StabMat::Stability_Verdict(K, G, Vector_AtZero)
-                        : Mod_StabMat::Stability_Verdict(K, G, 0.0)).Answer) {
+        Mod_StabMat::Verdict onK = (vector ? Mod_StabMat::Stability_Verdict(K, G, Vector_AtZero)
+                                           : Mod_StabMat::Stability_Verdict(K, G, 0.0)).Answer;
+        // The assembled K not positive definite sends the user to the restraints only
+        // where the beam's own K is not either: beyond the rounding of the assembly
+        // (the kinematic test above found no mechanism).
+        if (onK == Mod_StabMat::Verdict::Unstable &&
+            Mod_StabMat::Stiffness_Verdict(K, G, Assembly_Bound(beam)).Answer != Mod_StabMat::Verdict::Unstable)
+            onK = Mod_StabMat::Verdict::Undecided;
+        switch (onK) {
         case Mod_StabMat::Verdict::Stable:
             // certainly positive definite, yet a factorisation failed on it
             if (solverFailedOnK) return Fail(Err_Solving, Msg_Text(Msg_IllConditioned, Txt_IllConditioned), result);
@@ -413,25 +420,44 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
         }
     }
 
-    // No buckling up to 1000 (or none at all) stands only where it is certain there;
-    // otherwise a certainly unstable factor below is looked for, as for a result.
+    // No buckling up to 1000 (or none at all) stands only where it is certain: K and
+    // K + 1000 G both certainly positive definite (and so every K + mu G between).
+    // Otherwise the vector iteration's verdict is put to the bisection, and what is
+    // still not certain gets a certainly unstable factor below 1000 looked for, as for
+    // a result, or the ill-conditioning status.
     std::string accuracy;
     bool checked = false; // the result's bracket is certain already
-    if (!s.Solved && s.Status == Err_NoBuckling) {
-        const Mod_StabMat::Verdict v = Mod_StabMat::Stability_Verdict(K, G, maxUp).Answer;
+    auto noBucklingCertain = [&](Mod_StabMat::Verdict &atUp) {
+        atUp = Mod_StabMat::Stability_Verdict(K, G, maxUp).Answer;
+        return atUp == Mod_StabMat::Verdict::Stable &&
+               (vector && positiveAtZero ? Mod_StabMat::Stability_Verdict(K, G, Vector_AtZero)
+                                         : Mod_StabMat::Stability_Verdict(K, G, 0.0)).Answer ==
+                   Mod_StabMat::Verdict::Stable;
+    };
+    Mod_StabMat::Verdict v = Mod_StabMat::Verdict::Undecided;
+    if (vector && !s.Solved && s.Status == Err_NoBuckling && !noBucklingCertain(v)) {
         if (v == Mod_StabMat::Verdict::NonFinite) return Fail(Err_Solving, Txt_SolvingFailed, result);
-        if (v != Mod_StabMat::Verdict::Stable) {
-            const Mod_StabMat::CertainBracket b =
-                Mod_StabMat::Certain_Bracket(K, G, 0.0, maxUp, options.Tolerance, maxUp);
-            if (b.NonFinite) return Fail(Err_Solving, Txt_SolvingFailed, result);
-            if (b.Up > 0.0 && b.Low > 0.0) {
-                s.Solved = true;
-                s.Mu = b.Low;
-                s.Up = b.Up;
-                s.Message = vector ? std::string() : Msg_Converged;
-                checked = true;
-                if (!b.Within(options.Tolerance)) accuracy = Txt_MuInaccurate(b.Low, b.Up);
-            }
+        s = Solve_Bisection(K, G, n, options, observer);
+        // (K failed the bisection's first trial, where the vector iteration's passed)
+        if (!s.Solved && s.Status != Err_NoBuckling)
+            return Fail(Err_Solving,
+                        s.Status == Err_Solving ? s.Message : Msg_Text(Msg_IllConditioned, Txt_IllConditioned), result);
+        if (s.Solved) s.Message.clear(); // the vector iteration's result says no more
+    }
+    if (!s.Solved && s.Status == Err_NoBuckling && !noBucklingCertain(v)) {
+        if (v == Mod_StabMat::Verdict::NonFinite) return Fail(Err_Solving, Txt_SolvingFailed, result);
+        const Mod_StabMat::CertainBracket b =
+            Mod_StabMat::Certain_Bracket(K, G, 0.0, maxUp, options.Tolerance, maxUp);
+        if (b.NonFinite) return Fail(Err_Solving, Txt_SolvingFailed, result);
+        if (b.Up > 0.0 && b.Low > 0.0) {
+            s.Solved = true;
+            s.Mu = b.Low;
+            s.Up = b.Up;
+            s.Message = vector ? std::string() : Msg_Converged;
+            checked = true;
+            if (!b.Within(options.Tolerance)) accuracy = Txt_MuInaccurate(b.Low, b.Up);
+        } else {
+            return Fail(Err_Solving, Msg_Text(Msg_IllConditioned, Txt_IllConditioned), result);
         }
     }
     // Make sure no failure reads as a result.

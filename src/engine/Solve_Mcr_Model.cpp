@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 
 namespace Mod_Vorlix {
@@ -214,6 +215,31 @@ Assembly_Status Assemble_Model(const Type_BeamModel &beam, const std::vector<Typ
 
     if (!AllFinite(K) || !AllFinite(G)) return Assembly_Status::NonFinite;
     return Assembly_Status::Done;
+}
+
+Mod_StabMat::AssemblyBound Assembly_Bound(const Type_BeamModel &beam)
+{
+    const double eps = std::numeric_limits<double>::epsilon();
+    const std::size_t n = static_cast<std::size_t>(beam.NbDofs()) + 1;
+    Mod_StabMat::AssemblyBound b;
+    b.Relative = 1E-12 + 1024.0 * eps;
+    b.Scale.assign(n, 0.0);
+    b.Diagonal.assign(n, 0.0);
+    ElemMatrix ke{};
+    for (int e = 1; e <= beam.NB; ++e) {
+        Elem_PlainStiffness(beam.E, beam.G, beam.L[e], beam.Iz[e], beam.It[e], beam.Iw[e], ke);
+        for (int I = 1; I <= 8; ++I) b.Scale[4 * (e - 1) + I] += std::fabs(ke[Pos_Packed(I, I)]);
+    }
+    for (double &s : b.Scale) s = std::sqrt(s);
+    for (int i = 1; i <= beam.NbNodes(); ++i) {
+        const int base = 4 * (i - 1);
+        const double z = std::fabs(static_cast<double>(beam.z[i]));
+        b.Scale[base + 2] += z * b.Scale[base + 1];
+        b.Scale[base + 4] += z * b.Scale[base + 3];
+        const double springs[4] = {beam.Rv[i], beam.Rt[i], beam.Rvp[i], beam.Rtp[i]};
+        for (int k = 0; k < 4; ++k) b.Diagonal[base + k + 1] = 2.0 * eps * std::fabs(Spring_Value(springs[k]));
+    }
+    return b;
 }
 
 void Offset_NodeDofs(int node, PackedMatrix &A, double z)

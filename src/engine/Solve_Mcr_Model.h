@@ -13,6 +13,7 @@
 #include "engine/ElementMatrices.h"
 #include "engine/PackedMatrix.h"
 #include "engine/SolverResult.h"
+#include "engine/StabilityVerdict.h"
 
 namespace Mod_Vorlix {
 
@@ -122,6 +123,18 @@ void Zero_Beam(PackedMatrix &A, int nbNodes);
 // height. K and G hold each row from the previous node's first DOF.
 Assembly_Status Assemble_Model(const Type_BeamModel &beam, const std::vector<Type_ElementLoads> &loads,
                                PackedMatrix &K, PackedMatrix &G);
+
+// The bound on the rounding of Assemble_Model's K (Mod_StabMat::AssemblyBound). Each
+// element's terms, exact for a positive semi-definite matrix, satisfy |k(i, j)| <=
+// sqrt(k(i, i) k(j, j)), and every step of the assembly errs by no more than a small
+// multiple of that: the condensation through the element springs stores a term below
+// 1E-12 of it as 0, and the element's formulas, the condensation's arithmetic, the
+// sums over elements and the restraint heights round at a few units of double
+// precision of it. So Relative = 1E-12 + 1024 eps, Scale(i) the square root of the
+// sum over the elements at DOF i of their plain diagonal terms (before the springs),
+// raised to Scale(b) + |z| Scale(a) where a height z folds DOF a into b, and
+// Diagonal(i) 2 eps times the node spring added to K(i, i).
+Mod_StabMat::AssemblyBound Assembly_Bound(const Type_BeamModel &beam);
 
 // Moves the restraint height z of node i into A: A := T^T A T, with T the identity
 // but T(a, b) = z and T(c, d) = z for the node's DOFs a (v), b (theta), c (v'),

@@ -184,8 +184,10 @@ double ScaledError(const PackedMatrix &K, const PackedMatrix &G, double mu, cons
 // factorisation is small beside it. The form's own rounding is bounded by the sum of
 // the magnitudes of its terms: a negative form beyond that bound is a proof, whatever
 // the factorisation's accuracy. Returns the bound over |form| (< 1), or HUGE_VAL
-// when the form does not prove it.
-double NegativeCertificate(const PackedMatrix &K, const PackedMatrix &G, double mu, const ProfileMatrix &P, int r)
+// when the form does not prove it. With an assembly bound, the form must be negative
+// beyond |x|^T |E| |x| as well, the most that the rounding of K's assembly adds.
+double NegativeCertificate(const PackedMatrix &K, const PackedMatrix &G, double mu, const ProfileMatrix &P, int r,
+                           const AssemblyBound *assembly = nullptr)
 {
     const double *A = P.A.data();
     const std::int64_t *Ptr = P.Ptr.data();
@@ -204,7 +206,7 @@ double NegativeCertificate(const PackedMatrix &K, const PackedMatrix &G, double 
     // The rows' terms summed in blocks of Block rows, then the blocks: each sum is a
     // chain of at most Block + r / Block additions, not r.
     constexpr int Block = 64;
-    long double form = 0.0L, size = 0.0L, blockForm = 0.0L, blockSize = 0.0L;
+    long double form = 0.0L, size = 0.0L, blockForm = 0.0L, blockSize = 0.0L, assembled = 0.0L;
     int widest = 0;
     for (int i = 1; i <= r; ++i) {
         const double *kr = k + K.RowBase(i);
@@ -220,6 +222,14 @@ double NegativeCertificate(const PackedMatrix &K, const PackedMatrix &G, double 
         }
         blockForm += row * x[i];
         blockSize += rowSize * std::fabs(x[i]);
+        if (assembly) {
+            // the terms (i, j) and (j, i) of the row's stretch, and the diagonal's own
+            long double rowScale = 0.0L;
+            for (int j = first; j < i; ++j) rowScale += 2.0L * assembly->Scale[j] * std::fabs(x[j]);
+            rowScale += assembly->Scale[i] * std::fabs(x[i]);
+            assembled += (assembly->Relative * rowScale * assembly->Scale[i] + assembly->Diagonal[i] * std::fabs(x[i]))
+                * std::fabs(x[i]);
+        }
         if (i % Block == 0 || i == r) {
             form += blockForm;
             size += blockSize;
@@ -231,8 +241,11 @@ double NegativeCertificate(const PackedMatrix &K, const PackedMatrix &G, double 
     // Block in a block and r / Block over the blocks, counted twice over.
     const long double unit = std::numeric_limits<long double>::epsilon() / 2;
     const long double chain = 2.0L * widest + 4.0L + Block + (r / Block + 1);
-    const long double rounding = 2.0L * chain * unit * size;
-    if (!std::isfinite(static_cast<double>(size)) || !(form < -rounding)) return HUGE_VAL;
+    // (the assembly's bound, a sum of positive terms, rounded up by a margin)
+    const long double rounding = 2.0L * chain * unit * size + (1.0L + 1E-6L) * assembled;
+    if (!std::isfinite(static_cast<double>(size)) || !std::isfinite(static_cast<double>(assembled))
+        || !(form < -rounding))
+        return HUGE_VAL;
     return static_cast<double>(rounding / -form);
 }
 
@@ -292,6 +305,25 @@ VerdictDetail Stability_Verdict(const PackedMatrix &K, const PackedMatrix &G, do
 VerdictDetail Stability_Verdict(const PackedMatrix &K, const PackedMatrix &G, const Factored &f)
 {
     return VerdictOf(K, G, f.Mu, f.P, f.Result);
+}
+
+VerdictDetail Stiffness_Verdict(const PackedMatrix &K, const PackedMatrix &G, const AssemblyBound &bound)
+{
+    ProfileMatrix &P = Scratch().P;
+    Build_StabMat(K, G, 0.0, P);
+    const FactorResult f = Factor_Sky(P, 0.0, false);
+    VerdictDetail v;
+    v.Row = f.Row;
+    const std::size_t n = static_cast<std::size_t>(K.Order()) + 1;
+    if (f.State == PivotState::NonFinite) {
+        v.Answer = Verdict::NonFinite;
+    } else if (f.State == PivotState::Positive) {
+        v = VerdictOf(K, G, 0.0, P, f);
+    } else if (f.Row >= 1 && P.A[P.Ptr[f.Row]] < 0.0 && bound.Scale.size() >= n && bound.Diagonal.size() >= n &&
+               NegativeCertificate(K, G, 0.0, P, f.Row, &bound) < 1.0) {
+        v.Answer = Verdict::Unstable;
+    } // else Undecided: the assembly's rounding could make that negative pivot
+    return v;
 }
 
 CertainBracket Certain_Bracket(const PackedMatrix &K, const PackedMatrix &G, double low, double up,

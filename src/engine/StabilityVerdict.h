@@ -26,6 +26,8 @@
 #include "engine/PackedMatrix.h"
 #include "engine/ProfileMatrix.h"
 
+#include <vector>
+
 namespace Mod_StabMat {
 
 enum class Verdict {
@@ -46,6 +48,23 @@ struct VerdictDetail {
 
 // The verdict on K + mu G (K and G of the same order, mu >= 0 finite).
 VerdictDetail Stability_Verdict(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::PackedMatrix &G, double mu);
+
+// A bound on the rounding of K's assembly, term by term: the assembled K differs from
+// the K of the beam's data by E with |E(i, j)| <= Relative Scale(i) Scale(j), and
+// by Diagonal(i) more on the diagonal (positions 1..n).
+struct AssemblyBound {
+    double Relative = 0.0;
+    std::vector<double> Scale;
+    std::vector<double> Diagonal;
+};
+
+// The verdict on K alone, where the sign of the beam's own K matters and not only that
+// of the assembled one: Unstable only where a form x^T K x is negative beyond both
+// its own rounding and that of the assembly (a K whose exact value is positive
+// definite never gets it); a negative pivot within them is Undecided. Stable as
+// Stability_Verdict at 0 gives it.
+VerdictDetail Stiffness_Verdict(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::PackedMatrix &G,
+                                const AssemblyBound &bound);
 
 // A factorisation of K + mu G made already (Build_StabMat, then Factor_Sky with no
 // vanishing ratio), kept for a verdict that need not make it again.
