@@ -153,7 +153,7 @@ Solver_Outcome Solve_VectorIteration(const PackedMatrix &K, const PackedMatrix &
     G_Work = G;
     Vector_AtLow.Mu = Vector_AtUp.Mu = -1.0;
     Mod_Eigen::EigenResult r =
-        Mod_Eigen::EIGEN(K_Work, G_Work, n, options.Tolerance, options.MaxIterations, observer, 0, false);
+        Mod_Eigen::EIGEN(K_Work, G_Work, n, options.Tolerance, options.MaxIterations, observer, 0);
     Solver_Outcome out;
     if (!Take_Outcome(r, r.LastIteration, Mod_Eigen::Status_Result, out)) return out;
     // The iteration's estimate is a ratio of norms; the Rayleigh quotient of its mode,
@@ -174,7 +174,7 @@ Mod_StabMat::PivotState Factor_At(const PackedMatrix &K, const PackedMatrix &G, 
 {
     f.Mu = mu;
     Mod_StabMat::Build_StabMat(K, G, mu, f.P);
-    f.Result = Mod_StabMat::Factor_Sky(f.P, 0.0, false);
+    f.Result = Mod_StabMat::Factor_Sky(f.P);
     return f.Result.State;
 }
 
