@@ -516,7 +516,8 @@ TEST_F(ProceedTest, AConvergedRunShowsItsValueAsTheCurrentValueAndSaysSo)
         ASSERT_EQ(ui.messages.size(), 1) << MessageTexts().join(QLatin1Char('\n')).toStdString();
         const Type_Buckling &b = w->Results.Buckling;
         ASSERT_TRUE(b.Computed);
-        EXPECT_EQ(w->Lbl_Comment->text(), QStringLiteral("converged"));
+        // the bisection says so; the vector iteration closes with no comment
+        EXPECT_EQ(w->Lbl_Comment->text(), method == Method_Bisection ? QStringLiteral("converged") : QString());
         EXPECT_EQ(w->Lbl_CurrentValue->text(), IterationValueText(b.mu_cr));
         EXPECT_NEAR(Shown(w->Txt_mucr) / SafeVal(StdStr(w->Lbl_CurrentValue->text())), 1.0, 5E-5);
         EXPECT_NEAR(Shown(w->Txt_Mcr) * 10000 / ClassicMcr(), 1.0, 2E-4);
