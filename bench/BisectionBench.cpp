@@ -47,7 +47,7 @@ void BM_OneTrial(benchmark::State &state)
     Mod_StabMat::ProfileMatrix P;
     for (auto _ : state) {
         Mod_StabMat::Build_StabMat(m.K, m.G, 4.0, P);
-        benchmark::DoNotOptimize(Mod_StabMat::Factor_Sky(P).m);
+        benchmark::DoNotOptimize(Mod_StabMat::Factor_Sky(P).State);
     }
 }
 BENCHMARK(BM_OneTrial)->Arg(50)->Arg(100)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);

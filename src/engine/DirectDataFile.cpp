@@ -156,11 +156,15 @@ bool splitFields(const std::string &line, std::vector<std::string_view> &fields)
 }
 
 // A plain decimal number: optional sign, digits with at most one ".", optional
-// exponent. Words such as "nan" or "inf", hexadecimal and overflowing values fail.
-// A number of at most 19 significant digits whose value is a whole number below 2^53
-// times a power of ten up to 10^22 either way (every number a data file ordinarily
-// holds) is one multiplication or division of two exact doubles, correctly rounded
-// like from_chars, which takes the others.
+// exponent. Words such as "nan" or "inf", hexadecimal, and values outside the range
+// of a double fail: beyond the largest double (overflow), or not 0 and nearer 0 than
+// to the smallest subnormal double (underflow: a tiny stiffness read as 0 would mean
+// free).
+// Every number accepted is the correctly rounded double of its text, however many
+// digits it has. A number of at most 19 significant digits whose value is a whole
+// number below 2^53 times a power of ten up to 10^22 either way (every number a data
+// file ordinarily holds) is one multiplication or division of two exact doubles,
+// correctly rounded like from_chars, which takes the others.
 bool parseNumber(std::string_view t, double &value)
 {
     std::size_t i = 0;
@@ -173,9 +177,17 @@ bool parseNumber(std::string_view t, double &value)
     std::size_t digits = 0;
     std::uint64_t mantissa = 0; // the significant digits taken
     int taken = 0;              // how many (leading zeros not counted)
-    int scale = 0;              // the power of ten the mantissa stands for
+    std::int64_t scale = 0;     // the power of ten the mantissa stands for
     bool exact = true;          // no digit was left out of the mantissa
+    std::int64_t lead = 0;      // the power of ten of the first digit that is not 0
+    bool nonZero = false;       // a digit that is not 0
     auto take = [&](char c, bool fraction) {
+        if (c != '0' && !nonZero) {
+            nonZero = true;
+            lead = fraction ? scale - 1 : 0; // integer digits: counted below
+        } else if (nonZero && !fraction) {
+            ++lead;
+        }
         if (taken < 19) {
             mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
             if (mantissa != 0)
@@ -203,7 +215,9 @@ bool parseNumber(std::string_view t, double &value)
     }
     if (digits == 0)
         return false;
-    int exponent = 0;
+    // The exponent stops growing past 10^15: no text is long enough for its digits to
+    // bring such a power of ten back into the range of a double.
+    std::int64_t exponent = 0;
     if (i < n && (t[i] == 'e' || t[i] == 'E')) {
         ++i;
         bool minus = false;
@@ -213,7 +227,7 @@ bool parseNumber(std::string_view t, double &value)
         }
         std::size_t expDigits = 0;
         while (i < n && isDigit(t[i])) {
-            if (exponent < 100000)
+            if (exponent < 1000000000000000)
                 exponent = exponent * 10 + (t[i] - '0');
             ++i;
             ++expDigits;
@@ -227,13 +241,17 @@ bool parseNumber(std::string_view t, double &value)
         return false;
     static constexpr double Powers[] = {1E0,  1E1,  1E2,  1E3,  1E4,  1E5,  1E6,  1E7,  1E8,  1E9,  1E10, 1E11,
                                         1E12, 1E13, 1E14, 1E15, 1E16, 1E17, 1E18, 1E19, 1E20, 1E21, 1E22};
-    const int power = scale + exponent;
+    const std::int64_t power = scale + exponent;
     if (exact && mantissa <= (std::uint64_t{1} << 53) && power >= -22 && power <= 22) {
         const double m = static_cast<double>(mantissa);
         const double v = power >= 0 ? m * Powers[power] : m / Powers[-power];
         value = negative ? -v : v;
         return true;
     }
+    // The value lies within [10^(lead + exponent), 10^(lead + exponent + 1)): far
+    // outside the doubles (below 10^-400, from 10^309 on) it is refused as it stands.
+    if (nonZero && (lead + exponent > 308 || lead + exponent < -400))
+        return false;
     // from_chars takes no leading "+"; keep the "-"
     const char *first = t.data() + (t[0] == '+' ? 1 : 0);
     const char *last = t.data() + n;
@@ -241,6 +259,8 @@ bool parseNumber(std::string_view t, double &value)
     const auto r = std::from_chars(first, last, v, std::chars_format::general);
     if (r.ec != std::errc() || r.ptr != last || !std::isfinite(v))
         return false;
+    if (nonZero && v == 0.0)
+        return false; // underflow: a text that is not 0 is never read as 0
     value = v;
     return true;
 }

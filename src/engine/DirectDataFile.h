@@ -91,8 +91,11 @@ bool ReadDirectData(const std::string &path, DirectData &out, int *status = null
 bool ReadDirectDataText(const std::string &text, DirectData &out, int *status = nullptr);
 
 // The number test of direct-data files: a plain decimal number with "." as decimal
-// mark (optional sign, digits with at most one ".", optional exponent); words such as
-// "nan" or "inf", hexadecimal and values that overflow are not numbers.
+// mark (optional sign, digits with at most one ".", optional exponent), read as the
+// correctly rounded double of its text however many digits it has; words such as
+// "nan" or "inf", hexadecimal, values that overflow (beyond the largest double) and
+// values that underflow (not 0, yet nearer 0 than to the smallest subnormal double, so
+// that they would be read as 0) are not numbers.
 bool ParseFileNumber(const std::string &text, double &value);
 
 // A direct-data file as the texts of its fields, for the direct data editor, which

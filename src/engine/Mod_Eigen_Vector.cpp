@@ -12,7 +12,6 @@ namespace Mod_Eigen {
 const char *const Text_Choleski = "Choleski decomposition...";
 const char *const Text_Loops = "Loops on eigenvalue trials...";
 const char *const Text_Building = "Building eigenvector...";
-const char *const Text_ModeInaccurate = "The eigenmode may be not accurate";
 
 using Mod_Vorlix::AllFinite;
 using Mod_Vorlix::Fail_Solver;
@@ -30,22 +29,6 @@ constexpr int Max_Trials = 15;
 // Tolerance and shift factor once the spectrum has been shifted.
 constexpr double Shift_Tolerance = 1E-4;
 constexpr double Shift_Factor = 1.05;
-
-// Replaces the terms of G by those of K. Both profiles are kept in G's row starts,
-// so that the listed terms of G stay inside it.
-void CopyInto(const PackedMatrix &K, PackedMatrix &G)
-{
-    const int n = K.Order();
-    G.WidenRows(K); // may move G's storage: before any pointer is taken
-    const double *k = K.Data();
-    double *g = G.Data();
-    for (int i = 1; i <= n; ++i) {
-        const std::int64_t rowK = K.RowBase(i), rowG = G.RowBase(i);
-        const int sk = K.RowStart(i);
-        for (int j = G.RowStart(i); j < sk; ++j) g[rowG + j] = 0.0;
-        for (int j = sk; j <= i; ++j) g[rowG + j] = k[rowK + j];
-    }
-}
 
 // Solves L L^T y = y in place with the factor held in L; z is the intermediate of
 // the forward substitution. Each row starts at its first non-zero term.
@@ -107,7 +90,6 @@ const std::vector<double> &StartTerms()
 
 // Storage of the solver, kept from one call to the next.
 struct Workspace {
-    std::vector<std::int64_t> pos;
     std::vector<double> val;
     std::vector<int> termRow, termCol;
     std::vector<double> x, y, z;
@@ -121,8 +103,8 @@ Workspace &Scratch()
 
 } // namespace
 
-EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxit, EngineObserver &observer,
-                  long icmax, bool refine)
+EigenResult EIGEN(PackedMatrix &K, const PackedMatrix &G, int n, double tol, long maxit, EngineObserver &observer,
+                  long icmax)
 {
     EigenResult r;
     r.Mode.assign(static_cast<std::size_t>(n > 0 ? n : 0) + 1, 0.0);
@@ -135,12 +117,10 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
     const long capacity = icmax > 0 ? icmax : 5L * n;
 
     // Term list of -G, in increasing order of position, with each term's row and
-    // column for the refinement.
+    // column for the product.
     Workspace &ws = Scratch();
-    std::vector<std::int64_t> &pos = ws.pos;
     std::vector<double> &val = ws.val;
     std::vector<int> &termRow = ws.termRow, &termCol = ws.termCol;
-    pos.assign(1, 0);
     val.assign(1, 0.0);
     termRow.assign(1, 0);
     termCol.assign(1, 0);
@@ -155,7 +135,6 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
                     r.TermCount = count;
                     return Fail_Solver(std::move(r), Status_TooManyTerms, Mod_Vorlix::Txt_EigenTooManyTerms);
                 }
-                pos.push_back(Index_Packed(i, j));
                 val.push_back(-g[row + j]);
                 termRow.push_back(i);
                 termCol.push_back(j);
@@ -164,8 +143,7 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
         r.TermCount = count;
     }
 
-    // G keeps the unfactored K for the refinement; K becomes its factor.
-    if (refine) CopyInto(K, G);
+    // K becomes its factor.
     observer.ShowComment(Text_Choleski);
     // Only a pivot that is not positive fails: a small one is a real stiffness (a
     // free tip's falls like (element length / span)^3), and a mechanism is
@@ -245,45 +223,7 @@ EigenResult EIGEN(PackedMatrix &K, PackedMatrix &G, int n, double tol, long maxi
     if (!(mu > 0.0) || !std::isfinite(mu))
         return Fail_Solver(std::move(r), Status_NoBuckling, Mod_Vorlix::Msg_NoBuckling);
     r.MuCr = mu;
-    std::vector<double> &mode = r.Mode;
-    for (int i = 1; i <= n; ++i) mode[i] = y[i];
-    if (!refine) {
-        r.Status = Status_Result;
-        return r;
-    }
-
-    // Refinement: solve K + mu_cr G with the largest component m held (the last of
-    // equal magnitudes).
-    int m = 0;
-    double largest = 0.0;
-    for (int i = 1; i <= n; ++i)
-        if (std::fabs(mode[i]) >= largest) {
-            largest = std::fabs(mode[i]);
-            m = i;
-        }
-    PackedMatrix &S = G;
-    double *s = S.Data();
-    for (std::size_t k = 1; k < pos.size(); ++k) s[S.RowBase(termRow[k]) + termCol[k]] -= mu * val[k];
-    std::vector<double> &b = y;
-    const std::int64_t rowM = S.RowBase(m);
-    const int lastM = S.ColumnEnd(m); // rows below it hold zero in column m
-    for (int j = 1; j <= n; ++j) b[j] = 0.0;
-    for (int j = S.RowStart(m); j <= m; ++j) b[j] = -mode[m] * s[rowM + j];
-    for (int j = m + 1; j <= lastM; ++j)
-        if (S.RowStart(j) <= m) b[j] = -mode[m] * s[S.RowBase(j) + m];
-    b[m] = mode[m];
-    for (int j = S.RowStart(m); j < m; ++j) s[rowM + j] = 0.0;
-    for (int j = m + 1; j <= lastM; ++j)
-        if (S.RowStart(j) <= m) s[S.RowBase(j) + m] = 0.0;
-    s[rowM + m] = 1.0;
-    if (Choleski(S, 0.0) != Choleski_Good) {
-        r.Warning = Text_ModeInaccurate;
-    } else {
-        SolveFactored(S, b, z);
-        for (int i = 1; i <= n; ++i) mode[i] = (b[i] + mode[i]) / 2.0;
-        r.ModeRefined = true;
-    }
-
+    for (int i = 1; i <= n; ++i) r.Mode[i] = y[i];
     r.Status = Status_Result;
     return r;
 }

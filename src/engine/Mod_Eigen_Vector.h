@@ -4,8 +4,9 @@
 // singular. It is found as 1/lambda, lambda the largest positive eigenvalue of
 // K^-1 (-G): K is factorised once (Choleski), x -> K^-1 (-G) x is iterated with each
 // new iterate averaged with the old one, the spectrum is shifted and the iteration
-// started again when the dominant eigenvalue it settled on is negative, and the mode
-// is finally refined by one solve of K + mu_cr G with its largest component held.
+// started again when the dominant eigenvalue it settled on is negative. The mode is
+// the last iterate: the driver refines it (Solve_Mcr) at a lower bound of mu_cr with
+// the factorisation of K + mu G it makes there anyway.
 #pragma once
 
 #include <cstdint>
@@ -30,14 +31,13 @@ constexpr int Status_NoSign = Mod_Vorlix::Err_EigenNoComponent;     // the itera
 constexpr int Status_NegativeOnly = Mod_Vorlix::Err_EigenNegative;  // still negative after 16 trials
 constexpr int Status_Failure = Mod_Vorlix::Err_Solving;             // bad settings, non-finite values
 
-// Progress comments and the refinement warning of the solver (fixed texts). The
+// Progress comments of the solver (fixed texts). The
 // failure texts are those of the status table: Mod_Vorlix::Txt_EigenTooManyTerms
 // (status 4), Txt_EigenUnstable (5), Txt_EigenConvergence (1, 6 and 7), and the
 // bisection's texts for status 11.
 extern const char *const Text_Choleski;       // "Choleski decomposition..."
 extern const char *const Text_Loops;          // "Loops on eigenvalue trials..."
 extern const char *const Text_Building;       // "Building eigenvector..."
-extern const char *const Text_ModeInaccurate; // warning after a failed refinement
 using Mod_StabMat::Text_BadSettings;          // status 11: tol or maxit out of range
 using Mod_StabMat::Text_NonFinite;            // status 11: a value that is not finite
 
@@ -47,13 +47,9 @@ struct EigenResult {
     // left as the caller set it and Message is empty.
     std::string Message;
     double MuCr = 0.0;           // 0 on every failure
-    // The buckling mode, positions 1..n (index 0 unused), not normalised; all zero
-    // on a failure.
+    // The buckling mode, positions 1..n (index 0 unused): the last iterate, not
+    // normalised; all zero on a failure.
     std::vector<double> Mode;
-    bool ModeRefined = false;    // the final refinement solve succeeded
-    // A text the caller must show as a warning although the solve succeeded
-    // (Text_ModeInaccurate when the refinement failed); empty otherwise.
-    std::string Warning;
     long TermCount = 0;          // listed terms of G
     int Trials = 0;              // trials run (more than 1 after a shift)
     long Iterations = 0;         // iterations of all trials together
@@ -64,9 +60,9 @@ struct EigenResult {
 };
 
 // The vector-iteration solver.
-//  K, G  packed elastic and geometric stiffness, both of order n. Neither keeps its
-//        contents: K receives its Choleski factor, G a copy of K and then the
-//        refinement matrix (G is kept when refine is false). Terms left of a row's start (RowStart) must be zero.
+//  K, G  packed elastic and geometric stiffness, both of order n. K receives its
+//        Choleski factor; G is only read. Terms left of a row's start (RowStart) must
+//        be zero.
 //  tol   relative change of the eigenvalue estimate that ends a trial (> 0);
 //        becomes 1E-4 after the first shift.
 //  maxit iterations per trial (>= 1); twice as many after the first shift.
@@ -89,13 +85,8 @@ struct EigenResult {
 //   7  the 16th trial still settled on a negative eigenvalue: Txt_EigenConvergence;
 //  11  tol <= 0, maxit < 1, K or G not of order n, n < 1, or a value that is not a
 //      finite number: Text_BadSettings or Text_NonFinite.
-// A failed refinement (a pivot of the refinement matrix <= 0) is not a failure: the
-// unrefined mode is returned with status 0 and Warning = Text_ModeInaccurate.
-// With refine false there is no refinement (the mode is the last iterate) and G keeps
-// its terms: a caller that refines the mode itself, with a factorisation of
-// K + mu G that it makes anyway, spares the second factorisation.
-EigenResult EIGEN(Mod_Vorlix::PackedMatrix &K, Mod_Vorlix::PackedMatrix &G, int n, double tol, long maxit,
-                  EngineObserver &observer, long icmax = 0, bool refine = true);
+EigenResult EIGEN(Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::PackedMatrix &G, int n, double tol, long maxit,
+                  EngineObserver &observer, long icmax = 0);
 
 // y = A x for the symmetric matrix A whose non-zero lower-triangle terms are listed
 // as values[k] at packed position positions[k], k = 1..count, in increasing order of

@@ -68,7 +68,7 @@ struct Side {
 // bracket. Otherwise, when the point lies within 1/64 of the bracket of an end that
 // the last trial did not set, whenever an interpolated step is not less than half the step
 // before the last (as in Brent's method), and after a closing trial that did not
-// close, the trial is the bracket's middle, the Part's halving.
+// close, the trial is the bracket's middle: plain halving.
 class Search {
 public:
     explicit Search(double tol) : tol_(tol) {}
@@ -301,11 +301,10 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
         ++counter;
         observer.ShowIteration(counter, mu);
         const InertiaResult f = Build_Factor_Inertia(K, G, mu, P);
-        // the outcome as Factor_Sky gives it without the determinant
+        // the outcome as Factor_Sky gives it
         last = FactorResult();
         last.State = f.State;
         last.Row = f.State == PivotState::Positive ? 0 : f.Row;
-        last.m = f.State == PivotState::Positive ? 0.0 : -1.0;
         lastSide.Mu = mu;
         lastSide.Negative = f.Negative;
         // an exactly singular matrix with no negative pivot before: det = 0
@@ -329,7 +328,7 @@ DichotomyResult Dichotomy(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::P
     }
 
     keep(r.AtLow);
-    // As the Part has it, low stays 0 through the bracketing: the trial at 0 is the
+    // The low end stays at 0 through the bracketing: the trial at 0 is the
     // bracket's stable end, with its factorisation and its determinant.
     Side lowSide = lastSide, upSide;
     counter = 0;
@@ -448,7 +447,7 @@ bool Mode_Vector(ProfileMatrix &P, std::vector<double> &X)
     }
     P.A[P.Ptr[k]] = 1.0;
 
-    if (Factor_Sky(P, 0.0, false).State != PivotState::Positive) {
+    if (Factor_Sky(P).State != PivotState::Positive) {
         X.assign(static_cast<std::size_t>(n) + 1, 0.0);
         return false;
     }

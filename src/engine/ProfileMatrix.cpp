@@ -139,7 +139,7 @@ namespace {
 
 } // namespace
 
-FactorResult Factor_Sky(ProfileMatrix &P, double vanishingRatio, bool withDeterminant)
+FactorResult Factor_Sky(ProfileMatrix &P, double vanishingRatio)
 {
     double *A = P.A.data();
     const std::int64_t *Ptr = P.Ptr.data();
@@ -152,39 +152,11 @@ FactorResult Factor_Sky(ProfileMatrix &P, double vanishingRatio, bool withDeterm
         const double vanishing = vanishingRatio * std::fabs(incoming);
         if (!std::isfinite(d) || !(d > 0.0) || !(d > vanishing)) {
             result.State = std::isnan(d) || std::isinf(d) ? PivotState::NonFinite : PivotState::NotPositive;
-            result.m = -1.0;
-            result.e = 0;
             result.Row = i;
             return result;
         }
     }
-
     result.State = PivotState::Positive;
-    if (!withDeterminant) {
-        result.m = 0.0;
-        return result;
-    }
-    // Determinant as mantissa and decimal exponent, rescaled after every product.
-    double m = 1.0;
-    long e = 0;
-    for (int i = 1; i <= n; ++i) {
-        double d = A[Ptr[i]];
-        while (d < 1E-280) { // keep m * d clear of underflow
-            d *= 1E+100;
-            e -= 100;
-        }
-        m *= d;
-        while (std::fabs(m) > 1.0) {
-            m /= 10.0;
-            ++e;
-        }
-        while (std::fabs(m) < 0.1) {
-            m *= 10.0;
-            --e;
-        }
-    }
-    result.m = m;
-    result.e = e;
     return result;
 }
 

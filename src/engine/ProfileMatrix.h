@@ -1,5 +1,5 @@
 // Module Mod_StabMat, part 1: profile (skyline) storage of K + mu G, its L D L^T
-// factorisation with the determinant, and the solution of a system with the factors.
+// factorisation, and the solution of a system with the factors.
 #pragma once
 
 #include <cstdint>
@@ -42,12 +42,11 @@ enum class PivotState {
     NonFinite,   // a pivot that is infinite or not a number: the data are unusable
 };
 
-// The factorisation's outcome and the determinant det = m x 10^e, 0.1 <= |m| <= 1.
-// When the state is not Positive: m = -1, e = 0, and Row is the failing row.
+// The factorisation's outcome. When the state is not Positive, Row is the failing
+// row. (Whether the matrix is positive definite is told by its pivots, not by a
+// determinant; the bisection's interpolation takes log2 |det| from Factor_Inertia.)
 struct FactorResult {
     PivotState State = PivotState::NotPositive;
-    double m = -1.0;
-    long e = 0;
     int Row = 0;
 };
 
@@ -56,11 +55,7 @@ struct FactorResult {
 // first pivot that is not a positive finite number (rows after it untouched).
 // With a vanishingRatio > 0, a pivot at most that fraction of its row's diagonal
 // term as it came in counts as not positive too (the round-off of a zero pivot).
-// The determinant (m, e) of a positive definite matrix is worked out only when
-// withDeterminant is true; otherwise m = 0 and e = 0. A solver that asks only
-// whether the matrix is positive definite saves that pass: its rescaling by ten
-// costs a division chain per row, about half the factorisation.
-FactorResult Factor_Sky(ProfileMatrix &P, double vanishingRatio = 0.0, bool withDeterminant = true);
+FactorResult Factor_Sky(ProfileMatrix &P, double vanishingRatio = 0.0);
 
 // The inertia of K + mu G from the same factorisation, carried on past negative
 // pivots: by Sylvester's law of inertia the number of negative pivots is the number

@@ -153,7 +153,7 @@ Solver_Outcome Solve_VectorIteration(const PackedMatrix &K, const PackedMatrix &
     G_Work = G;
     Vector_AtLow.Mu = Vector_AtUp.Mu = -1.0;
     Mod_Eigen::EigenResult r =
-        Mod_Eigen::EIGEN(K_Work, G_Work, n, options.Tolerance, options.MaxIterations, observer, 0, false);
+        Mod_Eigen::EIGEN(K_Work, G_Work, n, options.Tolerance, options.MaxIterations, observer, 0);
     Solver_Outcome out;
     if (!Take_Outcome(r, r.LastIteration, Mod_Eigen::Status_Result, out)) return out;
     // The iteration's estimate is a ratio of norms; the Rayleigh quotient of its mode,
@@ -174,7 +174,7 @@ Mod_StabMat::PivotState Factor_At(const PackedMatrix &K, const PackedMatrix &G, 
 {
     f.Mu = mu;
     Mod_StabMat::Build_StabMat(K, G, mu, f.P);
-    f.Result = Mod_StabMat::Factor_Sky(f.P, 0.0, false);
+    f.Result = Mod_StabMat::Factor_Sky(f.P);
     return f.Result.State;
 }
 
@@ -228,16 +228,16 @@ bool Bracket_Lowest(const PackedMatrix &K, const PackedMatrix &G, double tol, So
 
 // The mode of the vector iteration refined at the lower bound mu of the critical
 // factor by inverse iteration, with the factorisation kept at mu when there is one.
-// A mode that cannot be refined (K + mu G not positive definite after all) is left as
-// it is.
-void Refine_Mode(const PackedMatrix &K, const PackedMatrix &G, double mu, Mod_StabMat::Factored &atMu,
+// A mode that cannot be refined (K + mu G not positive definite after all, or a step
+// that gives no vector) is left as it is, and false returned.
+bool Refine_Mode(const PackedMatrix &K, const PackedMatrix &G, double mu, Mod_StabMat::Factored &atMu,
                  std::vector<double> &mode)
 {
-    if (mode.empty()) return;
+    if (mode.empty()) return true;
     if (!(atMu.Mu == mu && atMu.Result.State == Mod_StabMat::PivotState::Positive) &&
         Factor_At(K, G, mu, atMu) != Mod_StabMat::PivotState::Positive)
-        return;
-    Mod_Eigen::Inverse_Iteration(atMu.P, G, mode, 2);
+        return false;
+    return Mod_Eigen::Inverse_Iteration(atMu.P, G, mode, 2);
 }
 
 // Whether a vector iteration that ended with this status may be taken up by the
@@ -482,8 +482,10 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
         if (b.Searched && !b.Within(options.Tolerance)) accuracy = Txt_MuInaccurate(b.Low, b.Up);
         s.Mu = b.Low;
     }
-    // The mode is refined at the result's lower bound.
-    if (vector && s.Mu > 0.0) Refine_Mode(K, G, s.Mu, Vector_AtLow, s.ModeRaw);
+    // The mode is refined at the result's lower bound; one that could not be is shown
+    // with a warning.
+    if (vector && s.Mu > 0.0 && !Refine_Mode(K, G, s.Mu, Vector_AtLow, s.ModeRaw))
+        s.Warning = Msg_Text(Msg_ModeInaccurate, "The buckling mode may not be accurate");
     // The last value shown is the result.
     if (vector && s.Mu > 0.0) observer.ShowIteration(s.LastCount, s.Mu);
 

@@ -35,9 +35,9 @@ struct Type_SolverResult {
     std::vector<float> V;
     // Number of elements of the beam.
     int NB = 0;
-    // A warning the caller shows (exclamation icon, application title) although the
-    // computation succeeded: the vector iteration's "The eigenmode may be not
-    // accurate" when its mode could not be refined. Empty otherwise.
+    // A warning the caller shows although the computation succeeded: the buckling
+    // mode may not be accurate (Msg_ModeInaccurate), when the vector iteration's mode
+    // could not be refined at the result's lower bound. Empty otherwise.
     std::string Warning;
     // A warning about mu_cr itself (Txt_MuInaccurate): the data are so ill-conditioned
     // that the factorisations cannot locate the critical factor within the tolerance;

@@ -298,7 +298,7 @@ VerdictDetail Stability_Verdict(const PackedMatrix &K, const PackedMatrix &G, do
     }
     ProfileMatrix &P = Scratch().P;
     Build_StabMat(K, G, mu, P);
-    const FactorResult f = Factor_Sky(P, 0.0, false);
+    const FactorResult f = Factor_Sky(P);
     return VerdictOf(K, G, mu, P, f);
 }
 

@@ -106,15 +106,10 @@ TEST(BandStorage, BandAndWholeTriangleFactoriseAlike)
     Mod_StabMat::Build_StabMat(K, G, 3.7, band);
     Mod_StabMat::Build_StabMat(wholeK, wholeG, 3.7, whole);
     EXPECT_EQ(band.Ptr, whole.Ptr);
-    Mod_StabMat::ProfileMatrix quick = band; // factorised without its determinant
-    const auto fq = Mod_StabMat::Factor_Sky(quick, 0.0, false);
     const auto fb = Mod_StabMat::Factor_Sky(band), fw = Mod_StabMat::Factor_Sky(whole);
     EXPECT_EQ(fb.State, fw.State);
-    EXPECT_EQ(fb.m, fw.m);
-    EXPECT_EQ(fb.e, fw.e);
+    EXPECT_EQ(fb.Row, fw.Row);
     EXPECT_EQ(band.A, whole.A);
-    EXPECT_EQ(fq.State, fb.State);
-    EXPECT_EQ(quick.A, band.A);
 
     ASSERT_EQ(Mod_Eigen::Choleski(K, 1E-5), Mod_Eigen::Choleski(wholeK, 1E-5));
     EXPECT_EQ(K.Values(), wholeK.Values());

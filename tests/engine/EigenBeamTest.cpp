@@ -102,8 +102,6 @@ TEST_F(EigenBeamTest, CriticalMomentsMatchClosedFormsAndTheBisection)
         EXPECT_EQ(Mod_Vorlix::Err_Code, 1) << c.name; // the solver leaves the shared channel alone
         EXPECT_NEAR(r.MuCr, c.expected, 1E-3 * c.expected) << c.name;
         EXPECT_NEAR(r.MuCr, bisection.MuCr, 1E-3 * bisection.MuCr) << c.name;
-        EXPECT_TRUE(r.ModeRefined) << c.name;
-        EXPECT_TRUE(r.Warning.empty()) << c.name;
     }
 }
 
@@ -114,7 +112,6 @@ TEST_F(EigenBeamTest, ModeOfTheForkSupportedBeamIsAHalfSine)
     // converged closely, so that the shape and not the tolerance is checked
     const EigenResult r = Solve(b, 1E-8, 200);
     ASSERT_EQ(r.Status, 0);
-    EXPECT_TRUE(r.ModeRefined);
     // v and theta both follow sin(pi x/L), each scaled by its own amplitude
     for (int dof : {1, 2}) {
         const double mid = r.Mode[4 * (nb / 2) + dof];

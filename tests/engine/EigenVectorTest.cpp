@@ -86,8 +86,6 @@ TEST_F(EigenVectorTest, SmallProblemsWithKnownEigenvalues)
         ASSERT_EQ(r.Status, 0) << c.name;
         EXPECT_NEAR(r.MuCr, c.mu, 1E-6 * c.mu) << c.name;
         EXPECT_EQ(r.Trials, 1) << c.name;
-        EXPECT_TRUE(r.ModeRefined) << c.name;
-        EXPECT_TRUE(r.Warning.empty()) << c.name;
         EXPECT_LT(ShapeError(r.Mode, c.mode), 1E-8) << c.name;
     }
 }
@@ -108,7 +106,6 @@ TEST_F(EigenVectorTest, BandedProblemAndItsMode)
     const EigenResult r = Run(K, G, 1E-10, 2000);
     ASSERT_EQ(r.Status, 0);
     EXPECT_NEAR(r.MuCr, 2 - 2 * std::cos(Pi / (n + 1)), 1E-8);
-    EXPECT_TRUE(r.ModeRefined);
     EXPECT_LT(ShapeError(r.Mode, sine), 1E-8);
     EXPECT_EQ(r.TermCount, n);
 }
@@ -156,7 +153,6 @@ TEST_F(EigenVectorTest, StartVectorAndProgress)
     ASSERT_EQ(rec.iterations.size(), 1u);
     EXPECT_EQ(rec.iterations[0], std::make_pair(1L, 0.0));
     EXPECT_DOUBLE_EQ(r.MuCr, 1.0);
-    EXPECT_FALSE(r.ModeRefined) << "K + G = 0 leaves nothing to refine";
     for (int i = 1; i <= n; ++i)
         EXPECT_NEAR(r.Mode[i], i <= 16 ? std::pow(1.1, i) : 5.0, 1E-12) << i;
 }
@@ -164,7 +160,7 @@ TEST_F(EigenVectorTest, StartVectorAndProgress)
 TEST_F(EigenVectorTest, StopRequestTakesTheCurrentEstimate)
 {
     // Stopped during iteration 3 of the banded problem: status 0 with the estimate
-    // of iteration 3, a refined mode, and the stop request left set.
+    // of iteration 3, and the stop request left set.
     const int n = 40;
     PackedMatrix K(n), G(n);
     for (int i = 1; i <= n; ++i) {
@@ -180,22 +176,6 @@ TEST_F(EigenVectorTest, StopRequestTakesTheCurrentEstimate)
     EXPECT_EQ(r.Iterations, 3);
     EXPECT_GT(r.MuCr, 0.0);
     EXPECT_GT(std::fabs(r.MuCr - (2 - 2 * std::cos(Pi / 41))), 1E-6) << "not converged after three iterations";
-}
-
-TEST_F(EigenVectorTest, FailedRefinementWarnsAndKeepsTheMode)
-{
-    // mu = 1 (DOF 1) and 1.05 (DOF 2). Stopped after one iteration, the estimate
-    // 1/r = 1.0265 lies between them and the largest component is DOF 2: with it
-    // held, K + mu G keeps 1 - 1.0265 < 0 on DOF 1 and does not factorise.
-    Mod_Vorlix::StopProcess = true;
-    const EigenResult r = Run(Diagonal({1, 1}), Diagonal({-1, -1 / 1.05}));
-    ASSERT_EQ(r.Status, 0);
-    EXPECT_FALSE(r.ModeRefined);
-    EXPECT_EQ(r.Warning, Mod_Eigen::Text_ModeInaccurate);
-    const double x1 = 1.1, x2 = 1.21 / 1.05, ratio = std::hypot(x1, x2) / std::hypot(1.1, 1.21);
-    EXPECT_NEAR(r.MuCr, 1 / ratio, 1E-12);
-    EXPECT_NEAR(r.Mode[1], x1 / ratio, 1E-12);
-    EXPECT_NEAR(r.Mode[2], x2 / ratio, 1E-12);
 }
 
 TEST_F(EigenVectorTest, FailureStatusesAndTexts)

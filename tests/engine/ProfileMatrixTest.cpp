@@ -61,16 +61,7 @@ TEST(Profile, DiagonalMatrix)
     EXPECT_EQ(P.Ptr, (std::vector<std::int64_t>{0, 1, 2, 3, 4}));
     const Mod_StabMat::FactorResult f = Factor_Sky(P);
     EXPECT_EQ(f.State, PivotState::Positive);
-    EXPECT_EQ(P.A, (std::vector<double>{0, 3, 0.5, 20}));
-    EXPECT_NEAR(f.m, 0.3, 1E-15); // 30 = 0.3 x 10^2
-    EXPECT_EQ(f.e, 2);
-
-    for (double d : {1.0, 0.1}) { // kept as they are
-        ProfileMatrix one = Profile(Packed(1, {d}));
-        const Mod_StabMat::FactorResult r = Factor_Sky(one);
-        EXPECT_EQ(r.m, d);
-        EXPECT_EQ(r.e, 0);
-    }
+    EXPECT_EQ(P.A, (std::vector<double>{0, 3, 0.5, 20})); // the pivots, as they were
 }
 
 TEST(Profile, TwoByTwoWorkedByHand)
@@ -82,9 +73,8 @@ TEST(Profile, TwoByTwoWorkedByHand)
     EXPECT_EQ(Index_Sky(P, 2, 1), 3);
 
     const Mod_StabMat::FactorResult f = Factor_Sky(P);
+    EXPECT_EQ(f.State, PivotState::Positive);
     EXPECT_EQ(P.A, (std::vector<double>{0, 4, 2, 0.5}));
-    EXPECT_DOUBLE_EQ(f.m, 0.8);
-    EXPECT_EQ(f.e, 1);
 
     std::vector<double> X{0, 2, 3};
     Mod_StabMat::Solve_Sky(P, X);
@@ -112,13 +102,11 @@ TEST(Profile, RowsStartAtTheirFirstNonZeroTerm)
 
 TEST(Profile, FailingPivots)
 {
-    // First pivot -1: m = -1, e = 0, the other rows untouched.
+    // First pivot -1: the other rows untouched.
     ProfileMatrix P = Profile(Packed(3, {-1, 2, 7, 0, 3, 9}));
     const std::vector<double> before = P.A;
     Mod_StabMat::FactorResult f = Factor_Sky(P);
     EXPECT_EQ(f.State, PivotState::NotPositive);
-    EXPECT_EQ(f.m, -1.0);
-    EXPECT_EQ(f.e, 0);
     EXPECT_EQ(f.Row, 1);
     EXPECT_EQ(P.A, before);
 
@@ -142,16 +130,16 @@ TEST(Profile, FailingPivots)
     }
 }
 
-TEST(Profile, FactorSolveAndDeterminantOfABandedMatrix)
+TEST(Profile, FactorAndSolveOfABandedMatrix)
 {
     for (int n : {8, 1000}) {
         ProfileMatrix P = Profile(SecondDifference(n));
         const Mod_StabMat::FactorResult f = Factor_Sky(P);
         ASSERT_EQ(f.State, PivotState::Positive);
-        // det = n + 1 = m x 10^e
-        EXPECT_NEAR(f.m * std::pow(10.0, f.e), n + 1.0, 1E-9 * n);
-        EXPECT_GE(std::fabs(f.m), 0.1);
-        EXPECT_LE(std::fabs(f.m), 1.0);
+        // the product of the pivots is det = n + 1
+        double det = 1.0;
+        for (int i = 1; i <= n; ++i) det *= P.A[static_cast<std::size_t>(P.Ptr[i])];
+        EXPECT_NEAR(det, n + 1.0, 1E-9 * n);
 
         // The solution of A x = b for b = A x*, x*(i) = sin(i) + i/n.
         std::vector<double> x(n + 1), b(n + 1, 0.0);
@@ -160,14 +148,6 @@ TEST(Profile, FactorSolveAndDeterminantOfABandedMatrix)
         Mod_StabMat::Solve_Sky(P, b);
         for (int i = 1; i <= n; ++i) EXPECT_NEAR(b[i], x[i], 1E-8) << i;
     }
-    // A large determinant keeps its exponent: 10^400 from 400 pivots of 10.
-    PackedMatrix big(400);
-    for (int i = 1; i <= 400; ++i) big.At(i, i) = 10.0;
-    ProfileMatrix P = Profile(big);
-    const Mod_StabMat::FactorResult f = Factor_Sky(P);
-    EXPECT_NEAR(f.m, 1.0, 1E-12);
-    EXPECT_TRUE(f.e == 400 || f.e == 401);
-    EXPECT_NEAR(f.m * std::pow(10.0, f.e - 400), 1.0, 1E-12);
 }
 
 // The profile of a beam model holds only its band: a node's rows reach back into
@@ -209,7 +189,7 @@ TEST(Profile, InertiaCountsTheEigenvaluesBelowTheShift)
         Build_StabMat(K, G, s, P);
         Build_StabMat(K, G, s, Q);
         const Mod_StabMat::InertiaResult f = Mod_StabMat::Factor_Inertia(P);
-        const Mod_StabMat::FactorResult g = Factor_Sky(Q, 0.0, false);
+        const Mod_StabMat::FactorResult g = Factor_Sky(Q);
         EXPECT_TRUE(f.Complete) << s;
         EXPECT_EQ(f.Negative, below) << s;
         EXPECT_NEAR(f.Log2Det, log2det, 1E-9) << s;

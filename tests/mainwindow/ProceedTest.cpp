@@ -516,7 +516,8 @@ TEST_F(ProceedTest, AConvergedRunShowsItsValueAsTheCurrentValueAndSaysSo)
         ASSERT_EQ(ui.messages.size(), 1) << MessageTexts().join(QLatin1Char('\n')).toStdString();
         const Type_Buckling &b = w->Results.Buckling;
         ASSERT_TRUE(b.Computed);
-        EXPECT_EQ(w->Lbl_Comment->text(), QStringLiteral("converged"));
+        // the bisection says so; the vector iteration closes with no comment
+        EXPECT_EQ(w->Lbl_Comment->text(), method == Method_Bisection ? QStringLiteral("converged") : QString());
         EXPECT_EQ(w->Lbl_CurrentValue->text(), IterationValueText(b.mu_cr));
         EXPECT_NEAR(Shown(w->Txt_mucr) / SafeVal(StdStr(w->Lbl_CurrentValue->text())), 1.0, 5E-5);
         EXPECT_NEAR(Shown(w->Txt_Mcr) * 10000 / ClassicMcr(), 1.0, 2E-4);
@@ -551,11 +552,51 @@ TEST_F(ProceedTest, TheSolversWarningIsShownOnTheStatusLineInEachLanguage)
         Press(w->Cmd_Proceed);
         ASSERT_EQ(ui.messages.size(), 1) << MessageTexts().join(QLatin1Char('\n')).toStdString();
         shown[k] = w->Lbl_Comment->text();
-        EXPECT_EQ(shown[k], QStr(Msg_Converged) + QStringLiteral(" - ") + QStr(Msg_ModeInaccurate));
+        // the vector iteration closes with no text of its own: the warning alone
+        EXPECT_EQ(shown[k], QStr(Msg_ModeInaccurate));
         EXPECT_EQ(w->Results.Buckling.Warning, Msg_ModeInaccurate);
         EXPECT_GT(Shown(w->Txt_mucr), 1.0); // the result stands
     }
     EXPECT_NE(shown[0], shown[1]);
+}
+
+// A vector-iteration result closes with no comment: the status line is left empty in
+// either language, where the bisection's result says it converged. On the continuous
+// restraint of this file the vector iteration does not settle by itself and the
+// Lanczos process takes over; the result is the same lower bound either way.
+TEST_F(ProceedTest, AVectorIterationResultLeavesTheStatusLineEmptyInEachLanguage)
+{
+    Mode_FileData = true;
+    Set_DirectData_Named(QStringLiteral(VORLIX_TEST_DATA_DIR) + QStringLiteral("/vrx-golden/continuous.VRX"));
+    const char *codes[2] = {"UK", "FR"};
+    QString converged[2];
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(codes[k]);
+        TestSupport::SavedLanguage language;
+        Path_FileMSG = TestSupport::binDir() + QStringLiteral("/VORLIX_") + QLatin1String(codes[k])
+            + QStringLiteral(".MSG");
+        ASSERT_TRUE(Read_FileMSG()) << Msg_Error;
+        Load_Messages();
+        double mu[2] = {0.0, 0.0};
+        for (int method : {Method_Bisection, Method_VectorIteration}) {
+            const bool vector = method == Method_VectorIteration;
+            SCOPED_TRACE(vector ? "vector iteration" : "bisection");
+            Frm_Options::Instance().Set_Method(method);
+            w->Lbl_Comment->setText(QStringLiteral("left from before"));
+            ui.messages.clear();
+            Press(w->Cmd_Proceed);
+            ASSERT_EQ(ui.messages.size(), 1) << MessageTexts().join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(ui.messages[0].text.startsWith(QStr(Msg_Finished))); // the closing box
+            EXPECT_EQ(w->Lbl_Comment->text(), vector ? QString() : QStr(Msg_Converged));
+            EXPECT_EQ(w->Results.Buckling.Message, vector ? std::string() : Msg_Converged);
+            EXPECT_TRUE(w->Results.Buckling.Warning.empty());
+            mu[vector] = w->Results.Buckling.mu_cr;
+            EXPECT_GT(mu[vector], 0.0);
+        }
+        EXPECT_NEAR(mu[1] / mu[0], 1.0, 2E-4); // both lower bounds within the tolerance
+        converged[k] = QStr(Msg_Converged);
+    }
+    EXPECT_NE(converged[0], converged[1]); // the two languages were in force
 }
 
 // A critical factor the factorisations could not locate within the tolerance: the
@@ -587,7 +628,7 @@ TEST_F(ProceedTest, StopDuringAVectorIterationEndsAsStoppedWithASafeValueOrNone)
     Frm_Options::Instance().Set_Method(Method_VectorIteration);
     TypeClassicBeam();
     Press(w->Cmd_Proceed);
-    ASSERT_EQ(w->Lbl_Comment->text(), QStringLiteral("converged"));
+    ASSERT_EQ(w->Lbl_Comment->text(), QString()); // a vector-iteration result: no comment
     const double converged = w->Results.Buckling.mu_cr;
     const int iterations = progress->iterations;
     ASSERT_GT(iterations, 4);

@@ -166,13 +166,14 @@ void Computation::Proceed()
         return;
     }
 
-    // 7. Status line: stopped, or the engine's closing text (the vector iteration
-    // leaves none: it ends only by convergence), with the solver's warning.
+    // 7. Status line: stopped, or the engine's closing text, with the solver's
+    // warning. The bisection closes with the converged or the iteration-limit text;
+    // the vector iteration closes with none, and the line is left empty.
     b.Computed = true;
     if (StopProcess)
         b.Message = stoppedWithoutValue ? Msg_Stopped + " - " + Msg_StoppedNoValue : Msg_Stopped;
     else
-        b.Message = Msg_Error.empty() ? Msg_Converged : Msg_Error;
+        b.Message = Msg_Error;
     if (!result.Warning.empty() && !stoppedWithoutValue) // about the mode shown
         b.Warning = Msg_ModeInaccurate;
     if (!result.MuWarning.empty() && !stoppedWithoutValue) // about mu_cr itself

@@ -110,7 +110,7 @@ public:
     {
         QString status = QStr(b.Message);
         if (!b.Warning.empty())
-            status += QStringLiteral(" - ") + QStr(b.Warning);
+            status += (status.isEmpty() ? QString() : QStringLiteral(" - ")) + QStr(b.Warning);
         ShowComment(status);
         if (b.mu_cr > 0) {
             w.Txt_mucr->setText(QStr(FormatSig(b.mu_cr)));
