@@ -311,7 +311,7 @@ VerdictDetail Stiffness_Verdict(const PackedMatrix &K, const PackedMatrix &G, co
 {
     ProfileMatrix &P = Scratch().P;
     Build_StabMat(K, G, 0.0, P);
-    const FactorResult f = Factor_Sky(P, 0.0, false);
+    const FactorResult f = Factor_Sky(P);
     VerdictDetail v;
     v.Row = f.Row;
     const std::size_t n = static_cast<std::size_t>(K.Order()) + 1;
