@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QByteArrayList>
 
+#include <optional>
+
 int main(int argc, char **argv)
 {
     // The small process that keeps a batch run's mu_cr on the clipboard afterwards.
@@ -18,8 +20,9 @@ int main(int argc, char **argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    std::optional<PlatformWarnings::Quiet> quiet;
     if (Mod_Vorlix::IsBatchCommand(Mod_Vorlix::CommandLine(arguments)))
-        PlatformWarnings::Quiet();
+        quiet.emplace();
 
     // The display's platform first, the off-screen one when no display can be reached:
     // a batch run needs none, and an interactive run then says on standard error that

@@ -6,6 +6,7 @@
 #include "app/Progress.h"
 #include "platform/Ui.h"
 #include "platform/ClipboardKeeper.h"
+#include "platform/PlatformWarnings.h"
 #include "app/Apply_Language.h"
 #include "app/Globals.h"
 #include "app/Startup.h"
@@ -282,6 +283,7 @@ int Batch_ExitStatus(int code, bool written)
 
 int Run_Batch()
 {
+    const PlatformWarnings::Quiet quiet; // a run's standard error holds its failures alone
     const int status = Frm_DirectSolve::Instance().Form_Load();
     const QString text = Frm_DirectSolve::Instance().ClipboardText();
     Frm_DirectSolve::Unload();

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <cstdio>
 #include <cstring>
 
 namespace PlatformWarnings {
@@ -15,8 +16,12 @@ void Filter(QtMsgType type, const QMessageLogContext &context, const QString &me
     if ((type == QtWarningMsg || type == QtDebugMsg || type == QtInfoMsg)
         && IsPlatformWarning(context.category, message))
         return;
-    if (s_next)
+    if (s_next) {
         s_next(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+        std::fflush(stderr);
+    }
 }
 
 } // namespace
@@ -34,11 +39,15 @@ bool IsPlatformWarning(const char *category, const QString &message)
         || message == QLatin1String("QXcbClipboard::setMimeData: Cannot set X11 selection owner");
 }
 
-void Quiet()
+Quiet::Quiet() : previous_(qInstallMessageHandler(Filter))
 {
-    const QtMessageHandler previous = qInstallMessageHandler(Filter);
-    if (previous != Filter)
-        s_next = previous;
+    if (previous_ != Filter)
+        s_next = previous_;
+}
+
+Quiet::~Quiet()
+{
+    qInstallMessageHandler(previous_);
 }
 
 } // namespace PlatformWarnings

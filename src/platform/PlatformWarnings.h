@@ -4,13 +4,24 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace PlatformWarnings {
 
 // Whether a message of the toolkit is one of those platform warnings.
 bool IsPlatformWarning(const char *category, const QString &message);
 
-// Drops the platform warnings from here on (a message handler for the whole process).
-void Quiet();
+// Drops the platform warnings while it lives (a message handler of the process, the
+// previous one put back after).
+class Quiet {
+public:
+    Quiet();
+    ~Quiet();
+    Quiet(const Quiet &) = delete;
+    Quiet &operator=(const Quiet &) = delete;
+
+private:
+    QtMessageHandler previous_;
+};
 
 } // namespace PlatformWarnings
