@@ -7,9 +7,11 @@
 // off-screen platform the toolkit keeps what it can.
 //
 // Who owns the clipboard is always asked of the X server. The toolkit's own idea of it
-// is a cached flag that can stay true for good: it sets the owner with the time of the
-// last event it saw, so a take-over within the same millisecond is ignored as "older
-// than ours", and a take refused by the server for an old time still counts as ours.
+// is a cached flag that can stay true for good: told that it lost the clipboard, it
+// takes a loss to "no owner" for its own clearing (a run clears the clipboard before
+// it sets it, so the keeper before it may learn only that), and it ignores a loss
+// stamped with its own time (it sets the owner with the time of the last event it
+// saw, which a client starting next to it may share).
 #pragma once
 
 #include <QString>
