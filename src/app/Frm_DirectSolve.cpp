@@ -6,8 +6,11 @@
 #include "app/Progress.h"
 #include "platform/Ui.h"
 #include "platform/ClipboardKeeper.h"
+#include "platform/PlatformWarnings.h"
 #include "app/Apply_Language.h"
 #include "app/Globals.h"
+#include "app/Startup.h"
+#include "engine/ErrCodes.h"
 #include "platform/TextHelpers.h"
 #include "platform/WholeFile.h"
 #include "core/Messages.h"
@@ -243,38 +246,54 @@ int Frm_DirectSolve::Form_Load()
         if (!result.MuWarning.empty())
             Msg_Error += " - " + result.MuWarning;
     }
-    const bool solved = Err_Code == 0;
+    const int code = Err_Code;
 
     const QStringList lines =
-        Batch_ResultLines(result.mu_cr, result.Mmax, static_cast<float>(result.xf_Mmax), Msg_Error, Err_Code);
+        Batch_ResultLines(result.mu_cr, result.Mmax, static_cast<float>(result.xf_Mmax), Msg_Error, code);
     QString error;
     const bool written = Write_BatchResult(Path_FileTMP, lines, &error);
-    if (!written)
-        std::fprintf(stderr, "%s\n", qPrintable(error));
 
+    clipboardText_ = GeneralNumberText(result.mu_cr, 15, QStr(Decimal_Sep));
     if (QClipboard *clipboard = QGuiApplication::clipboard()) {
         clipboard->clear();
-        clipboard->setText(GeneralNumberText(result.mu_cr, 15, QStr(Decimal_Sep)));
+        clipboard->setText(clipboardText_);
     }
 
-    if (!written)
-        return 2;
-    return solved ? 0 : 1;
+    // A failure says why on standard error, in one line naming the file: the status
+    // line of the result file, or why the result file could not be written.
+    const int status = Batch_ExitStatus(code, written);
+    if (status != 0)
+        ToStandardError(Path_FileVRX + QStringLiteral(": ") + (written ? lines[3] : error));
+    return status;
 }
 
 namespace Mod_Vorlix {
 
+int Batch_ExitStatus(int code, bool written)
+{
+    if (!written)
+        return 2;
+    if (code == Err_None)
+        return 0;
+    // the reader's checks refused the file: it cannot be read as a direct-data file
+    if (code == Err_ReadFailure || code >= Err_NbElements)
+        return 2;
+    return 1;
+}
+
 int Run_Batch()
 {
+    const PlatformWarnings::Quiet quiet; // a run's standard error holds its failures alone
     const int status = Frm_DirectSolve::Instance().Form_Load();
+    const QString text = Frm_DirectSolve::Instance().ClipboardText();
     Frm_DirectSolve::Unload();
     // mu_cr stays on the clipboard after the program has ended
     QString why;
-    if (!ClipboardKeeper::KeepAfterExit(&why)) {
+    if (!ClipboardKeeper::KeepAfterExit(text, &why)) {
         QString line = QStr(Msg_ClipboardNotKept);
         if (!why.isEmpty())
             line += QStringLiteral(" (") + why + QLatin1Char(')');
-        std::fprintf(stderr, "vorlix: %s\n", qPrintable(line));
+        ToStandardError(line);
     }
     return status;
 }

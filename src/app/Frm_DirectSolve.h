@@ -28,10 +28,11 @@ public:
 
     // The whole batch run of Path_FileVRX: window texts, centred, version, shown on
     // top; the solve; the result file; the clipboard. Returns the program's exit
-    // status: 0 when the run produced mu_cr (stopped runs included), 1 when the
-    // computation failed (its status is in the result file), 2 when the result file
-    // could not be written.
+    // status (Mod_Vorlix::Batch_ExitStatus); a failure writes one line on standard
+    // error naming the file and the reason.
     int Form_Load();
+    // The text the last run put on the clipboard.
+    QString ClipboardText() const { return clipboardText_; }
     // Asks the running computation to stop after its current trial.
     void Cmd_StopProcess_Click();
 
@@ -52,6 +53,7 @@ protected:
 private:
     Frm_DirectSolve();
     bool running_ = false;
+    QString clipboardText_;
     std::shared_ptr<BatchProgressView> progress_;
 };
 
@@ -62,6 +64,12 @@ namespace Mod_Vorlix {
 // manager or a keeper process of ours). Returns the exit status of
 // Frm_DirectSolve::Form_Load.
 int Run_Batch();
+
+// The exit status of a batch run from the engine's status `code`: 0 when the run
+// produced mu_cr (stopped runs included), 2 when the file could not be read as a
+// direct-data file (the reader's checks refused it) or the result file could not be
+// written, 1 when the computation failed (or was stopped before any bound was found).
+int Batch_ExitStatus(int code, bool written);
 
 // The four lines of the result file, without line ends: mu_cr with six decimals,
 // Mmax and its relative abscissa as general number texts, each with "." and

@@ -3,28 +3,41 @@
 // program that set it and goes with it: a clipboard manager, when one runs, takes
 // it over as the program ends (the toolkit hands it on); otherwise a small process of
 // our own, the same program started with a private option, serves the text until
-// another program takes the clipboard, and then ends. On Wayland and on the
+// another client takes the clipboard, and then ends. On Wayland and on the
 // off-screen platform the toolkit keeps what it can.
+//
+// Who owns the clipboard is always asked of the X server. The toolkit's own idea of it
+// is a cached flag that can stay true for good: told that it lost the clipboard, it
+// takes a loss to "no owner" for its own clearing (a run clears the clipboard before
+// it sets it, so the keeper before it may learn only that), and it ignores a loss
+// stamped with its own time (it sets the owner with the time of the last event it
+// saw, which a client starting next to it may share).
 #pragma once
 
 #include <QString>
 
 namespace ClipboardKeeper {
 
-// The private option that makes the program a keeper: "vorlix --keep-clipboard TEXT".
+// The private option that makes the program a keeper:
+// "vorlix --keep-clipboard TEXT OWNER", OWNER the window (a decimal number, 0 for
+// none) that owned the clipboard when the run handed it over.
 inline constexpr char Option[] = "--keep-clipboard";
 
 // Whether the program's arguments ask for a keeper.
 bool IsKeeperCommand(int argc, char **argv);
 
-// The keeper process: owns the clipboard with argv[2] until another client takes it
-// over. It holds no descriptor of its parent (a script reading the parent's output
-// sees its end) and needs no QApplication before the call. Returns the exit status.
+// The keeper process, on the X display of the environment: takes the clipboard with
+// argv[2] if argv[3] still owns it (a client that took it since keeps it), serves it
+// until the server names another owner, then ends. It holds no descriptor of its
+// parent (a script reading the parent's output sees its end) and needs no
+// QApplication. Returns the exit status.
 int Serve(int argc, char **argv);
 
-// Keeps the clipboard's text, which this program owns, after the program ends. Waits
-// (the event loop running) until the keeper owns it. False with *error (the reason)
-// when it cannot be kept.
-bool KeepAfterExit(QString *error);
+// Keeps `text`, which this program put on the clipboard, after the program ends: on X11
+// with no clipboard manager, hands it to a keeper and waits (the event loop running)
+// until the keeper or a later client owns the clipboard. A clipboard another client
+// took after ours is left to it. False with *error (the reason, or empty when none is
+// known) when the text cannot be kept.
+bool KeepAfterExit(const QString &text, QString *error);
 
 } // namespace ClipboardKeeper

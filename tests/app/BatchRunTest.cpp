@@ -101,7 +101,7 @@ TEST_F(BatchRunTest, FailedDataCheckWritesItsStatus)
 {
     const QString path = file(QStringLiteral("forty.vrx"));
     BatchFiles::Elements(path, 40);
-    EXPECT_EQ(run(path), 1);
+    EXPECT_EQ(run(path), 2);
     const QStringList lines = result();
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], QStringLiteral("       0.000000"));
@@ -140,10 +140,12 @@ TEST_F(BatchRunTest, FrenchSettingsGiveAFrenchStatus)
     EXPECT_NE(Msg_Converged, "Convergence reached");
 }
 
-// A batch run started by another program on a machine without a display.
+// A batch run started by another program on a machine without a display: nothing on
+// standard error (the toolkit's warnings about the platform are not the run's).
 TEST_F(BatchRunTest, RunsWithoutADisplay)
 {
     EXPECT_EQ(run(BatchFiles::Example("ipe300_uniform_moment.vrx"), true), 0) << stderr_.toStdString();
+    EXPECT_EQ(stderr_, QString());
     const QStringList lines = result();
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[3], QStr(Msg_Converged) + QStringLiteral(" (0)"));
@@ -244,4 +246,74 @@ TEST_F(BatchRunTest, FrenchStatusOfAnIllConditionedBeam)
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[3], QStr(Msg_IllConditioned) + QStringLiteral(" (11)"));
     EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Problème dans le calcul de Mcr")));
+}
+
+// The README's table of exit statuses, row by row: the status, and on standard error
+// nothing for a success, one line naming the file and the reason for a failure (the
+// status line of the result file when there is one).
+TEST_F(BatchRunTest, ExitStatusesAreTheReadmeTable)
+{
+    const QString weak = file(QStringLiteral("weak.vrx"));
+    BatchFiles::ScaledMoments(weak, 1E-3); // buckles only near mu = 9038: no buckling up to 1000
+    const QString forty = file(QStringLiteral("forty.vrx"));
+    BatchFiles::Elements(forty, 40);
+    const QString cut = file(QStringLiteral("cut.vrx"));
+    {
+        QFile whole(BatchFiles::Example("ipe300_uniform_moment.vrx"));
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        QByteArray bytes;
+        for (int i = 0; i < 30; ++i)
+            bytes += whole.readLine();
+        QFile f(cut);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const QString folder = file(QStringLiteral("a folder.vrx"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString example = BatchFiles::Example("ipe300_uniform_moment.vrx");
+
+    const struct {
+        const char *row; // as the README names it
+        QString path;
+        bool resultFileIsAFolder;
+        int status;
+        int code; // of the result file's status line; -1: no result file
+    } rows[] = {
+        {"solved", example, false, 0, 0},
+        {"file missing", file(QStringLiteral("missing.vrx")), false, 2, -1},
+        {"file unreadable (a folder)", folder, false, 2, -1},
+        {"refused by the reader's checks (40 elements)", forty, false, 2, 102},
+        {"refused by the reader's checks (cut after 30 lines)", cut, false, 2, 1},
+        {"computation failed", weak, false, 1, 3},
+        {"result file not writable", example, true, 2, -1},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.row);
+        const QString tmp = file(QStringLiteral("Vorlix.TMP"));
+        QDir(tmp).removeRecursively();
+        QFile::remove(tmp);
+        if (r.resultFileIsAFolder) { // what even the super-user cannot replace by a file
+            ASSERT_TRUE(QDir().mkpath(tmp));
+        }
+
+        EXPECT_EQ(run(r.path), r.status) << stderr_.toStdString();
+        const QStringList said = stderr_.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (r.status == 0) {
+            EXPECT_EQ(stderr_, QString());
+            continue;
+        }
+        ASSERT_EQ(said.size(), 1) << stderr_.toStdString();
+        EXPECT_TRUE(said[0].startsWith(QStringLiteral("vorlix: ")));
+        EXPECT_TRUE(said[0].contains(r.path)) << said[0].toStdString();
+        if (r.code >= 0) {
+            const QStringList lines = result();
+            ASSERT_EQ(lines.size(), 4);
+            EXPECT_TRUE(lines[3].endsWith(QStringLiteral(" (") + QString::number(r.code) + QLatin1Char(')')));
+            EXPECT_TRUE(said[0].endsWith(lines[3])) << said[0].toStdString();
+        } else if (r.resultFileIsAFolder) {
+            EXPECT_TRUE(said[0].contains(QStr(Msg_ResultFileNotWritten) + QStringLiteral(": ") + tmp))
+                << said[0].toStdString();
+        }
+    }
+    QDir(file(QStringLiteral("Vorlix.TMP"))).removeRecursively();
 }

@@ -27,6 +27,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <unistd.h>
+
 
 using namespace Mod_Vorlix;
 
@@ -61,6 +64,41 @@ protected:
 
     BatchFiles::Language uk_{QStringLiteral("UK")};
     QTemporaryDir dir_;
+};
+
+// What this process writes on standard error while it lives: the descriptor is pointed
+// at a file of its own and put back after.
+class StandardError {
+public:
+    explicit StandardError(const QString &path) : path_(path)
+    {
+        std::fflush(stderr);
+        saved_ = dup(2);
+        if (FILE *f = std::fopen(qPrintable(path), "w")) {
+            dup2(fileno(f), 2);
+            std::fclose(f);
+        }
+    }
+    ~StandardError() { Restore(); }
+    QString Said()
+    {
+        Restore();
+        QFile f(path_);
+        return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QStringLiteral("<none>");
+    }
+
+private:
+    void Restore()
+    {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        dup2(saved_, 2);
+        close(saved_);
+        saved_ = -1;
+    }
+    QString path_;
+    int saved_ = -1;
 };
 
 double Number(const QString &line)
@@ -133,6 +171,31 @@ TEST_F(BatchWindowTest, ProgressReachesTheBatchWindowAndStopGivesTheLowerBound)
     }
 }
 
+// The README's row "stopped": a stop with a bound found is a result, status 0 and
+// nothing on standard error; a failure stopped keeps its status and its one line.
+TEST_F(BatchWindowTest, AStoppedRunEndsLikeTheReadmeSays)
+{
+    const QString weak = file(QStringLiteral("weak.vrx"));
+    BatchFiles::ScaledMoments(weak, 1E-3);
+    const QString beam = BatchFiles::Example("ipe300_uniform_moment.vrx");
+    for (const QString &path : {beam, weak}) {
+        SCOPED_TRACE(path.toStdString());
+        StandardError capture(file(QStringLiteral("stderr.txt")));
+        const int status = run(path, true);
+        const QString said = capture.Said();
+        const QStringList lines = BatchFiles::ResultLines(Path_FileTMP);
+        ASSERT_EQ(lines.size(), 4);
+        if (path == beam) {
+            EXPECT_EQ(status, 0);
+            EXPECT_EQ(lines[3], QStr(Msg_Stopped) + QStringLiteral(" (0)"));
+            EXPECT_EQ(said, QString());
+        } else {
+            EXPECT_EQ(status, 1);
+            EXPECT_EQ(said, QStringLiteral("vorlix: ") + path + QStringLiteral(": ") + lines[3] + QLatin1Char('\n'));
+        }
+    }
+}
+
 // The value boxes are painted at most every 40 ms but always hold the latest values,
 // and are painted again when the run ends; the results frame draws its border.
 TEST_F(BatchWindowTest, ValueBoxesHoldEveryValueAndTheFrameItsBorder)
@@ -174,16 +237,17 @@ TEST_F(BatchWindowTest, FailuresKeepTheirStatusEvenWhenStopped)
         const std::string *message;
         int code;
         const char *mmax;
+        int status; // the computation failed: 1; the reader refused the file: 2
     } cases[] = {
-        {weak, false, &Msg_NoBuckling, 3, "100"},
-        {weak, true, &Msg_NoBuckling, 3, "100"},
-        {short40, false, &Msg_DataFileError, 102, "0"},
-        {short40, true, &Msg_DataFileError, 102, "0"},
-        {file(QStringLiteral("missing.vrx")), false, &Msg_DataFileError, 1, "0"},
+        {weak, false, &Msg_NoBuckling, 3, "100", 1},
+        {weak, true, &Msg_NoBuckling, 3, "100", 1},
+        {short40, false, &Msg_DataFileError, 102, "0", 2},
+        {short40, true, &Msg_DataFileError, 102, "0", 2},
+        {file(QStringLiteral("missing.vrx")), false, &Msg_DataFileError, 1, "0", 2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path.toStdString() + (c.stop ? " stopped" : ""));
-        EXPECT_EQ(run(c.path, c.stop), 1);
+        EXPECT_EQ(run(c.path, c.stop), c.status);
         const QStringList lines = BatchFiles::ResultLines(Path_FileTMP);
         ASSERT_EQ(lines.size(), 4);
         EXPECT_EQ(lines[0], QStringLiteral("       0.000000"));

@@ -17,6 +17,9 @@
 
 #include <functional>
 
+#include <csignal>
+#include <sys/types.h>
+
 namespace {
 
 const QString BinDir = QStringLiteral(VORLIX_BIN_DIR);
@@ -50,10 +53,12 @@ bool TakeClipboard(const QByteArray &text)
     return xclip.waitForFinished(10000); // it owns the clipboard once it has returned
 }
 
-// The clipboard keepers of this build's program that are running.
+// The clipboard keepers of this build's program that are running on this test's X
+// display (other displays may have their own).
 QList<qint64> Keepers()
 {
     QList<qint64> pids;
+    const QByteArray display = "DISPLAY=" + qgetenv("DISPLAY");
     const QString program = QFileInfo(BinDir + QStringLiteral("/vorlix")).canonicalFilePath();
     for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool number = false;
@@ -64,8 +69,11 @@ QList<qint64> Keepers()
         if (!cmdline.open(QIODevice::ReadOnly))
             continue;
         const QList<QByteArray> args = cmdline.readAll().split('\0');
-        if (args.size() >= 2 && args[1] == "--keep-clipboard"
-            && QFileInfo(QString::fromLocal8Bit(args[0])).canonicalFilePath() == program)
+        if (args.size() < 2 || args[1] != "--keep-clipboard"
+            || QFileInfo(QString::fromLocal8Bit(args[0])).canonicalFilePath() != program)
+            continue;
+        QFile environ(QStringLiteral("/proc/") + entry + QStringLiteral("/environ"));
+        if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(display))
             pids << pid;
     }
     return pids;
@@ -98,6 +106,9 @@ protected:
             EXPECT_TRUE(WaitFor([] { return Keepers().isEmpty(); }, 10000));
             Pasted();
         }
+        // none outlives the test, whatever it found
+        for (qint64 pid : Keepers())
+            ::kill(static_cast<pid_t>(pid), SIGKILL);
     }
 
     // The user's environment on the display: the platform left to the program.
@@ -118,11 +129,20 @@ protected:
     int Batch(const QString &file, const QString &lang = QStringLiteral("C.UTF-8"))
     {
         QProcess script;
+        StartBatch(script, file, lang);
+        return EndOf(script);
+    }
+    void StartBatch(QProcess &script, const QString &file, const QString &lang = QStringLiteral("C.UTF-8"))
+    {
         script.setProcessEnvironment(Environment(lang));
         script.setWorkingDirectory(folder.path());
         script.start(QStringLiteral("/bin/bash"),
                      {QStringLiteral("-c"), QStringLiteral("said=$(\"$0\" \"$1\" 2>&1); s=$?; printf '%s' \"$said\"; exit $s"),
                       BinDir + QStringLiteral("/vorlix"), file});
+    }
+    // The exit status of a batch run started by StartBatch; what it said in `said`.
+    int EndOf(QProcess &script)
+    {
         if (!script.waitForFinished(60000)) {
             script.kill();
             script.waitForFinished();
@@ -195,6 +215,52 @@ TEST_F(BatchOnX, MuCrStaysOnTheClipboardUntilAnotherProgramTakesIt)
         EXPECT_TRUE(WaitFor([] { return Keepers().isEmpty(); }, 10000)) << "the keeper lingers";
         EXPECT_EQ(Pasted(), QStringLiteral("x"));
     }
+}
+
+// A script that solves files one after another, and two at a time: each run writes
+// nothing on standard error, the last value is on the clipboard, and one keeper is left
+// on the display, which ends as soon as another program takes the clipboard.
+TEST_F(BatchOnX, RunsOneAfterAnotherAndTwoAtOnceLeaveOneKeeper)
+{
+    const QString files[2] = {Examples + QStringLiteral("/ipe300_uniform_moment.vrx"),
+                              Examples + QStringLiteral("/ipe300_udl_top_flange.vrx")};
+    QString values[2];
+    for (int i = 0; i < 2; ++i) {
+        Mod_Vorlix::Type_SolverResult r;
+        NullObserver quiet;
+        ASSERT_EQ(Mod_Vorlix::Solve_Mcr(files[i].toStdString(), Mod_Vorlix::Batch_SolveOptions(), r, quiet), 0);
+        values[i] = Mod_Vorlix::GeneralNumberText(r.mu_cr, 15, QStringLiteral("."));
+    }
+    ASSERT_NE(values[0], values[1]);
+
+    for (int run = 0; run < 20; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_EQ(Batch(files[run % 2]), 0) << said.toStdString();
+        EXPECT_EQ(said, QString());
+    }
+    EXPECT_EQ(Pasted(), values[1]); // the last run's
+    for (int pair = 0; pair < 5; ++pair) {
+        SCOPED_TRACE(pair);
+        QProcess scripts[2];
+        for (int i = 0; i < 2; ++i)
+            StartBatch(scripts[i], files[i]);
+        for (QProcess &script : scripts) {
+            EXPECT_EQ(EndOf(script), 0) << said.toStdString();
+            EXPECT_EQ(said, QString());
+        }
+    }
+    const QList<qint64> left = Keepers();
+    std::printf("Keepers alive after 20 runs and 5 pairs: %lld\n", static_cast<long long>(left.size()));
+    EXPECT_EQ(left.size(), 1);
+    const QString pasted = Pasted();
+    EXPECT_TRUE(pasted == values[0] || pasted == values[1]) << pasted.toStdString();
+
+    ASSERT_TRUE(TakeClipboard("x"));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(WaitFor([] { return Keepers().isEmpty(); }, 5000)) << "a keeper outlives the clipboard";
+    std::printf("Last keeper ended %lld ms after the clipboard was taken\n", static_cast<long long>(clock.elapsed()));
+    EXPECT_EQ(Pasted(), QStringLiteral("x"));
 }
 
 } // namespace
