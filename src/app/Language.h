@@ -77,6 +77,13 @@ bool Write_Language(const QString &code, QString *error = nullptr);
 // The caller then chooses the help file and re-applies the window texts.
 bool Change_Language(const QString &code, QString *error = nullptr);
 
+// --- status lines ------------------------------------------------------------------
+// A status line (the computation's comment) in the language in use: each piece that is
+// one of the program's own messages, in the language in use or in any installed
+// language, is written with the message of the language in use; any other text is
+// kept as it is.
+QString Status_InLanguage(const QString &line);
+
 // --- installed languages -------------------------------------------------------------
 struct LanguageItem {
     QString code; // "UK"
