@@ -195,7 +195,7 @@ bool Change_Language(const QString &codeIn, QString *error)
         return false;
 
     // The name shown while there is no file follows the language.
-    std::string *const placeholders[] = {&Msg_Untitled, &Msg_DefaultData, &Msg_NewFile};
+    std::string *const placeholders[] = {&Msg_Untitled, &Msg_DefaultData, &Msg_NewFile, &Msg_NoDataFile};
     auto placeholderOf = [&placeholders](const QString &name) -> std::string * {
         for (std::string *p : placeholders)
             if (!p->empty() && name == QString::fromStdString(*p))

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,6 +45,20 @@ protected:
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         previousRunner = Frm_Options::Modal_Runner();
+        // The shared options window lists the languages of the program folder, as its
+        // first load does (an earlier test may have loaded it elsewhere); put back after.
+        Frm_Options &o = Frm_Options::Instance();
+        o.Form_Load();
+        QList<LanguageItem> installed;
+        ASSERT_TRUE(Load_LanguageList(&installed));
+        const QSignalBlocker quiet(o.Lst_Language);
+        for (int i = 0; i < o.Lst_Language->count(); ++i)
+            listed.append({o.Lst_Language->itemText(i), o.Lst_Language->itemData(i).toString()});
+        listedIndex = o.Lst_Language->currentIndex();
+        o.Lst_Language->clear();
+        for (const LanguageItem &l : installed)
+            o.Lst_Language->addItem(l.item(), l.code);
+        o.Lst_Language->setCurrentIndex(o.Lst_Language->findData(QStringLiteral("UK")));
     }
     void TearDown() override
     {
@@ -52,7 +67,15 @@ protected:
         if (Frm_Edit::Loaded())
             Frm_Edit::instance().hide();
         w.reset();
-        Frm_Options::Instance().Set_DefaultOptions();
+        Frm_Options &o = Frm_Options::Instance();
+        o.Set_DefaultOptions();
+        {
+            const QSignalBlocker quiet(o.Lst_Language);
+            o.Lst_Language->clear();
+            for (const LanguageItem &l : listed)
+                o.Lst_Language->addItem(l.name, l.code);
+            o.Lst_Language->setCurrentIndex(listedIndex);
+        }
         language.reset();
     }
 
@@ -71,7 +94,8 @@ protected:
         Options([code](Frm_Options &o) {
             o.Lst_Language->setCurrentIndex(o.Lst_Language->findData(QLatin1String(code)));
         });
-        ASSERT_EQ(Language_Code, QLatin1String(code));
+        ASSERT_EQ(Language_Code, QLatin1String(code)) << ui.messages.value(0).text.toStdString() << " "
+                                                     << Frm_Options::Instance().Lst_Language->count();
     }
 
     void Compute()
@@ -119,6 +143,8 @@ protected:
     ScriptedUi ui;
     std::unique_ptr<Frm_Vorlix> w;
     std::function<int(Frm_Options &)> previousRunner;
+    QList<LanguageItem> listed; // the options' language list before the test: item text, code
+    int listedIndex = -1;
 };
 
 // English to French and back, with results on display: the results, the mode and the

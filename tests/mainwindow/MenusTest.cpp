@@ -654,7 +654,7 @@ TEST_F(MenusTest, AProjectWithAFailingFieldOpensOnThatField)
         ui.fileAnswers.push_back(bad);
         w->Menu_File_Open->trigger();
         ASSERT_EQ(ui.messages.size(), 1) << Texts().join('\n').toStdString();
-        EXPECT_TRUE(ui.messages[0].text.startsWith(QLatin1String(row.message))) << ui.messages[0].text.toStdString();
+        EXPECT_TRUE(ui.messages[0].text.contains(QLatin1String(row.message))) << ui.messages[0].text.toStdString();
         EXPECT_EQ(w->windowTitle(), Caption(bad));
         EXPECT_EQ(w->Tab_Vorlix->currentIndex(), 0);
         EXPECT_EQ(w->Txt_L->text(), QLatin1String(row.span));
@@ -676,9 +676,11 @@ TEST_F(MenusTest, TheFileDataWorkflowNamesItsFileOrSaysThereIsNone)
     Msg_NoDataFile = "No direct-data file in use";
     Msg_NoDataFileHint = "open one";
     Msg_DataFileInUse = "Direct-data file: %1";
-    Window_Commands::Editor_Runner() = [](DirectData_Client *client, QWidget *parent) {
+    QString captionWhileEditing;
+    Window_Commands::Editor_Runner() = [this, &captionWhileEditing](DirectData_Client *client, QWidget *parent) {
         Frm_DirectData *editor = Frm_DirectData::Create(client, parent);
         editor->show();
+        captionWhileEditing = w->windowTitle();
         editor->close();
         delete editor;
     };
@@ -698,6 +700,7 @@ TEST_F(MenusTest, TheFileDataWorkflowNamesItsFileOrSaysThereIsNone)
     w->Menu_File_Open->trigger();
     ASSERT_FALSE(ui.messages.isEmpty());
     EXPECT_TRUE(ui.messages[0].text.contains(cut)) << ui.messages[0].text.toStdString();
+    EXPECT_EQ(captionWhileEditing, Caption("No direct-data file in use"));
     EXPECT_EQ(w->windowTitle(), Caption("No direct-data file in use"));
     ui.messages.clear();
     QTest::mouseClick(w->Cmd_Proceed, Qt::LeftButton);

@@ -49,10 +49,9 @@ void Window_Commands::DirectData_InitEffortsInfo() { w.InitEffortsInfo(); }
 
 void Window_Commands::DirectData_ShowFileName(const QString &name)
 {
-    // The editor closed on a file that could not be read (or a new one never saved):
-    // the caption says that no file is in use, whatever default the editor showed.
-    const bool noFile = Mode_FileData && DirectData_State != DirectDataState::Named
-        && DirectData_State != DirectDataState::New;
+    // A file chosen that could not be read: the caption says that no file is in use,
+    // whatever untitled beam the editor shows in its place.
+    const bool noFile = Mode_FileData && DirectData_State == DirectDataState::Untitled;
     CurrentFileName = noFile ? QStr(Msg_NoDataFile) : name;
     w.Options_Link().Show_Caption();
 }
