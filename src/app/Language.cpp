@@ -1,5 +1,7 @@
 #include "app/Language.h"
 
+#include "core/StatusText.h"
+
 #include "engine/EngineState.h"
 #include "app/Globals.h"
 #include "core/LangFormat.h"
@@ -193,7 +195,7 @@ bool Change_Language(const QString &codeIn, QString *error)
         return false;
 
     // The name shown while there is no file follows the language.
-    std::string *const placeholders[] = {&Msg_Untitled, &Msg_DefaultData, &Msg_NewFile};
+    std::string *const placeholders[] = {&Msg_Untitled, &Msg_DefaultData, &Msg_NewFile, &Msg_NoDataFile};
     auto placeholderOf = [&placeholders](const QString &name) -> std::string * {
         for (std::string *p : placeholders)
             if (!p->empty() && name == QString::fromStdString(*p))
@@ -235,6 +237,40 @@ void Apply_QtTranslations()
         return;
     }
     translator = loaded;
+}
+
+QString Status_InLanguage(const QString &line)
+{
+    if (line.isEmpty())
+        return line;
+    // The messages in use first, then those of every installed language.
+    auto messagesOf = [](auto text) {
+        std::vector<std::string> table;
+        table.reserve(static_cast<std::size_t>(Msg_Count + Msg_OwnCount));
+        for (int s = 0; s < Msg_Count; ++s)
+            table.push_back(text(Lang_SecStart[Lang_MsgSection] + s));
+        for (int s = 0; s < Msg_OwnCount; ++s)
+            table.push_back(text(Lang_SecStart[Lang_OwnMsgSection] + s));
+        return table;
+    };
+    std::vector<std::vector<std::string>> tables;
+    tables.push_back(messagesOf([](int i) { return Lang_Text[i].toStdString(); }));
+    QList<LanguageItem> languages;
+    const std::string error = Msg_Error; // no language list is no fault here
+    const bool listed = Load_LanguageList(&languages);
+    Msg_Error = error;
+    if (listed) {
+        for (const LanguageItem &l : languages) {
+            if (l.code == Language_Code)
+                continue;
+            std::vector<std::string> entries;
+            QString message;
+            if (LoadLanguageFile(AppFile(MsgFileName(l.code)), entries, message))
+                tables.push_back(messagesOf([&entries](int i) { return entries[static_cast<std::size_t>(i)]; }));
+        }
+    }
+    const std::vector<Status_Piece> pieces = Status_Pieces(line.toStdString(), tables);
+    return QString::fromStdString(Status_Write(pieces, tables.front()));
 }
 
 bool Load_LanguageList(QList<LanguageItem> *items)

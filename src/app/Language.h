@@ -72,10 +72,17 @@ bool Write_Language(const QString &code, QString *error = nullptr);
 // A whole language change: reads and checks Path_App + "VORLIX_<code>.MSG", rewrites
 // the settings file, then sets the tables, Language_Code and Path_FileMSG and loads
 // the messages and the toolkit's texts; a name standing for "no file" (CurrentFileName
-// or Path_DirectData holding Msg_Untitled, Msg_DefaultData or Msg_NewFile) becomes the
-// new language's. On failure nothing changes (old language, old settings file).
+// or Path_DirectData holding Msg_Untitled, Msg_DefaultData, Msg_NewFile or
+// Msg_NoDataFile) becomes the new language's. On failure nothing changes (old language, old settings file).
 // The caller then chooses the help file and re-applies the window texts.
 bool Change_Language(const QString &code, QString *error = nullptr);
+
+// --- status lines ------------------------------------------------------------------
+// A status line (the computation's comment) in the language in use: each piece that is
+// one of the program's own messages, in the language in use or in any installed
+// language, is written with the message of the language in use; any other text is
+// kept as it is.
+QString Status_InLanguage(const QString &line);
 
 // --- installed languages -------------------------------------------------------------
 struct LanguageItem {

@@ -215,6 +215,9 @@ std::string Msg_DefaultDataUnreadable;
 std::string Msg_ProjectChanged;
 std::string Msg_ProjectSaveChoices;
 std::string Msg_NewCountRange;
+std::string Msg_NoDataFile;
+std::string Msg_NoDataFileHint;
+std::string Msg_DataFileInUse;
 std::string Msg_SupportAA;
 std::string Msg_SupportEA;
 std::string Msg_SupportEL;
@@ -394,6 +397,9 @@ std::string *const Own_Messages[Msg_OwnCount] = {
     &Msg_NoDisplay,
     &Msg_ClipboardNotKept,
     &Msg_NewCountRange,
+    &Msg_NoDataFile,
+    &Msg_NoDataFileHint,
+    &Msg_DataFileInUse,
 };
 
 } // namespace Mod_Vorlix

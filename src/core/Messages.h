@@ -216,6 +216,9 @@ extern std::string Msg_BatchFileUnreadable;   // own 92: batch run: %1 the direc
 extern std::string Msg_NoDisplay;             // own 93: an interactive start without a display
 extern std::string Msg_ClipboardNotKept;      // own 94: batch run: mu_cr could not outlive the run on the clipboard
 extern std::string Msg_NewCountRange;         // own 95: %1 and %2 the least and the most elements of a new file
+extern std::string Msg_NoDataFile;            // own 96: file-data workflow: no direct-data file in use (caption, Proceed)
+extern std::string Msg_NoDataFileHint;        // own 97: how to get one, after Msg_NoDataFile
+extern std::string Msg_DataFileInUse;         // own 98: %1 the direct-data file a failed Proceed read
 
 constexpr int Msg_OwnCount = Lang_OwnMessagesCount;
 

@@ -269,8 +269,12 @@ void Frm_DirectData::Form_Load()
         Set_DirectData_New(); // the text of the language in use
         New_File(NbElements_New);
     } else if (!DirectData_IsFile() || !Read_FileVRX(Path_DirectData)) {
+        const bool unread = DirectData_IsFile();
         New_File(50);
         Set_DirectData_Untitled();
+        // The main window named the file chosen: it is not in use.
+        if (unread && m_client)
+            m_client->DirectData_ShowFileName(Path_DirectData);
     }
     Show_Path();
     Data_Saved = true;

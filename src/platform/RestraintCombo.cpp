@@ -122,7 +122,18 @@ void RestraintCombo::SetItemTexts(const QString &freeText, const QString &fixedT
         UpdateReadOnly();
         return;
     }
-    SetListIndex(index);
+    // The same choice in other words: the restraint is unchanged, so nothing is raised
+    // (a spring keeps the stiffness it shows).
+    m_index = index;
+    m_indexText = index == Spring ? typed : itemText(index);
+    {
+        const QSignalBlocker block(this);
+        const QSignalBlocker blockEdit(lineEdit());
+        QComboBox::setCurrentIndex(index);
+        if (currentText() != m_indexText)
+            QComboBox::setEditText(m_indexText);
+    }
+    UpdateReadOnly();
 }
 
 void RestraintCombo::UpdateReadOnly()

@@ -61,9 +61,9 @@ public:
     bool IsFixed() const { return ListIndex() == Fixed; }
     bool IsSpring() const { return !IsFree() && !IsFixed(); }
 
-    // Replaces the three item texts (a language change): the index is kept and chosen
-    // again, raising clicked(), for free, fixed and a just-chosen spring; a typed text
-    // (index -1) is kept as it is, unit label included, without clicked().
+    // Replaces the three item texts (a language change): the index is kept, free and
+    // fixed show their new text, a spring and a typed text (index -1) keep theirs, unit
+    // label included. Nothing is raised: the restraint is the same.
     void SetItemTexts(const QString &freeText, const QString &fixedText,
                       const QString &springText);
 

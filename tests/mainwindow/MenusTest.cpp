@@ -556,6 +556,176 @@ TEST_F(MenusTest, TheSwitchAndQuitAskAboutWhatWouldBeLostAndSaveThat)
     delete editor;
 }
 
+// "No: discard the changes" at the workflow switch discards them: back in the form-data
+// workflow the form shows the data as last saved (the defaults of a new project, a
+// saved project's file in the units now in force), nothing is marked unsaved and Quit
+// has nothing to ask about; nothing was written.
+TEST_F(MenusTest, ChangesDiscardedAtTheSwitchAreGoneWhenTheFormComesBack)
+{
+    const QString defaultSpan = w->Txt_L->text();
+    w->Tab_Vorlix->setCurrentIndex(0);
+    TypeInto(w->Txt_L, QStringLiteral("9"));
+    QTest::keyClick(w->Txt_L, Qt::Key_Tab);
+    ASSERT_TRUE(w->Document().Project_Modified());
+    ui.messages.clear();
+    ui.msgAnswers.push_back(MsgResult::No);
+    w->Menu_Tools_External->trigger();
+    ASSERT_EQ(ui.messages.size(), 2) << Texts().join('\n').toStdString(); // the question, the warning
+    ASSERT_TRUE(Mode_FileData);
+    w->Menu_Tools_External->trigger();
+    ASSERT_FALSE(Mode_FileData);
+    EXPECT_EQ(w->Txt_L->text(), defaultSpan);
+    EXPECT_FALSE(w->Document().Project_Modified());
+    // Proceed computes the beam shown.
+    w->Tab_Vorlix->setCurrentIndex(3);
+    QTest::mouseClick(w->Cmd_Proceed, Qt::LeftButton);
+    EXPECT_GT(w->Results.Buckling.mu_cr, 0.0);
+    EXPECT_EQ(w->Form().L, Frm_Vorlix().Form().L);
+    ui.messages.clear();
+    w->Menu_File_Quit->trigger();
+    EXPECT_TRUE(ui.messages.isEmpty()) << Texts().join('\n').toStdString();
+    EXPECT_FALSE(w->isVisible());
+
+    // A saved project, its span unit changed since (m to cm), then an edit discarded:
+    // the saved span, shown in cm.
+    w->show();
+    w->Tab_Vorlix->setCurrentIndex(0);
+    TypeInto(w->Txt_L, QStringLiteral("7"));
+    const QString path = SavedAs(QStringLiteral("beam.DAT"));
+    const QByteArray saved = TestSupport::FileBytes(path);
+    Frm_Options &o = Frm_Options::Instance();
+    o.Set_MainWindow(&w->Options_Link());
+    o.BackUp_Options();
+    QComboBox *spanUnit = o.Lst_Unit(UnitList::L);
+    const int metres = spanUnit->currentIndex();
+    ASSERT_EQ(spanUnit->currentText(), QStringLiteral("m"));
+    spanUnit->setCurrentIndex(spanUnit->findText(QStringLiteral("cm")));
+    o.Traiter_Units();
+    ASSERT_EQ(w->Txt_L->text(), QStringLiteral("700"));
+    TypeInto(w->Txt_L, QStringLiteral("1200"));
+    ui.messages.clear();
+    ui.msgAnswers.push_back(MsgResult::No);
+    w->Menu_Tools_External->trigger();
+    w->Menu_Tools_External->trigger();
+    EXPECT_EQ(w->Txt_L->text(), QStringLiteral("700"));
+    EXPECT_EQ(spanUnit->currentText(), QStringLiteral("cm"));
+    EXPECT_EQ(w->Unit_L[0]->text(), QStringLiteral("cm"));
+    EXPECT_FALSE(w->Document().Project_Modified());
+    EXPECT_EQ(TestSupport::FileBytes(path), saved);
+    ui.messages.clear();
+    w->Menu_File_Quit->trigger();
+    EXPECT_TRUE(ui.messages.isEmpty()) << Texts().join('\n').toStdString();
+    spanUnit->setCurrentIndex(metres);
+}
+
+// A project whose span line fails a check opens on that field: its message, the beam
+// page in front with the field selected, the file's results not shown; the file is
+// left as it is and nothing is marked unsaved.
+TEST_F(MenusTest, AProjectWithAFailingFieldOpensOnThatField)
+{
+    Msg_NotNumeric = "Not a number";
+    Msg_OutOfLimits = "Out of limits";
+    w->Tab_Vorlix->setCurrentIndex(3);
+    QTest::mouseClick(w->Cmd_Proceed, Qt::LeftButton);
+    ASSERT_GT(w->Results.Buckling.mu_cr, 0.0);
+    const QString good = SavedAs(QStringLiteral("good.DAT"));
+    QList<QByteArray> lines = TestSupport::FileBytes(good).split('\n');
+    ASSERT_GT(lines.size(), 150);
+    ASSERT_EQ(lines[57].trimmed(), w->Txt_L->text().toLatin1()); // line 58: the span
+
+    const struct {
+        const char *span, *message;
+    } rows[] = {{"abc", "Not a number"}, {"-8", "Out of limits"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.span);
+        lines[57] = QByteArray(row.span).rightJustified(15) + '\r';
+        const QString bad = dir.filePath(QStringLiteral("bad.DAT"));
+        {
+            QFile f(bad);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(lines.join('\n'));
+        }
+        const QByteArray bytes = TestSupport::FileBytes(bad);
+        ui.fileAnswers.push_back(good); // the good one first: results on display
+        w->Menu_File_Open->trigger();
+        ASSERT_GT(w->Results.Buckling.mu_cr, 0.0);
+        w->Tab_Vorlix->setCurrentIndex(3);
+        ui.messages.clear();
+        ui.fileAnswers.push_back(bad);
+        w->Menu_File_Open->trigger();
+        ASSERT_EQ(ui.messages.size(), 1) << Texts().join('\n').toStdString();
+        EXPECT_TRUE(ui.messages[0].text.contains(QLatin1String(row.message))) << ui.messages[0].text.toStdString();
+        EXPECT_EQ(w->windowTitle(), Caption(bad));
+        EXPECT_EQ(w->Tab_Vorlix->currentIndex(), 0);
+        EXPECT_EQ(w->Txt_L->text(), QLatin1String(row.span));
+        EXPECT_EQ(w->Txt_L->selectedText(), w->Txt_L->text());
+        EXPECT_EQ(w->Txt_mucr->text(), QStringLiteral("0"));
+        EXPECT_EQ(w->Txt_Mcr->text(), QStringLiteral("0"));
+        EXPECT_FALSE(w->Results.Buckling.Computed);
+        EXPECT_EQ(w->Results.Buckling.Max_ModeComponent, 0.0f);
+        EXPECT_EQ(TestSupport::FileBytes(bad), bytes);
+        EXPECT_FALSE(w->Document().Project_Modified());
+    }
+}
+
+// The file-data workflow names its file: a file that cannot be read leaves the caption
+// saying that no file is in use, and Proceed says so; a file read whose computation
+// fails is named in Proceed's message.
+TEST_F(MenusTest, TheFileDataWorkflowNamesItsFileOrSaysThereIsNone)
+{
+    Msg_NoDataFile = "No direct-data file in use";
+    Msg_NoDataFileHint = "open one";
+    Msg_DataFileInUse = "Direct-data file: %1";
+    QString captionWhileEditing;
+    Window_Commands::Editor_Runner() = [this, &captionWhileEditing](DirectData_Client *client, QWidget *parent) {
+        Frm_DirectData *editor = Frm_DirectData::Create(client, parent);
+        editor->show();
+        captionWhileEditing = w->windowTitle();
+        editor->close();
+        delete editor;
+    };
+    w->Menu_Tools_External->trigger();
+    // A file cut after 30 lines: the editor's reader refuses it.
+    const QString cut = dir.filePath(QStringLiteral("cut.VRX"));
+    {
+        const QList<QByteArray> lines =
+            TestSupport::FileBytes(QStringLiteral(VORLIX_SOURCE_DIR "/examples/ipe300_uniform_moment.vrx")).split('\n');
+        ASSERT_GT(lines.size(), 30);
+        QFile f(cut);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lines.mid(0, 30).join('\n') + '\n');
+    }
+    ui.messages.clear();
+    ui.fileAnswers.push_back(cut);
+    w->Menu_File_Open->trigger();
+    ASSERT_FALSE(ui.messages.isEmpty());
+    EXPECT_TRUE(ui.messages[0].text.contains(cut)) << ui.messages[0].text.toStdString();
+    EXPECT_EQ(captionWhileEditing, Caption("No direct-data file in use"));
+    EXPECT_EQ(w->windowTitle(), Caption("No direct-data file in use"));
+    ui.messages.clear();
+    QTest::mouseClick(w->Cmd_Proceed, Qt::LeftButton);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("No direct-data file in use: open one"));
+
+    // A file the editor reads but the solver refuses: named.
+    const QString wrong = dir.filePath(QStringLiteral("wrong.VRX"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORLIX_SOURCE_DIR "/examples/ipe300_uniform_moment.vrx"), wrong));
+    Window_Commands::Editor_Runner() = [](DirectData_Client *, QWidget *) {};
+    ui.fileAnswers.push_back(wrong);
+    w->Menu_File_Open->trigger();
+    EXPECT_EQ(w->windowTitle(), Caption(wrong));
+    {
+        QFile f(wrong);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(TestSupport::FileBytes(cut));
+    }
+    ui.messages.clear();
+    QTest::mouseClick(w->Cmd_Proceed, Qt::LeftButton);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].text.endsWith(QStringLiteral("\nDirect-data file: ") + wrong))
+        << ui.messages[0].text.toStdString();
+}
+
 // ---- Edit ------------------------------------------------------------------------------------
 
 TEST_F(MenusTest, ResultsFollowMuCrAndTheReportIsBuiltOncePerChange)

@@ -473,17 +473,25 @@ TEST_F(ProceedTest, FileDataWorkflowFailuresShowTheCodeAndLeaveTheDiagramsBlank)
         void (*set)(const QString &);
         QString path;
         const char *title;
+        QString message;
     };
     QFile broken(dir.filePath(QStringLiteral("broken.vrx")));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("Vorlix Version 1.0.0\r\nUnits : daN cm\r\nNb Elements   E   G\r\n 2 x\r\n");
     broken.close();
+    // Without a file, the message says that there is none; a file read is named.
+    Msg_NoDataFile.clear();
+    Msg_NoDataFileHint.clear();
+    Msg_DataFileInUse.clear();
+    const QString none = QStringLiteral("No direct-data file in use: open one with File > Open or create one "
+                                        "with File > New");
     const Case cases[] = {
-        {"no file chosen", [](const QString &) { Set_DirectData_None(); }, QString(), "Vorlix (1)"},
-        {"a new file never saved", [](const QString &) { Set_DirectData_New(); }, QString(), "Vorlix (1)"},
+        {"no file chosen", [](const QString &) { Set_DirectData_None(); }, QString(), "Vorlix (1)", none},
+        {"a new file never saved", [](const QString &) { Set_DirectData_New(); }, QString(), "Vorlix (1)", none},
         {"a file that could not be read", [](const QString &) { Set_DirectData_Untitled(); }, QString(),
-         "Vorlix (1)"},
-        {"a file that is not a direct-data file", Set_DirectData_Named, broken.fileName(), "Vorlix (1)"},
+         "Vorlix (1)", none},
+        {"a file that is not a direct-data file", Set_DirectData_Named, broken.fileName(), "Vorlix (1)",
+         QStringLiteral("Error in the direct-data file\nDirect-data file: ") + broken.fileName()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -493,7 +501,7 @@ TEST_F(ProceedTest, FileDataWorkflowFailuresShowTheCodeAndLeaveTheDiagramsBlank)
         w->Computation().Proceed_Click();
         ASSERT_EQ(ui.messages.size(), 1) << MessageTexts().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(ui.messages[0].title, QString::fromUtf8(c.title));
-        EXPECT_EQ(ui.messages[0].text, QStringLiteral("Error in the direct-data file"));
+        EXPECT_EQ(ui.messages[0].text, c.message);
         EXPECT_EQ(w->Txt_mucr->text(), QStringLiteral("0"));
         EXPECT_TRUE(w->Results.Forces.No_Forces);
         EXPECT_EQ(Err_Code, 0);

@@ -32,6 +32,7 @@ struct Host_Log {
     Project_Data description;
     Project_State state;
     std::vector<std::pair<Project_Data, QString>> applied;
+    std::vector<Project_Data> restored;
     QStringList names;
     int checks = 0, redraws = 0, readFailures = 0, editorAsks = 0;
 };
@@ -49,6 +50,8 @@ public:
     void Document_Apply(const Project_Data &data, const QString &path) override { m.applied.push_back({data, path}); }
     void Document_ReadFailed() override { ++m.readFailures; }
     void Document_Redraw() override { ++m.redraws; }
+    void Document_Opened() override { ++m.redraws; }
+    void Document_Restore(const Project_Data &data) override { m.restored.push_back(data); }
     void Document_ShowName(const QString &name) override { m.names << name; }
     Project_State Document_State() override { return m.state; }
     bool Document_AskEditor() override
@@ -117,6 +120,18 @@ TEST_F(ProjectDocumentTest, SavesAndOpensThroughItsHostAlone)
     EXPECT_EQ(doc.Project_Path(), Golden());
     EXPECT_EQ(doc.Last_ProjectFile, Golden());
     EXPECT_FALSE(doc.Project_Modified());
+
+    // Changes discarded: the description of the unmodified state put back, once; with
+    // no change, nothing is put back.
+    const Project_Data opened = log.description;
+    log.description.Text[58] = "99"; // the span line
+    log.state.Form.L = 99.0;
+    doc.Discard_Changes();
+    ASSERT_EQ(log.restored.size(), 1u);
+    EXPECT_EQ(log.restored[0].Text, opened.Text);
+    log.state.Form.L = 123.0;
+    doc.Discard_Changes();
+    EXPECT_EQ(log.restored.size(), 1u);
 }
 
 TEST_F(ProjectDocumentTest, RefusedCheckOrUnreadableFileTouchesNothing)

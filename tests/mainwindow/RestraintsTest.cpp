@@ -285,11 +285,12 @@ TEST_F(RestraintsTest, ATypedStiffnessSurvivesFocusAndRefill)
     EXPECT_FALSE(w->Unit_t1->isHidden());
     EXPECT_EQ(w->Lst_t1->count(), 3);
 
-    // A list on an item chooses it again in the new texts, which resets the results.
+    // A list on an item keeps it in the new texts (a language change): the restraint is
+    // the same, and so are the results.
     ShowResults();
     Mod_Vorlix::Fill_RestraintList(w->Lst_v1);
     EXPECT_EQ(w->Lst_v1->ListIndex(), RestraintCombo::Free);
-    EXPECT_EQ(Buckling(), Stale::Cleared);
+    EXPECT_EQ(Buckling(), Stale::Untouched);
 }
 
 TEST_F(RestraintsTest, LegendBoxesShowTheirCurveColours)

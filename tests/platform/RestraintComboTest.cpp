@@ -119,15 +119,19 @@ TEST_F(RestraintComboTest, ATypedStiffnessReadsBackAsMinusOneWithItsText)
     EXPECT_FALSE(unit->isVisible());
 }
 
-TEST_F(RestraintComboTest, RenamedItemsKeepAChoiceAndChooseItAgain)
+// Renamed items (a language change) keep the choice in the new words and raise
+// nothing: the restraint, and so the results, are the same.
+TEST_F(RestraintComboTest, RenamedItemsKeepAChoiceWithoutRaisingIt)
 {
     const int chosen[] = {RestraintCombo::Free, RestraintCombo::Fixed, RestraintCombo::Spring};
     for (int index : chosen) {
         SCOPED_TRACE(index);
         list->SetListIndex(index);
         QSignalSpy clicks(list, &RestraintCombo::clicked);
+        QSignalSpy changes(list, &RestraintCombo::changed);
         list->SetItemTexts(QStringLiteral("L"), QStringLiteral("B"), QStringLiteral("R ?"));
-        EXPECT_EQ(clicks.count(), 1);
+        EXPECT_EQ(clicks.count(), 0);
+        EXPECT_EQ(changes.count(), 0);
         EXPECT_EQ(list->ListIndex(), index);
         EXPECT_EQ(list->Text(), index == RestraintCombo::Spring ? QStringLiteral("0")
                                                                : list->itemText(index));

@@ -101,6 +101,21 @@ void Computation::Proceed_Click()
     ShowError(QStr(Msg_Finished) + QStringLiteral(" (%1 s)").arg(seconds), 0);
 }
 
+namespace {
+
+// The status line's words for a run that ended with a value or was stopped (a failure
+// says its own message), from how it ended and the engine's closing text (none after
+// the vector iteration): the one place that decides them. The window shows them in its
+// language whatever language they were written in (Status_InLanguage).
+std::string Result_Status(bool stopped, bool withoutValue, const std::string &engineText)
+{
+    if (stopped)
+        return withoutValue ? Msg_Stopped + " - " + Msg_StoppedNoValue : Msg_Stopped;
+    return engineText; // empty after a vector-iteration result
+}
+
+} // namespace
+
 void Computation::Proceed()
 {
     m_running = true;
@@ -121,9 +136,11 @@ void Computation::Proceed()
         m_view->Buckling_Stale();
         m_view->Forces_Stale();
         if (!DirectData_IsFile()) {
-            // No file chosen yet: never hand a placeholder name to the engine.
+            // No file chosen yet (or none could be read): never hand a placeholder name
+            // to the engine, and say that there is no file rather than blame one.
             Err_Code = 1;
-            Msg_Error = Msg_DataFileError;
+            Msg_Error = Msg_Text(Msg_NoDataFile, "No direct-data file in use") + ": "
+                + Msg_Text(Msg_NoDataFileHint, "open one with File > Open or create one with File > New");
             ShowError(Msg_Error, Err_Code);
             return;
         }
@@ -161,6 +178,9 @@ void Computation::Proceed()
     // closed meanwhile just closes.
     if (Err_Code != 0 && !stoppedWithoutValue) {
         b.Message = Msg_Error;
+        // The file-data workflow's message names the file it read.
+        if (Mode_FileData)
+            Msg_Error += "\n" + Msg_Args(Msg_Text(Msg_DataFileInUse, "Direct-data file: %1"), dataFile);
         if (!m_closeRequested)
             ShowError(Msg_Error, Err_Code);
         return;
@@ -170,10 +190,7 @@ void Computation::Proceed()
     // warning. The bisection closes with the converged or the iteration-limit text;
     // the vector iteration closes with none, and the line is left empty.
     b.Computed = true;
-    if (StopProcess)
-        b.Message = stoppedWithoutValue ? Msg_Stopped + " - " + Msg_StoppedNoValue : Msg_Stopped;
-    else
-        b.Message = Msg_Error;
+    b.Message = Result_Status(StopProcess, stoppedWithoutValue, Msg_Error);
     if (!result.Warning.empty() && !stoppedWithoutValue) // about the mode shown
         b.Warning = Msg_ModeInaccurate;
     if (!result.MuWarning.empty() && !stoppedWithoutValue) // about mu_cr itself

@@ -4,7 +4,8 @@
 // restraint is ticked (unticked, the restraint is not part of the model).
 //   change: nothing while Inhibit_Events is set;
 //   click:  whatever Inhibit_Events is, so that filling the lists from code (defaults,
-//           project files, a language change) also resets the results.
+//           project files) also resets the results. A language change renames the
+//           items without a click: the beam and its results stay.
 #include "mainwindow/concerns/FieldChanges.h"
 
 #include "mainwindow/Frm_Vorlix.h"

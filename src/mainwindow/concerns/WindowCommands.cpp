@@ -6,6 +6,7 @@
 
 #include "app/DirectDataPath.h"
 #include "app/Globals.h"
+#include "app/Language.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
 #include "directdata/Frm_DirectData.h"
@@ -48,7 +49,10 @@ void Window_Commands::DirectData_InitEffortsInfo() { w.InitEffortsInfo(); }
 
 void Window_Commands::DirectData_ShowFileName(const QString &name)
 {
-    CurrentFileName = name;
+    // A file chosen that could not be read: the caption says that no file is in use,
+    // whatever untitled beam the editor shows in its place.
+    const bool noFile = Mode_FileData && DirectData_State == DirectDataState::Untitled;
+    CurrentFileName = noFile ? QStr(Msg_NoDataFile) : name;
     w.Options_Link().Show_Caption();
 }
 
@@ -132,7 +136,9 @@ void Window_Commands::Menu_Edit_Results_Click()
     report.show();
     report.raise();
     report.activateWindow();
-    if (!w.Data_Changed)
+    // A change of units or language leaves the results as they are, but the report
+    // states them in the units and words of the window.
+    if (!w.Data_Changed && m_reportBasis == Report_Basis())
         return;
     // The report window shows its wait notice while it builds; nothing waits after.
     report.Pnl_WaitEdit->setText(QStr(Msg_WaitEdit));
@@ -146,6 +152,16 @@ void Window_Commands::Build_Report()
     // The report window writes the content from what the window shows.
     Report_Source source = Report_Gather();
     Frm_Edit::instance().Edit_Results(source.Data, source.Pictures);
+    m_reportBasis = Report_Basis();
+}
+
+QString Window_Commands::Report_Basis() const
+{
+    QString basis = Language_Code;
+    const Type_Options options = w.Options();
+    for (int k = 0; k < UnitList_Count; ++k)
+        basis += QLatin1Char(' ') + QString::number(options.Units[k]);
+    return basis;
 }
 
 // ---- Tools -------------------------------------------------------------------------------
@@ -156,11 +172,16 @@ void Window_Commands::Menu_Tools_External_Click()
     const bool on = w.Menu_Tools_External->isChecked();
     // Unsaved changes of the workflow left are asked about first; Cancel (or a save
     // that did not happen) leaves everything as it was, the mark included.
-    if (!w.Document().Ask_SaveChanges()) {
+    bool discarded = false;
+    if (!w.Document().Ask_SaveChanges(&discarded)) {
         const QSignalBlocker quiet(w.Menu_Tools_External);
         w.Menu_Tools_External->setChecked(!on);
         return;
     }
+    // Discarded means gone: the form shows the data as last opened or saved (the
+    // defaults for a new project), which the switch then takes as unchanged.
+    if (discarded)
+        w.Document().Discard_Changes();
     Mode_FileData = on;
     if (on) {
         w.Img_Forces->Cls();

@@ -38,7 +38,8 @@ public:
     // Edit > File Data: the direct data editor on Path_DirectData (file-data workflow).
     void Menu_Edit_FileData_Click();
     // Edit > Results: the report window shown, its report built again when the data
-    // changed since the last build.
+    // changed since the last build, or the units or the language it was written in are
+    // no longer those in force.
     void Menu_Edit_Results_Click();
     // Tools > Proceed using File Data: the workflow follows the entry's mark (which the
     // menu has already set), with the menus, pages, buttons and results of the table of
@@ -87,6 +88,10 @@ public:
 private:
     // The editor shown for this client over the window.
     void Run_Editor();
+    // The language and display units the report is written in now.
+    QString Report_Basis() const;
 
     Frm_Vorlix &w;
+    // Report_Basis() of the report last built; empty before the first build.
+    QString m_reportBasis;
 };

@@ -86,6 +86,10 @@ public:
     Mod_Project::Project_Limits Project_ListLimits() const;
     // Puts a description that Parse_Project accepted on the options and the window.
     void Apply_Project(const Mod_Project::Project_Data &data, const QString &path);
+    // An earlier description of this window put back (changes discarded): its data and
+    // options as Apply_Project puts them, the values then shown in the units in force
+    // now; the options' data folder and Path_DataDir stay.
+    void Restore_Project(const Mod_Project::Project_Data &data);
 
 private:
     void Field_Text(const Form_Field &field);

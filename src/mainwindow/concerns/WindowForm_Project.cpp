@@ -7,6 +7,7 @@
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "app/Globals.h"
+#include "app/Language.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
 #include "core/Profile.h"
@@ -226,7 +227,8 @@ void Window_Form::Apply_Project(const Project_Data &d, const QString &path)
     w.Results.Forces.Mmax = d.Value[L_Efforts_Mmax];
     w.Lbl_Iteration->setText(text(L_Iteration));
     w.Lbl_CurrentValue->setText(text(L_CurrentValue));
-    w.Lbl_Comment->setText(text(L_Comment));
+    // The status in the window's language, whatever language computed it.
+    w.Lbl_Comment->setText(Status_InLanguage(text(L_Comment)));
     w.Txt_mucr->setText(text(L_mucr));
     for (int k = 0; k < 2; ++k) {
         w.Txt_Mmax[k]->setText(text(L_Mmax));
@@ -253,4 +255,22 @@ void Window_Form::Apply_Project(const Project_Data &d, const QString &path)
 
     w.Reading_Project = false;
     Path_DataDir = PathOf(path);
+}
+
+void Window_Form::Restore_Project(const Project_Data &d)
+{
+    Frm_Options &options = w.Options_Dialog();
+    const Type_Options now = options.Value();
+    const QString dataDir = Path_DataDir;
+    Project_Data kept = d;
+    kept.Text[L_Directory] = StdStr(now.Directory);
+    Apply_Project(kept, QString());
+    Path_DataDir = dataDir;
+    // The description's values, in its own units, shown in those of now.
+    options.Set_MainWindow(&w.Options_Link());
+    options.BackUp_Options();
+    for (int k = 0; k < UnitList_Count; ++k)
+        Frm_Options::Set_ListIndex(options.Lst_Unit(UnitList(k)), now.Units[k]);
+    options.Traiter_Units();
+    options.BackUp_Options();
 }

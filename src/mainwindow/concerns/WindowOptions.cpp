@@ -5,6 +5,7 @@
 #include "mainwindow/Frm_Vorlix.h"
 
 #include "app/Globals.h"
+#include "app/Language.h"
 #include "core/NumberText.h"
 #include "dialogs/UnitLists.h"
 #include "mainwindow/Frm_Vorlix_Units.h"
@@ -115,7 +116,15 @@ void Window_Options::Options_UnitsChanged(const std::vector<UnitList> &lists)
     w.Fields().Units_Changed(lists);
 }
 
-void Window_Options::Options_LanguageChanged() { Show_Caption(); }
+void Window_Options::Options_LanguageChanged()
+{
+    Show_Caption();
+    // The results stay; their status line speaks the new language.
+    w.Lbl_Comment->setText(Mod_Vorlix::Status_InLanguage(w.Lbl_Comment->text()));
+    Mod_Vorlix::Type_Buckling &b = w.Results.Buckling;
+    for (std::string *text : {&b.Message, &b.Warning})
+        *text = Mod_Vorlix::StdStr(Mod_Vorlix::Status_InLanguage(Mod_Vorlix::QStr(*text)));
+}
 
 void Window_Options::Show_Caption()
 {

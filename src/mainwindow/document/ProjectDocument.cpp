@@ -44,8 +44,23 @@ void Project_Document::Set_CurrentFile(const QString &path)
 
 // ---- unsaved changes ------------------------------------------------------------------
 
-bool Project_Document::Ask_SaveChanges()
+void Project_Document::Take_ProjectSnapshot()
 {
+    m_snapshot = Project_Now();
+    m_snapshotData = m_host->Document_Description();
+}
+
+void Project_Document::Discard_Changes()
+{
+    if (!Project_Modified())
+        return;
+    m_host->Document_Restore(m_snapshotData);
+}
+
+bool Project_Document::Ask_SaveChanges(bool *discarded)
+{
+    if (discarded)
+        *discarded = false;
     // In the file-data workflow the form is not in use (its changes were settled when
     // the workflow was switched): what may be unsaved is the editor's file, and the
     // editor asks about it by name and saves it.
@@ -61,7 +76,11 @@ bool Project_Document::Ask_SaveChanges()
     const MsgResult answer = MsgBox(question, MsgButtons::YesNoCancel, MsgIcon::Question, 0, m_window);
     if (answer == MsgResult::Yes)
         return Menu_File_Save_Click();
-    return answer == MsgResult::No;
+    if (answer != MsgResult::No)
+        return false;
+    if (discarded)
+        *discarded = true;
+    return true;
 }
 
 // ---- Open and Save ------------------------------------------------------------------------
@@ -80,8 +99,9 @@ void Project_Document::Menu_File_Open_Click()
         return;
     Last_ProjectFile = chosen;
     Set_CurrentFile(chosen);
-    // Every picture shows the file's data, the loads included.
-    m_host->Document_Redraw();
+    // The file's data checked at once: every picture shows them, or the first fault is
+    // shown. As read, they are the unmodified state.
+    m_host->Document_Opened();
     Take_ProjectSnapshot();
 }
 

@@ -35,10 +35,18 @@ public:
     virtual Mod_Project::Project_Limits Document_Limits() const = 0;
     // A description read whole put on the options and the window.
     virtual void Document_Apply(const Mod_Project::Project_Data &data, const QString &path) = 0;
+    // The data of an earlier description put back on the window (changes discarded), in
+    // the units now in force, every picture drawn again; the options' folder and the
+    // file dialogs' folder stay.
+    virtual void Document_Restore(const Mod_Project::Project_Data &data) = 0;
     // A read that failed: the window is reading no project file.
     virtual void Document_ReadFailed() = 0;
     // Every picture drawn again from the data as they are.
     virtual void Document_Redraw() = 0;
+    // A project file just opened: its data checked at once. Valid data are drawn
+    // (Document_Redraw); otherwise its stored results are cleared, the section drawn,
+    // and the first failing field's message shown with the field selected on its page.
+    virtual void Document_Opened() = 0;
     // CurrentFileName becomes `name` and the caption shows it.
     virtual void Document_ShowName(const QString &name) = 0;
     // The data and options as they are now.
@@ -68,8 +76,12 @@ public:
     // They differ from those at start-up or at the last Open, Save or Save As that
     // succeeded.
     bool Project_Modified() { return !(Project_Now() == m_snapshot); }
-    // Takes the data as they are now as the unmodified state.
-    void Take_ProjectSnapshot() { m_snapshot = Project_Now(); }
+    // Takes the data as they are now as the unmodified state, with the description
+    // that puts them back.
+    void Take_ProjectSnapshot();
+    // The changes since the unmodified state discarded: the window shows the data as
+    // they were last opened or saved (the defaults for a new project).
+    void Discard_Changes();
 
     // With unsaved changes, asks Save / Discard / Cancel, naming what a save writes,
     // and saves that: in the form-data workflow the project (its file, or the caption's
@@ -77,11 +89,14 @@ public:
     // data editor when one is open (the editor's own question). True when the caller
     // may go on: nothing to save, saved, or discarded; false on Cancel or when the save
     // did not happen. Asked before the window closes and before the workflow switch.
-    bool Ask_SaveChanges();
+    // *discarded tells whether the user chose to discard the project's changes.
+    bool Ask_SaveChanges(bool *discarded = nullptr);
 
     // File > Open in the form-data workflow: unsaved changes first (Ask_SaveChanges),
-    // then a project file read; only a file read whole names the project, and every
-    // picture is drawn again. A file that cannot be read changes nothing.
+    // then a project file read; only a file read whole names the project. Its data are
+    // checked at once (Document_Opened): every picture drawn again, or the first
+    // failing field shown with its message and the file's results cleared (the file
+    // itself is left as it is). A file that cannot be read changes nothing.
     void Menu_File_Open_Click();
     // File > Save: the data checked, then written to the project's file, or through
     // Save As when there is none. True when written.
@@ -119,4 +134,5 @@ private:
     QWidget *m_window;
     QString m_projectPath;
     Project_State m_snapshot;
+    Mod_Project::Project_Data m_snapshotData;
 };

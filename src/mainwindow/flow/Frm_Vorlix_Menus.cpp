@@ -28,6 +28,11 @@ public:
     {
         w.Fields().Apply_Project(data, path);
     }
+    void Document_Restore(const Mod_Project::Project_Data &data) override
+    {
+        w.Fields().Restore_Project(data);
+        Document_Redraw();
+    }
     void Document_ReadFailed() override { w.Reading_Project = false; }
     void Document_Redraw() override
     {
@@ -36,6 +41,21 @@ public:
         w.Pictures().Tracer_Efforts();
         w.Pictures().Tracer_VecteurPropre();
         w.Pictures().Tracer_Loads();
+    }
+    void Document_Opened() override
+    {
+        if (w.Checks().IsDataOK()) {
+            Document_Redraw();
+            return;
+        }
+        // Results stored with data that fail a check are not the data's results.
+        const std::string message = Msg_Error;
+        w.InitProcessInfo();
+        w.InitEffortsInfo();
+        w.Section().Draw_Section();
+        w.Pictures().Tracer_VecteurPropre();
+        Msg_Error = message;
+        w.Checks().Show_DataError(0);
     }
     void Document_ShowName(const QString &name) override
     {

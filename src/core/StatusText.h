@@ -1,0 +1,29 @@
+// The status line of a computation in any language: recognised, piece by piece, as
+// the program's own messages (whatever language wrote it), and written again in the
+// language in use. Standard C++ only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Mod_Vorlix {
+
+// One piece of a status line (pieces are joined by " - "): the program's message of
+// index Message in the message tables, with Arg1 and Arg2 in place of "%1" and "%2";
+// or, with Message < 0, a text of no table, kept as it is (Text).
+struct Status_Piece {
+    int Message = -1;
+    std::string Arg1, Arg2, Text;
+};
+
+// The pieces of `line`: at each place the longest message of any of `tables` (each
+// table holds one language's messages, in the same order) that ends the line or is
+// followed by " - "; a text that is none of them runs to the next " - ".
+std::vector<Status_Piece> Status_Pieces(const std::string &line,
+                                        const std::vector<std::vector<std::string>> &tables);
+
+// The pieces written with the messages of `table`; a message the table has no text for
+// is written as recognised.
+std::string Status_Write(const std::vector<Status_Piece> &pieces, const std::vector<std::string> &table);
+
+} // namespace Mod_Vorlix
