@@ -215,6 +215,7 @@ std::string Msg_DefaultDataUnreadable;
 std::string Msg_ProjectChanged;
 std::string Msg_ProjectSaveChoices;
 std::string Msg_NewCountRange;
+std::string Msg_PageNumber;
 std::string Msg_SupportAA;
 std::string Msg_SupportEA;
 std::string Msg_SupportEL;
@@ -394,6 +395,7 @@ std::string *const Own_Messages[Msg_OwnCount] = {
     &Msg_NoDisplay,
     &Msg_ClipboardNotKept,
     &Msg_NewCountRange,
+    &Msg_PageNumber,
 };
 
 } // namespace Mod_Vorlix

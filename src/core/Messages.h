@@ -216,6 +216,7 @@ extern std::string Msg_BatchFileUnreadable;   // own 92: batch run: %1 the direc
 extern std::string Msg_NoDisplay;             // own 93: an interactive start without a display
 extern std::string Msg_ClipboardNotKept;      // own 94: batch run: mu_cr could not outlive the run on the clipboard
 extern std::string Msg_NewCountRange;         // own 95: %1 and %2 the least and the most elements of a new file
+extern std::string Msg_PageNumber;            // own 96: a printed page's number, %1 the page, %2 the pages
 
 constexpr int Msg_OwnCount = Lang_OwnMessagesCount;
 
