@@ -4,6 +4,7 @@
 // inside the frame, the section picture of HEB 400 after "By Dimensions" was shown,
 // and a probe's label gone once the pointer left the diagrams from the M line.
 #include "mainwindow/Frm_Vorlix.h"
+#include "app/Progress.h"
 #include "core/Profile.h"
 #include "platform/PictureBox.h"
 #include "section/Frm_Section.h"
@@ -173,8 +174,12 @@ TEST_P(WholeOnX, TheModePictureNarrowWithoutAModeAndWithTheMode)
     w->resize(size);
     QTemporaryDir dir;
     TestSupport::ValueGuard<QString> vrx(Path_FileVRX, dir.filePath(QStringLiteral("Vorlix.VRX")));
+    // The progress and status shown as the program's start-up registers them.
+    Set_ProgressLabels(ProgressTarget::Main, w->Lbl_Comment, w->Lbl_Iteration, w->Lbl_CurrentValue);
     QTest::mouseClick(w->Cmd_Proceed, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Results.Buckling.mu_cr > 0; }, 60000));
+    const bool computed = QTest::qWaitFor([&] { return w->Results.Buckling.mu_cr > 0; }, 60000);
+    Set_ProgressLabels(ProgressTarget::Main, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(computed);
     for (QCheckBox *box : {w->Chk_t, w->Chk_vp, w->Chk_tp})
         if (box->isChecked())
             box->click();
