@@ -104,6 +104,10 @@ void ShowComment(const char *text)
 
 QString IterationValueText(double value)
 {
+    // Below 0.1 the fixed decimals would lose the digits that matter: the pattern of
+    // the critical load factor's display, five significant digits ("9.3899E-07").
+    if (value != 0.0 && std::fabs(value) < 0.1)
+        return QString::fromStdString(FormatSig(value));
     // the digits of the rounded integer part decide the decimals
     const int n = static_cast<int>(FormatDecimals(std::fabs(value), 0).size());
     int decimals = 9 - n;

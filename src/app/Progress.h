@@ -77,7 +77,9 @@ void ShowComment(const char *text);
 // batch window in a batch run, and gives the event loop a turn.
 void ShowIteration(long count, double value);
 
-// The text ShowIteration gives a value: 9 digits in all, with 1 to 5 decimals.
+// The text ShowIteration gives a value: 9 digits in all, with 1 to 5 decimals; a
+// value below 0.1 (not 0) as the critical load factor shows, in exponent form with
+// five significant digits.
 QString IterationValueText(double value);
 
 } // namespace Mod_Vorlix

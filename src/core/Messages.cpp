@@ -218,6 +218,7 @@ std::string Msg_NewCountRange;
 std::string Msg_NoDataFile;
 std::string Msg_NoDataFileHint;
 std::string Msg_DataFileInUse;
+std::string Msg_PageNumber;
 std::string Msg_SupportAA;
 std::string Msg_SupportEA;
 std::string Msg_SupportEL;
@@ -400,6 +401,7 @@ std::string *const Own_Messages[Msg_OwnCount] = {
     &Msg_NoDataFile,
     &Msg_NoDataFileHint,
     &Msg_DataFileInUse,
+    &Msg_PageNumber,
 };
 
 } // namespace Mod_Vorlix

@@ -219,6 +219,7 @@ extern std::string Msg_NewCountRange;         // own 95: %1 and %2 the least and
 extern std::string Msg_NoDataFile;            // own 96: file-data workflow: no direct-data file in use (caption, Proceed)
 extern std::string Msg_NoDataFileHint;        // own 97: how to get one, after Msg_NoDataFile
 extern std::string Msg_DataFileInUse;         // own 98: %1 the direct-data file a failed Proceed read
+extern std::string Msg_PageNumber;            // own 99: a printed page's number, %1 the page, %2 the pages
 
 constexpr int Msg_OwnCount = Lang_OwnMessagesCount;
 

@@ -416,7 +416,11 @@ void AppendInZone(std::string &line, const std::string &item)
 
 std::string FormatDecimals(double value, int decimals)
 {
-    return fixedText(value, decimals, decimals, Decimal_Sep);
+    std::string text = fixedText(value, decimals, decimals, Decimal_Sep);
+    // A small negative value that rounds to zero shows as zero, not "-0.000".
+    if (!text.empty() && text[0] == '-' && text.find_first_of("123456789") == std::string::npos)
+        text.erase(0, 1);
+    return text;
 }
 
 std::string FormatExponential(double value)

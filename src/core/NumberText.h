@@ -55,7 +55,8 @@ std::string PrintNumber(long n);
 // the line so far (at column 1 on an empty line).
 void AppendInZone(std::string &line, const std::string &item);
 
-// Text of `value` with exactly `decimals` decimals and Decimal_Sep (no padding).
+// Text of `value` with exactly `decimals` decimals and Decimal_Sep (no padding); a
+// value that rounds to zero has no sign ("0.000" for -1E-20, never "-0.000").
 std::string FormatDecimals(double value, int decimals);
 
 // Text of `value` in the pattern "0.0000E+00": one digit, Decimal_Sep, four decimals

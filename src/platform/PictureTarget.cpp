@@ -256,6 +256,24 @@ void PictureTarget::Print(const QString &text)
     CurrentY += height;
 }
 
+QString PictureTarget::Wrapped(const QString &text, double width) const
+{
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && TextWidth(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
+
 double PictureTarget::TextWidth(const QString &text) const
 {
     const QFontMetricsF metrics(DrawingFont(), TextDevice());

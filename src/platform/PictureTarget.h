@@ -80,6 +80,10 @@ public:
     // the height has the sign of ScaleHeight (one line per line of text).
     double TextWidth(const QString &text) const;
     double TextHeight(const QString &text) const;
+    // `text` broken at its blanks into lines no wider than `width` in the units of the
+    // scale (a word wider than that keeps a line of its own); a non-breaking space
+    // keeps its words on one line.
+    QString Wrapped(const QString &text, double width) const;
 
 protected:
     // The drawing area in device pixels.

@@ -82,7 +82,7 @@ void ReportBox::Keep_WithNext(QTextDocument &doc)
     }
 }
 
-void ReportBox::Print_Report(QPrinter *printer, double layoutWidthPx) const
+void ReportBox::Print_Report(QPrinter *printer, double layoutWidthPx, const QString &pageLabel) const
 {
     if (!printer)
         return;
@@ -137,6 +137,19 @@ void ReportBox::Print_Report(QPrinter *printer, double layoutWidthPx) const
         context.clip = view;
         context.palette.setColor(QPalette::Text, Qt::black);
         doc->documentLayout()->draw(&painter, context);
+        if (!pageLabel.isEmpty()) {
+            // The page's number, centred in the bottom margin, in the report's font.
+            painter.setClipping(false);
+            // Sized in the document's pixels, as its text is, not in the printer's.
+            QFont font = doc->defaultFont();
+            if (font.pointSizeF() > 0)
+                font.setPixelSize(std::max(1, int(std::lround(font.pointSizeF() * screenDpiY / 72.0))));
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            const double marginHeight = frame.margin();
+            const QRectF foot(0, view.bottom() - marginHeight, page.width(), marginHeight);
+            painter.drawText(foot, Qt::AlignCenter, pageLabel.arg(k + 1).arg(pages));
+        }
         painter.restore();
     }
     painter.end();

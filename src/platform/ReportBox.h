@@ -18,8 +18,11 @@ public:
     // box (the box's document width when 0 or less), the pages 2 cm inside the
     // printable area, the whole shrunk to fit the page's width when it is wider. A
     // paragraph that keeps with the next (ReportWriter::KeepWithNext) starts a new
-    // page when the next one would begin on the following page.
-    void Print_Report(QPrinter *printer, double layoutWidthPx = 0) const;
+    // page when the next one would begin on the following page. Each page carries
+    // `pageLabel` centred in its bottom margin, "%1" standing for the page's number and
+    // "%2" for the number of pages (none when the label is empty).
+    void Print_Report(QPrinter *printer, double layoutWidthPx = 0,
+                      const QString &pageLabel = QString()) const;
 
     // On the pages of `doc` (its page size): a chain of paragraphs that keep with the
     // next starts a new page when the paragraph after it would start on a later page

@@ -42,7 +42,7 @@ void Curve(PictureBox &picture, const std::vector<float> &values, int n, int NB,
         // node of element i / 2.
         const double f = (i % 2 == 1) ? double((i + 1) / 2 - 1) / NB : double(i / 2) / NB;
         double x = left + span * f;
-        const double y = H / 2.0 + H * (PlotFrame::Diagram_Amplitude * double(values[std::size_t(i)]) / scale) / 2.0;
+        const double y = H / 2.0 + H * (PlotFrame::Amplitude * double(values[std::size_t(i)]) / scale) / 2.0;
         if (i == 1) {
             picture.Line(x, y, x, y, colour);
         } else {

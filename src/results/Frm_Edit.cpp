@@ -236,6 +236,11 @@ void Frm_Edit::Menu_File_SaveAs_Click()
                MsgIcon::Exclamation, 0, this);
 }
 
+QString Frm_Edit::Page_Label()
+{
+    return QStr(Msg_Text(Msg_PageNumber, "page %1 / %2"));
+}
+
 void Frm_Edit::Menu_File_Print_Click()
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -246,7 +251,8 @@ void Frm_Edit::Menu_File_Print_Click()
         return; // cancelled: nothing is printed
     // The box prints the selection when the range chosen is the selection, laid out
     // as the report was built.
-    RichTextBox->Print_Report(&printer, m_writer->BoxWidth());
+    RichTextBox->Print_Report(&printer, m_writer->BoxWidth(),
+                              m_pageLabel.isEmpty() ? Page_Label() : m_pageLabel);
     if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
         const QString name = printer.outputFileName().isEmpty() ? printer.printerName()
                                                                 : printer.outputFileName();

@@ -104,6 +104,9 @@ private:
     // Copy_MainMenus at the next turn of the event loop, once.
     void Follow_MainMenus();
     bool m_copyPending = false;
+    // The number of a printed page, "page %1 / %2", in the language in use.
+    static QString Page_Label();
+    QString m_pageLabel; // Page_Label of the language the report was written in
     static QPointer<Frm_Edit> s_instance;
     std::unique_ptr<ReportWriter> m_writer;
 };

@@ -68,6 +68,8 @@ void Frm_Edit::Edit_Results(const Mod_Report::Report_Data &data, const Report_Pi
     Begin_Report();
     BoxWriter writer(*m_writer, pictures);
     Mod_Report::Build(data, writer);
+    // The printed pages are numbered in the language the report was written in.
+    m_pageLabel = Page_Label();
     End_Report();
     Pnl_WaitEdit->hide();
 }

@@ -15,10 +15,12 @@ void Tracer_VecteurPropre(PictureBox &picture, const Inputs &in)
     picture.Cls();
     const double W = picture.ScaleWidth(), H = picture.ScaleHeight();
     if (!in.Has_Mode) {
+        // In lines that end one sixteenth short of the right side: whole in a narrow
+        // picture and in any language.
         picture.CurrentX = W / 4.0;
         picture.CurrentY = H / 2.0;
         picture.ForeColor = MessageColour;
-        picture.Print(in.Message);
+        picture.Print(picture.Wrapped(in.Message, W - W / 4.0 - W / 16.0));
         return;
     }
     PlotFrame::Draw_FrameAndGrid(picture);

@@ -1,9 +1,10 @@
 // The buckling-mode plot, from plain values: with no mode only a message; otherwise
 // the frame and grid of PlotFrame, the crosses of the lateral restraints when given,
 // and up to four curves along the span, v, theta, v' and theta', each over the
-// NB + 1 nodes and scaled by its own largest magnitude, so that it reaches 0.45 H
-// from the axis, positive values below it. The v curve's scale also covers
-// w = v - z theta at the nodes restrained at a height z, marked by small circles.
+// NB + 1 nodes and scaled by its own largest magnitude, so that it reaches 0.4 H
+// from the axis, 0.05 H inside the frame as the diagrams do, positive values below
+// it. The v curve's scale also covers w = v - z theta at the nodes restrained at a
+// height z, marked by small circles.
 // Each curve is drawn in the colour its caller passes (the text colour of its legend
 // box), which the value probe looks for.
 #pragma once
@@ -33,7 +34,7 @@ struct Curve {
 
 struct Inputs {
     // No mode to show: only Message is printed, in black, its top-left corner at
-    // (W/4, H/2).
+    // (W/4, H/2), broken at its blanks into lines that end W/16 short of the right side.
     bool Has_Mode = false;
     QString Message;
     // The number of elements; the plot has NB + 1 nodes, the first at 0.05 W and the

@@ -13,13 +13,12 @@ namespace PlotFrame {
 constexpr BgrColour FrameColour = 0x808080; // axis, frame, signs
 constexpr BgrColour GridColour = 0xC0C0C0;
 // Margin of the frame and the share of the height a curve spans: the largest value of
-// a curve lies 0.45 H from the axis.
+// a curve (a diagram's or a mode component's) lies 0.4 H from the axis, 0.05 H inside
+// the frame, so that a constant moment or shear (a uniform moment, a single load's
+// shear) or a mode component's extremes show as lines of their own and not on the
+// frame's.
 constexpr double Margin = 0.05;
-constexpr double Amplitude = 0.9;
-// The moment and shear diagrams span less: their extremes lie 0.4 H from the axis,
-// 0.05 H inside the frame, so that a constant moment or shear (a uniform moment, a
-// single load's shear) shows as a line of its own and not on the frame's.
-constexpr double Diagram_Amplitude = 0.8;
+constexpr double Amplitude = 0.8;
 
 // Draws the axis, the frame, the signs and the grid in the picture's current scale.
 // The picture's ForeColor is left light grey.

@@ -2,7 +2,6 @@
 
 #include "platform/PictureBox.h"
 
-#include <QStringList>
 
 #include <cmath>
 
@@ -80,26 +79,6 @@ void Draw_Marks(PictureBox &p, const Inputs &in, double k, double W)
     p.ForeColor = Black;
 }
 
-// `text` broken at its blanks into lines no wider than `width` (a word wider than that
-// keeps a line of its own).
-QString Wrapped(const PictureBox &p, const QString &text, double width)
-{
-    QStringList lines;
-    QString line;
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && p.TextWidth(longer) > width) {
-            lines << line;
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    if (!line.isEmpty())
-        lines << line;
-    return lines.join(QLatin1Char('\n'));
-}
-
 } // namespace
 
 void Draw_Section(PictureBox &picture, const Inputs &in)
@@ -135,7 +114,7 @@ void Draw_Section(PictureBox &picture, const Inputs &in)
         // right side: the message is whole in a narrow picture and in any language.
         picture.CurrentX = SW / 8.0;
         picture.CurrentY = SH / 2.0;
-        picture.Print(Wrapped(picture, in.message, SW - SW / 8.0 - SW / 16.0));
+        picture.Print(picture.Wrapped(in.message, SW - SW / 8.0 - SW / 16.0));
         break;
     }
 }

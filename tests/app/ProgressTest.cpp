@@ -43,14 +43,19 @@ protected:
 };
 } // namespace
 
-TEST_F(ProgressTest, IterationValueShowsNineDigitsWithOneToFiveDecimals)
+TEST_F(ProgressTest, IterationValueShowsNineDigitsWithOneToFiveDecimalsOrTheDigitsOfMuCr)
 {
     struct Case {
         double value;
         const char *text;
     };
+    // Below 0.1 the value has the pattern of the critical load factor's display (five
+    // significant digits), never "0.00000".
     const Case cases[] = {
-        {0.0123, "0.01230"},         {123.456789, "123.45679"},
+        {9.3899E-07, "9.3899E-07"},  {-2.5E-06, "-2.500E-06"},
+        {0.0123, "1.230E-02"},       {0.099999, "9.9999E-02"},
+        {0.1, "0.10000"},            {0.0, "0.00000"},
+        {123.456789, "123.45679"},
         {1.23456789E+08, "123456789.0"}, {99999.7, "99999.700"}, // rounds to 6 digits
         {12345.6789, "12345.6789"},  {-0.5, "-0.50000"},
         {-1234.5, "-1234.50000"},    {1.5E+12, "1500000000000.0"},
@@ -60,6 +65,9 @@ TEST_F(ProgressTest, IterationValueShowsNineDigitsWithOneToFiveDecimals)
         EXPECT_EQ(IterationValueText(c.value).toStdString(), c.text) << c.value;
     Decimal_Sep = ",";
     EXPECT_EQ(IterationValueText(2.25).toStdString(), "2,25000");
+    // the same digits as the critical load factor shown beside it
+    for (double mu : {9.3899E-07, 4.1234567E-03, 0.0987654})
+        EXPECT_EQ(IterationValueText(mu).toStdString(), FormatSig(mu)) << mu;
 }
 
 TEST_F(ProgressTest, MainWindowLabelsGetCountValueAndComment)
@@ -67,10 +75,10 @@ TEST_F(ProgressTest, MainWindowLabelsGetCountValueAndComment)
     auto comment = std::make_unique<QLabel>(), iteration = std::make_unique<QLabel>(),
          value = std::make_unique<QLabel>();
     Set_ProgressLabels(ProgressTarget::Main, comment.get(), iteration.get(), value.get());
-    ShowIteration(12, 0.0123);
+    ShowIteration(12, 0.123);
     ShowComment(std::string("Assembling"));
     EXPECT_EQ(iteration->text(), QStringLiteral("12"));
-    EXPECT_EQ(value->text(), QStringLiteral("0.01230"));
+    EXPECT_EQ(value->text(), QStringLiteral("0.12300"));
     EXPECT_EQ(comment->text(), QStringLiteral("Assembling"));
 
     // a label that is gone is skipped

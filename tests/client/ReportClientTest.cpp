@@ -7,6 +7,8 @@
 #include "app/Progress.h"
 #include "platform/ReportBox.h"
 #include "platform/ReportWriter.h"
+#include "platform/TextHelpers.h"
+#include "core/Messages.h"
 #include "support/LanguageWindows.h"
 #include "support/ReportBeam.h"
 #include "support/SampleReport.h"
@@ -113,8 +115,17 @@ QString lineKey(const QString &text)
     return key;
 }
 
-// The lines of text of each page of a PDF (lineKey), empty lines left out.
-QList<QStringList> pageLines(const QString &pdf)
+// The page number a printed page carries at its foot ("page 2 / 5" as lineKey makes it).
+const QRegularExpression &footLine()
+{
+    static const QRegularExpression re(QStringLiteral("^page[0-9]+/[0-9]+$"));
+    return re;
+}
+
+// The lines of text of each page of a PDF (lineKey), empty lines left out; with
+// `feet`, the page number at the foot of each page goes there (empty when a page has
+// none) and is left out of the page's lines.
+QList<QStringList> pageLines(const QString &pdf, QStringList *feet = nullptr)
 {
     QStringList pages =
         QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}))
@@ -127,6 +138,11 @@ QList<QStringList> pageLines(const QString &pdf)
         for (const QString &line : page.split(QLatin1Char('\n')))
             if (!lineKey(line).isEmpty())
                 lines << lineKey(line);
+        const bool foot = !lines.isEmpty() && footLine().match(lines.last()).hasMatch();
+        if (feet)
+            *feet << (foot ? lines.last() : QString());
+        if (foot)
+            lines.removeLast();
         out << lines;
     }
     return out;
@@ -328,8 +344,7 @@ TEST(ReportClient, PrintedPdfHoldsTheWholeReportOrTheSelection)
     f.Menu_File_Print->trigger();
     // the selected text, and the page number that the printout adds
     const QString printed = QString::fromUtf8(run(QStringLiteral("pdftotext"), {part, QStringLiteral("-")})).simplified();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Poisson ratio( 1)?$")).match(printed).hasMatch())
-        << printed.toStdString();
+    EXPECT_EQ(printed.toStdString(), "Poisson ratio page 1 / 1");
 }
 
 // The report of the main window in French, saved by Save As and read by the word
@@ -496,6 +511,17 @@ TEST(ReportClient, BothLanguagesAlignTheirEqualsAndKeepHeadingsWithWhatFollows)
             EXPECT_EQ(headingsApart(*f.RichTextBox->document(), pdf, &found), QStringList()) << what;
             EXPECT_EQ(found, headings.size()) << what;
         }
+
+        // Each printed page carries its number at its foot, in the report's language
+        // ("page 2 / 5"); the file written for the word processor carries none.
+        QStringList feet;
+        const QList<QStringList> printedPages = pageLines(printed, &feet);
+        ASSERT_GE(printedPages.size(), 3);
+        for (qsizetype k = 0; k < feet.size(); ++k)
+            EXPECT_EQ(feet[k], lineKey(QStr(Msg_PageNumber).arg(k + 1).arg(feet.size()))) << "page " << k + 1;
+        QStringList writtenFeet;
+        pageLines(written, &writtenFeet);
+        EXPECT_EQ(writtenFeet.join(QString()), QString());
 
         const QString stem = kOut + QLatin1Char('/') + name + QStringLiteral("-page");
         const QString printedStem =

@@ -236,3 +236,19 @@ TEST(FrenchTexts, ValueOutsideItsLimitsNamesThemInTheUnitShown)
 }
 
 } // namespace
+
+// The hint under the unsaved-changes questions breaks only between its three choices:
+// a choice ("Annuler : revenir") is never split over two lines of its box.
+TEST(FrenchTexts, SaveChoicesBreakOnlyBetweenChoices)
+{
+    for (const char *code : {"UK", "FR"}) {
+        SCOPED_TRACE(code);
+        LanguageWindows::InLanguage language(code);
+        for (const std::string *choices : {&Mod_Vorlix::Msg_ProjectSaveChoices, &Mod_Vorlix::Msg_DD_SaveChoices}) {
+            const QStringList pieces = QString::fromStdString(*choices).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            ASSERT_EQ(pieces.size(), 3) << *choices;
+            for (const QString &piece : pieces)
+                EXPECT_EQ(piece.count(QLatin1Char(':')), 1) << piece.toStdString();
+        }
+    }
+}

@@ -1,8 +1,9 @@
 // The value probes of the diagrams and the mode picture, driven by mouse moves sent to
 // the pictures, and the two result buttons beside the mode picture. Each picture is
 // given a drawing area of 1000 x 400 pixels at 96 dpi (15 twips a pixel): a node of
-// x/L = f at column 50 + 900 f, the axis at row 200, a curve's extreme 180 pixels from
-// it. Values are checked against the statics of a simple span.
+// x/L = f at column 50 + 900 f, the axis at row 200, a curve's extreme 160 pixels from
+// it (0.4 H, inside the frame, on the diagrams and the mode plot alike). Values are
+// checked against the statics of a simple span.
 #include "ValidationFixture.h"
 #include "support/TestSupport.h"
 #include "support/WindowHelpers.h"
@@ -348,7 +349,11 @@ TEST_F(ProbesTest, TheModeProbeNamesTheCurvesOfTheDefaultBeam)
     italic.setPointSize(italic.pointSize() + 3);
     w->Chk_v->setFont(italic);
 
-    Hover(p, 500, RowOf(p, 500, Blue));
+    // v's extreme at mid-span, 0.4 H from the axis, 20 pixels inside the frame: the
+    // probe finds it there, off the frame's line.
+    const int top = RowOf(p, 500, Blue);
+    EXPECT_TRUE(std::abs(top - 40) <= 1 || std::abs(top - 360) <= 1) << top;
+    Hover(p, 500, top);
     ASSERT_TRUE(Visible(w->Pictures().Lbl_Display_InfoEigen));
     EXPECT_EQ(w->Pictures().Lbl_Display_InfoEigen->text(), w->Chk_v->text());
     EXPECT_EQ(w->Pictures().Lbl_Display_InfoEigen->text(), QStringLiteral("v"));

@@ -3,7 +3,7 @@
 // mode of a real computation against the closed form, the refresh button and the
 // double clicks, and the redraw on a change of size. Each picture is given a drawing
 // area of 1000 x 400 pixels: column 50 + 900 x/L, axis at row 200, a curve's extreme
-// 180 pixels from it on the mode plot, 160 (inside the frame) on the diagrams.
+// 160 pixels from it (0.4 H, inside the frame) on the mode plot and the diagrams.
 #include "ValidationFixture.h"
 #include "support/TestSupport.h"
 #include "support/WindowHelpers.h"
@@ -263,14 +263,14 @@ TEST_F(ResultPicturesTest, TheModeOfTheDefaultBeamIsTheHalfSineOfTheClosedForm)
     EXPECT_EQ(Count(p, Black), Count(p, Black, QRect(250, 200, 750, 200))); // the message only
     Compute();
     ASSERT_EQ(w->Results.Buckling.Nb_Nodes, 101);
-    // Each component alone: v and theta at 0.45 H sin(pi x/L) from the axis, v' and
-    // theta' at 0.45 H |cos(pi x/L)|, within a pixel.
+    // Each component alone: v and theta at 0.4 H sin(pi x/L) from the axis, v' and
+    // theta' at 0.4 H |cos(pi x/L)|, within a pixel.
     const long colours[4] = {Blue, Black, Red, Green};
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
         Show(1u << k);
         for (double f : {0.1, 0.25, 0.5, 0.75}) {
-            const double a = 180 * (k < 2 ? std::sin(Pi * f) : std::fabs(std::cos(Pi * f)));
+            const double a = 160 * (k < 2 ? std::sin(Pi * f) : std::fabs(std::cos(Pi * f)));
             EXPECT_TRUE(Curve(p, f, 200 + a, colours[k]) || Curve(p, f, 200 - a, colours[k])) << f;
         }
         for (int j = 0; j < 4; ++j) {
@@ -308,7 +308,7 @@ TEST_F(ResultPicturesTest, TheFileDataWorkflowHasNoCrossesAndReadsNoElementCount
     EXPECT_FALSE(Near(p, 60, 210, Grey));
     EXPECT_FALSE(Near(p, 960, 210, Grey));
     EXPECT_EQ(w->Pictures().Nb_Elements, 100);
-    EXPECT_TRUE(Curve(p, 0.5, 380, Blue) || Curve(p, 0.5, 20, Blue)); // the mode's 100 elements
+    EXPECT_TRUE(Curve(p, 0.5, 360, Blue) || Curve(p, 0.5, 40, Blue)); // the mode's 100 elements
     EXPECT_TRUE(Near(p, 950, 200, Blue));
 }
 
@@ -329,9 +329,9 @@ TEST_F(ResultPicturesTest, ARestraintAtAHeightShowsItsCircle)
     QTest::mouseDClick(p, Qt::LeftButton);
     TestSupport::FlushEvents();
     const double sign = wz > 0 ? 1.0 : -1.0;
-    // The v curve short of 0.45 H, its circle reaching it.
-    EXPECT_TRUE(Curve(p, 0.5, 200 + sign * 180 * std::fabs(v / wz), Blue));
-    EXPECT_GE(Count(p, Blue, QRect(497, int(200 + sign * 180) - 3, 7, 7)), 8);
+    // The v curve short of 0.4 H, its circle reaching it.
+    EXPECT_TRUE(Curve(p, 0.5, 200 + sign * 160 * std::fabs(v / wz), Blue));
+    EXPECT_GE(Count(p, Blue, QRect(497, int(200 + sign * 160) - 3, 7, 7)), 8);
 }
 
 TEST_F(ResultPicturesTest, TheRefreshButtonAndTheDoubleClickRedrawTheModePicture)

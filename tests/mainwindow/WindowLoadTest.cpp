@@ -10,11 +10,14 @@
 #include "dialogs/MiniCalculette.h"
 #include "dialogs/SplashScreen.h"
 #include "app/Startup.h"
+#include "support/TestSupport.h"
 
 #include <QAction>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -79,6 +82,62 @@ TEST_F(WindowLoadTest, TheSectionIsDrawnAtThePictureSizeTheLoadEndsWith)
     const double xc = p->ScaleWidth() / 2, SH = p->ScaleHeight();
     EXPECT_EQ(p->Point(xc, 0.05 * SH), 0);
     EXPECT_EQ(p->Point(xc, 0.95 * SH), 0);
+}
+
+// The black extent of a drawing: its leftmost, rightmost, top and bottom pixels.
+QRect BlackExtent(const QImage &image)
+{
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+TEST_F(WindowLoadTest, TheSectionIsDrawnAtItsFinalSizeUnderTheDisclaimer)
+{
+    // While the disclaimer waits for OK, the picture shows the profile as it will stay:
+    // centred across, its depth 90 % of the picture's height. What the first paint
+    // shows (the drawing as the splash screen's wait gives the event loop its first
+    // turn) is what shows once the event loop of the box has run.
+    QImage first, shown;
+    QSize area;
+    ui.onWait = [&](int) {
+        if (first.isNull())
+            first = w->Img_Section->image();
+    };
+    QImage resized;
+    ui.onMessage = [&](const MsgBoxRequest &) {
+        TestSupport::FlushEvents();
+        shown = w->Img_Section->image();
+        area = w->Img_Section->contentsRect().size() * w->Img_Section->devicePixelRatio();
+        // A window manager that sizes the window anew meanwhile: drawn at once.
+        w->resize(w->width() - 200, w->height() - 100);
+        TestSupport::FlushEvents();
+        resized = w->Img_Section->image();
+    };
+    ui.msgAnswers = {MsgResult::Ok};
+    ASSERT_TRUE(w->Startup().Form_Load());
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.size(), area);
+    EXPECT_TRUE(first == shown) << first.width() << " x " << first.height() << " first, then " << shown.width()
+                                << " x " << shown.height();
+    const QRect profile = BlackExtent(shown);
+    ASSERT_FALSE(profile.isNull());
+    EXPECT_NEAR(profile.center().x(), (shown.width() - 1) / 2.0, 2.0) << profile.left() << ".." << profile.right();
+    EXPECT_NEAR(profile.height(), 0.9 * shown.height(), 2.0);
+    // Resized under the box: drawn for the new size then, the drawing the end of the
+    // load leaves.
+    ASSERT_NE(resized.size(), shown.size());
+    const QRect smaller = BlackExtent(resized);
+    EXPECT_NEAR(smaller.center().x(), (resized.width() - 1) / 2.0, 2.0);
+    EXPECT_NEAR(smaller.height(), 0.9 * resized.height(), 2.0);
+    EXPECT_TRUE(w->Img_Section->image() == resized);
 }
 
 TEST_F(WindowLoadTest, RefusedDisclaimerEndsTheProgram)

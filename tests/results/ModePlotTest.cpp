@@ -1,6 +1,7 @@
 // The buckling-mode plot drawn from plain values on a picture of 1000 x 400 pixels:
 // node i of NB = 100 lies in column 50 + 9 (i - 1), the axis is row 200 and a curve's
-// largest value lies 180 pixels from it, positive values below.
+// largest value lies 160 pixels from it (0.4 H, 20 pixels inside the frame as on the
+// diagrams), positive values below.
 #include "PicturePixels.h"
 #include "results/ModePlot.h"
 
@@ -76,7 +77,7 @@ int LegendPixels(const Picture &pic)
 
 } // namespace
 
-TEST(ModePlot, EachComponentOnItsOwnScaleReachesFortyFiveHundredthsOfTheHeight)
+TEST(ModePlot, EachComponentOnItsOwnScaleReachesFourTenthsOfTheHeightInsideTheFrame)
 {
     const Mod_Vorlix::Type_NodeMode mode = Mode(NB + 1, HalfSine);
     for (int k = 0; k < 4; ++k) {
@@ -86,8 +87,12 @@ TEST(ModePlot, EachComponentOnItsOwnScaleReachesFortyFiveHundredthsOfTheHeight)
         const double sign = k == 3 ? -1.0 : 1.0;
         for (double f : {0.1, 0.25, 0.5, 0.75}) {
             const double shape = k <= 1 ? std::sin(Pi * f) : std::cos(Pi * f);
-            EXPECT_TRUE(At(pic, f, 200 + 180 * sign * shape, Colours[k])) << f;
+            EXPECT_TRUE(At(pic, f, 200 + 160 * sign * shape, Colours[k])) << f;
         }
+        // The extremes (+-1 at the ends or mid-span) stay off the frame's top and
+        // bottom lines (rows 20 and 380) and clear of them.
+        EXPECT_EQ(pic.Count(Colours[k], QRect(0, 0, 1000, 38)) + pic.Count(Colours[k], QRect(0, 363, 1000, 37)), 0);
+        EXPECT_GT(pic.Count(Colours[k], QRect(0, 38, 1000, 4)) + pic.Count(Colours[k], QRect(0, 358, 1000, 4)), 0);
         // 101 points from column 50 to column 950, nothing beyond.
         EXPECT_GT(pic.Rows(50, Colours[k]).size(), 0u);
         EXPECT_GT(pic.Rows(950, Colours[k]).size(), 0u);
@@ -117,6 +122,21 @@ TEST(ModePlot, WithoutAModeOnlyTheMessage)
     EXPECT_GT(text, 20);
     EXPECT_EQ(pic.Count(Black), text);
     EXPECT_EQ(pic.Count(Black, QRect(0, 0, 1000, 200)), 0);
+}
+
+TEST(ModePlot, TheMessageWrapsInsideANarrowPicture)
+{
+    // The French message in a picture 300 pixels wide: broken at its blanks, every
+    // line ends short of the right side (W/16 = 19 pixels), none above H/2.
+    Picture pic(300, 400);
+    ModePlot::Inputs in;
+    in.Message = QStringLiteral("Aucun mode de d\u00e9versement\u00a0: lancez d'abord le calcul");
+    ModePlot::Tracer_VecteurPropre(pic.p, in);
+    const int text = pic.Count(Black);
+    EXPECT_GT(text, 60);
+    EXPECT_EQ(pic.Count(Black, QRect(75, 200, 300 - 75 - 18, 200)), text);
+    // more than one line: black below the first line's height
+    EXPECT_GT(pic.Count(Black, QRect(75, 200 + int(pic.PxY(pic.p.TextHeight(QStringLiteral("A")))), 225, 200)), 0);
 }
 
 TEST(ModePlot, AModeWithNoBoxTickedShowsFrameGridAndCrossesOnly)
@@ -150,7 +170,7 @@ TEST(ModePlot, ARestraintAtAHeightGetsACircleThatTheVScaleCovers)
 {
     // v = sin, theta = -0.05 sin: at node 51 (mid-span), restrained 10 cm above the
     // shear centre, w = v - z theta = 1.5 v. The scale of v is 1.5: the curve stays at
-    // 0.3 H, the circle about 0.45 H.
+    // 0.4 H / 1.5, the circle about 0.4 H.
     Mod_Vorlix::Type_NodeMode mode = Mode(NB + 1, [](int k, double f) {
         return k == 1 ? std::sin(Pi * f) : k == 2 ? -0.05 * std::sin(Pi * f) : 0.0;
     });
@@ -160,20 +180,20 @@ TEST(ModePlot, ARestraintAtAHeightGetsACircleThatTheVScaleCovers)
     ModePlot::Inputs in = Inputs(mode, NB + 1, 0x3);
     in.Node_z = &z;
     ModePlot::Tracer_VecteurPropre(pic.p, in);
-    EXPECT_TRUE(At(pic, 0.25, 200 + 120 * std::sin(Pi / 4), Blue));
-    EXPECT_TRUE(At(pic, 0.5, 320, Blue));
-    // The curve's lowest pixel away from the circle is at 0.3 H.
+    EXPECT_TRUE(At(pic, 0.25, 200 + 160 / 1.5 * std::sin(Pi / 4), Blue));
+    EXPECT_TRUE(At(pic, 0.5, 200 + 160 / 1.5, Blue));
+    // The curve's lowest pixel away from the circle is at 0.4 H / 1.5.
     for (int x : {400, 490, 510, 600}) {
         const std::vector<int> rows = pic.Rows(x, Blue);
         ASSERT_FALSE(rows.empty()) << x;
-        EXPECT_LE(rows.back(), 321) << x;
+        EXPECT_LE(rows.back(), 308) << x;
     }
-    // The circle: radius 0.005 H = 2 pixels about (500, 380), reaching 0.45 H.
-    EXPECT_GE(pic.Count(Blue, QRect(497, 377, 7, 7)), 8);
-    EXPECT_EQ(pic.Count(Blue, QRect(0, 323, 1000, 54)), 0); // nothing between curve and circle
-    EXPECT_EQ(pic.Count(Blue, QRect(0, 384, 1000, 16)), 0);
-    // theta keeps its own scale: 0.45 H, above the axis; no circle of its own.
-    EXPECT_TRUE(At(pic, 0.5, 20, Black));
+    // The circle: radius 0.005 H = 2 pixels about (500, 360), reaching 0.4 H.
+    EXPECT_GE(pic.Count(Blue, QRect(497, 357, 7, 7)), 8);
+    EXPECT_EQ(pic.Count(Blue, QRect(0, 310, 1000, 47)), 0); // nothing between curve and circle
+    EXPECT_EQ(pic.Count(Blue, QRect(0, 364, 1000, 36)), 0);
+    // theta keeps its own scale: 0.4 H, above the axis; no circle of its own.
+    EXPECT_TRUE(At(pic, 0.5, 40, Black));
     EXPECT_EQ(pic.Count(Black, QRect(480, 360, 40, 40)), 0);
 }
 
@@ -199,8 +219,8 @@ TEST(ModePlot, EdgeRows)
              in.Nb_Nodes = 51;
          },
          [](const Picture &pic) {
-             EXPECT_TRUE(At(pic, 0.1, 200 + 180 * std::sin(0.1 * Pi), Black));
-             EXPECT_TRUE(At(pic, 0.1, 200 + 180 * std::cos(0.1 * Pi), Red));
+             EXPECT_TRUE(At(pic, 0.1, 200 + 160 * std::sin(0.1 * Pi), Black));
+             EXPECT_TRUE(At(pic, 0.1, 200 + 160 * std::cos(0.1 * Pi), Red));
              for (BgrColour c : Colours)
                  EXPECT_EQ(pic.Count(c, QRect(502, 0, 498, 400)), 0) << c;
          }},
@@ -214,7 +234,7 @@ TEST(ModePlot, EdgeRows)
          [&](ModePlot::Inputs &in) { in.Mode = &thetaZero; },
          [](const Picture &pic) {
              EXPECT_EQ(pic.Count(Black), 0);
-             EXPECT_TRUE(At(pic, 0.5, 380, Blue));
+             EXPECT_TRUE(At(pic, 0.5, 360, Blue));
              EXPECT_GT(pic.Count(Red), 0);
          }},
         {"no element: frame and grid, no curve",
@@ -237,7 +257,7 @@ TEST(ModePlot, EdgeRows)
                  in.Curves[k].Shown = false;
          },
          [](const Picture &pic) {
-             EXPECT_TRUE(At(pic, 0.5, 380, Blue));
+             EXPECT_TRUE(At(pic, 0.5, 360, Blue));
              EXPECT_GE(pic.Count(Blue, QRect(47, 197, 7, 7)), 8); // w = 0 at node 1: a circle on the axis
          }},
     };

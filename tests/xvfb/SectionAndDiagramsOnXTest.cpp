@@ -5,6 +5,7 @@
 // and a probe's label gone once the pointer left the diagrams from the M line.
 #include "xvfb/OnX.h"
 #include "mainwindow/Frm_Vorlix.h"
+#include "app/Progress.h"
 #include "core/Profile.h"
 #include "platform/PictureBox.h"
 #include "section/Frm_Section.h"
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -144,6 +146,55 @@ TEST_P(WholeOnX, TheDefaultBeamsPicturesAndTheSectionAfterTheDimensions)
     QTest::mouseClick(w->Opt_Properties, Qt::LeftButton, {}, QPoint(8, w->Opt_Properties->height() / 2));
     QCoreApplication::processEvents();
     Shot(w.get(), w->Img_Section, code + QStringLiteral("-properties"));
+}
+
+// The mode picture: in a window as narrow as it goes, the no-mode message inside the
+// picture ("whole-*-narrow-no-mode.png"); at the window's size, the default beam's
+// mode with its extremes 0.05 H inside the frame, not on its lines ("whole-*-mode.png").
+TEST_P(WholeOnX, TheModePictureNarrowWithoutAModeAndWithTheMode)
+{
+    const QString code = QLatin1String(GetParam());
+    const QRgb black = qRgb(0, 0, 0), blue = qRgb(0, 0, 0xFF);
+    w->Tab_Vorlix->setCurrentIndex(3);
+    const QSize size = w->size();
+    w->resize(720, size.height());
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    ASSERT_LT(w->width(), size.width());
+    const QImage narrow = Shot(w.get(), w->Img_Eigenmode, code + QStringLiteral("-narrow-no-mode"));
+    const int text = Count(narrow, black, narrow.rect());
+    EXPECT_GT(text, 50);
+    // every line ends short of the right side (W/16), none below the picture
+    const int W = narrow.width(), H = narrow.height();
+    EXPECT_EQ(Count(narrow, black, QRect(W / 4 - 2, H / 2 - 2, W - W / 4 - W / 16 + 4, H / 2)), text);
+
+    w->resize(size);
+    QTemporaryDir dir;
+    TestSupport::ValueGuard<QString> vrx(Path_FileVRX, dir.filePath(QStringLiteral("Vorlix.VRX")));
+    // The progress and status shown as the program's start-up registers them.
+    Set_ProgressLabels(ProgressTarget::Main, w->Lbl_Comment, w->Lbl_Iteration, w->Lbl_CurrentValue);
+    QTest::mouseClick(w->Cmd_Proceed, Qt::LeftButton);
+    const bool computed = QTest::qWaitFor([&] { return w->Results.Buckling.mu_cr > 0; }, 60000);
+    Set_ProgressLabels(ProgressTarget::Main, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(computed);
+    for (QCheckBox *box : {w->Chk_t, w->Chk_vp, w->Chk_tp})
+        if (box->isChecked())
+            box->click();
+    QCoreApplication::processEvents();
+    const QImage mode = Shot(w.get(), w->Img_Eigenmode, code + QStringLiteral("-mode"));
+    const int MW = mode.width(), MH = mode.height();
+    int top = -1, bottom = -1;
+    for (int y = 0; y < MH; ++y)
+        if (mode.pixel(MW / 2, y) == blue) {
+            if (top < 0)
+                top = y;
+            bottom = y;
+        }
+    ASSERT_GE(top, 0) << "no v curve at mid-span";
+    // v's extreme at mid-span 0.4 H from the axis, 0.05 H inside the frame
+    const int extreme = std::abs(top - MH / 2) > std::abs(bottom - MH / 2) ? top : bottom;
+    EXPECT_NEAR(std::abs(extreme - MH / 2.0), 0.4 * MH, 2.0) << extreme;
+    EXPECT_EQ(Count(mode, blue, QRect(0, 0, MW, int(0.07 * MH))) + Count(mode, blue, QRect(0, int(0.93 * MH), MW, MH)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WholeOnX, ::testing::Values("UK", "FR"));

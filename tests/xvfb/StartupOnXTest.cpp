@@ -96,6 +96,20 @@ public:
         xcb_flush(c_);
     }
 
+    // A window's place on the screen: its inside's top-left corner and size.
+    QRect Geometry(xcb_window_t window)
+    {
+        QRect out;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        auto *g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, window), nullptr);
+        auto *t = xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, window, root, 0, 0), nullptr);
+        if (g && t)
+            out = QRect(t->dst_x, t->dst_y, g->width, g->height);
+        std::free(g);
+        std::free(t);
+        return out;
+    }
+
 private:
     xcb_atom_t Atom(const char *name)
     {
@@ -195,6 +209,17 @@ public:
         const QTabWidget *tabs = w_->Tab_Vorlix;
         const int page = PageOf(control);
         return tabs->tabBar()->mapTo(w_.get(), tabs->tabBar()->tabRect(page).center());
+    }
+    // A control's place in the client area, its page shown.
+    QRect Rect(const char *name) const
+    {
+        const QWidget *c = w_->findChild<QWidget *>(QLatin1String(name));
+        EXPECT_TRUE(c) << name;
+        if (!c)
+            return {};
+        w_->Tab_Vorlix->setCurrentIndex(PageOf(name));
+        QCoreApplication::processEvents();
+        return QRect(c->mapTo(w_.get(), QPoint(0, 0)), c->size());
     }
     // A control, its page shown.
     QPoint Control(const char *name) const
@@ -308,6 +333,40 @@ TEST_F(StartupOnX, WithADefaultFileTheWindowAppearsDrawnAndClosingEndsTheProgram
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(Listing(folder.path()), before);
+}
+
+// Without a default data file (the built-in defaults): the section picture under the
+// disclaimer is already the one it shows after OK, pixel for pixel where the box leaves
+// it in view.
+TEST_F(StartupOnX, TheSectionPictureUnderTheDisclaimerIsItsFinalDrawing)
+{
+    Start();
+    ASSERT_TRUE(WaitFor([this] { return Named(Windows(), true) && Named(Windows(), false, splash); }, 30000));
+    const QList<XWindow> windows = Windows();
+    const xcb_window_t main = Named(windows, true), box = Named(windows, false, splash);
+    const QImage under = Settled();
+    under.save(OutputDir + QStringLiteral("/startup-defaults-under-disclaimer.png"));
+    const QRect boxArea = display.Geometry(box);
+    const QRect picture = MainWindowPlaces().Rect("Img_Section").translated(display.Geometry(main).topLeft());
+    ASSERT_FALSE(boxArea.isEmpty());
+    ASSERT_FALSE(picture.isEmpty());
+
+    Key(box, "Return");
+    ASSERT_TRUE(WaitFor([this] { return Named(Windows(), false, splash) == 0; }, 10000));
+    const QImage after = Settled();
+    after.save(OutputDir + QStringLiteral("/startup-defaults-after-disclaimer.png"));
+    int differ = 0, black = 0;
+    for (int y = picture.top(); y <= picture.bottom(); ++y)
+        for (int x = picture.left(); x <= picture.right(); ++x) {
+            if (boxArea.contains(x, y))
+                continue;
+            differ += under.pixel(x, y) != after.pixel(x, y);
+            black += (after.pixel(x, y) & 0xFFFFFF) == 0;
+        }
+    EXPECT_GT(black, 100); // a profile is drawn
+    EXPECT_EQ(differ, 0);
+    display.Close(main);
+    ASSERT_TRUE(program.waitForFinished(10000));
 }
 
 TEST_F(StartupOnX, ABrokenDefaultFileIsSaidAboveTheWindowAndARefusedDisclaimerEndsTheProgram)

@@ -34,11 +34,12 @@ void Window_Pictures::Wire_Pictures()
 {
     // A picture that changes size is drawn again by its own drawing operation, on
     // whichever page it is: one on a page not in front changes size, and is drawn,
-    // when its page is shown. Nothing is drawn while the window loads (its fields are
-    // not all set yet); the load draws the pictures that declined when it ends.
-    auto owner = [](std::function<void()> draw) {
-        return [draw = std::move(draw)] {
-            if (MainForm_Loading)
+    // when its page is shown. Nothing is drawn while the window loads until its first
+    // drawings (its fields are not all set before); the load draws the pictures that
+    // declined when it ends.
+    auto owner = [this](std::function<void()> draw) {
+        return [this, draw = std::move(draw)] {
+            if (MainForm_Loading && !m_drawable)
                 return false;
             draw();
             return true;

@@ -17,9 +17,13 @@ public:
     Window_Pictures &operator=(const Window_Pictures &) = delete;
 
     // Each picture redraws itself when its size changes (declined while the window
-    // loads; the load draws them when it ends); the probes and the result buttons
-    // connected. Run once, by the window's constructor.
+    // loads until its first drawings; the load draws those declined when it ends); the
+    // probes and the result buttons connected. Run once, by the window's constructor.
     void Wire_Pictures();
+    // Set by the load once it has set every field and drawn the pictures once: a
+    // change of size is then drawn at once, the disclaimer still up. Cleared when the
+    // load ends.
+    void Set_Drawable(bool drawable) { m_drawable = drawable; }
 
     // Filled by the picture code.
     void Tracer_Loads();
@@ -80,4 +84,5 @@ private:
     static BgrColour Legend_Colour(const QCheckBox *box);
 
     Frm_Vorlix &w;
+    bool m_drawable = false;
 };

@@ -68,6 +68,13 @@ void Window_Startup::Menu_File_Quit_Click() { w.close(); }
 bool Window_Startup::Form_Load()
 {
     MainForm_Loading = true;
+    // The pictures draw a change of size during the load only between its first
+    // drawings and its end.
+    struct Drawable_Reset {
+        Window_Pictures &pictures;
+        ~Drawable_Reset() { pictures.Set_Drawable(false); }
+    } const drawableReset{w.Pictures()};
+    w.Pictures().Set_Drawable(false);
     w.Reading_Project = false;
     m_disclaimer.clear();
     m_loadMessage.clear();
@@ -184,8 +191,25 @@ void Window_Startup::Initialisations()
 
 void Window_Startup::First_Drawings()
 {
-    if (QLayout *top = w.layout())
-        top->activate();
+    // The layout settles in steps the event loop would run later: the section panels
+    // reserve their room once shown (a queued call), and the section picture, kept no
+    // higher than wide, asks for a new layout when its width changes. Drawn before,
+    // the pictures would show a drawing made for another size until the load ends.
+    // Those steps run here, until the pictures keep their sizes two rounds in a row.
+    auto sizes = [this] {
+        QList<QSize> out;
+        for (const PictureBox *picture : {w.Img_Section, w.Img_Forces, w.Img_Loads, w.Img_Eigenmode})
+            out << picture->size();
+        return out;
+    };
+    for (int round = 0, stable = 0; round < 10 && stable < 2; ++round) {
+        if (QLayout *top = w.layout())
+            top->activate();
+        const QList<QSize> before = sizes();
+        QCoreApplication::sendPostedEvents();
+        stable = sizes() == before ? stable + 1 : 0;
+    }
+    w.Pictures().Set_Drawable(true);
     w.Section().Draw_Section();
     w.Calculer_Efforts();
     w.Pictures().Tracer_Efforts();
