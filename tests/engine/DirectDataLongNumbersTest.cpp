@@ -142,8 +142,9 @@ TEST(DirectDataNumbers, LongMantissasAndLargeExponentsReadAsStrtodReadsThem)
         SCOPED_TRACE(c.name + ": " + c.text.substr(0, 60) + (c.text.size() > 60 ? "..." : ""));
         double expected = 0.0;
         const bool accepted = Reference(c.text, expected);
-        if (c.expect >= 0)
+        if (c.expect >= 0) {
             ASSERT_EQ(accepted, c.expect == 1) << "the case's own expectation disagrees with strtod";
+        }
         double value = -7.0;
         EXPECT_EQ(ParseFileNumber(c.text, value), accepted);
         if (accepted) {
