@@ -31,8 +31,11 @@ TEST(PicturePrinter, PrintsTheFigureWhereTheUserScalePutsIt)
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     const QString out = QStringLiteral(VORLIX_TEST_OUTPUT_DIR);
     ASSERT_TRUE(QDir().mkpath(out));
-    const QString pdf = out + QStringLiteral("/printed.pdf");
-    QFile::remove(pdf);
+    // printed and rendered in the test's own folder (another run of this program may
+    // print at the same time), the page then kept in the output folder to be looked at
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -62,11 +65,12 @@ TEST(PicturePrinter, PrintsTheFigureWhereTheUserScalePutsIt)
     // 72 dots per inch: one pixel per point of the page.
     QProcess render;
     render.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                            QStringLiteral("-singlefile"), pdf, out + QStringLiteral("/printed")});
+                            QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("printed"))});
     ASSERT_TRUE(render.waitForFinished(30000));
     ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
-    const QImage page(out + QStringLiteral("/printed.png"));
+    const QImage page(dir.filePath(QStringLiteral("printed.png")));
     ASSERT_FALSE(page.isNull());
+    page.save(out + QStringLiteral("/printed.png"));
 
     const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point);
     ASSERT_NEAR(page.width(), printer.pageLayout().fullRect(QPageLayout::Point).width(), 1);

@@ -407,7 +407,9 @@ TEST_F(View3DTest, PrintsTheViewCentredOnThePageChosen)
         EXPECT_TRUE(ui.messages.isEmpty());
         ASSERT_TRUE(QFile::exists(pdf));
 
-        const QString png = out + QStringLiteral("/view3d-") + QString::fromLatin1(page.name);
+        // rendered in the test's own folder (another run of this program may render
+        // the same page at the same time), then kept in the output folder to be looked at
+        const QString png = dir.filePath(QStringLiteral("view3d-") + QString::fromLatin1(page.name));
         QProcess render;
         render.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-png"),
                                 QStringLiteral("-singlefile"), pdf, png});
@@ -415,6 +417,7 @@ TEST_F(View3DTest, PrintsTheViewCentredOnThePageChosen)
         ASSERT_EQ(render.exitCode(), 0);
         const QImage image(png + QStringLiteral(".png"));
         ASSERT_FALSE(image.isNull());
+        image.save(out + QStringLiteral("/view3d-") + QString::fromLatin1(page.name) + QStringLiteral(".png"));
 
         // The red axis from end circle to end circle: the span less L/20 on each side
         // of the printable width, at mid-height, whatever the pan of the picture.
