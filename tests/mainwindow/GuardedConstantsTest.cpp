@@ -10,6 +10,7 @@
 #include "model/FieldCatalog.h"
 #include "model/FormCheck.h"
 #include "model/FormData.h"
+#include "support/SoundForm.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -65,24 +66,7 @@ bool ShiftIsFactorTimesRatio(double a, double b)
 }
 
 // A beam of 10 m (1000 cm) every check accepts, as the form gathers it.
-Mod_Form::Form_Data SoundBeam()
-{
-    Mod_Form::Form_Data f;
-    f.L = 1000;
-    f.NB = 100;
-    f.E = 2.1e6;
-    f.Nu = 0.3;
-    f.G = 8.08e5;
-    f.Section = Mod_Form::Mode_Properties;
-    f.Sections[3] = {600, 20, 1.2e5, 0, 0};
-    f.xfint1 = f.xfint2 = 0.5;
-    for (auto &q : f.q)
-        q.xq2 = 1.0;
-    for (auto &F : f.F)
-        F.xf = 0.5;
-    f.xfC = 0.5;
-    return f;
-}
+Mod_Form::Form_Data SoundBeam() { return TestSupport::SoundForm(1000); }
 
 bool RestraintHeightPasses(double zend1)
 {

@@ -11,6 +11,7 @@
 #include "app/Progress.h"
 #include "engine/ErrCodes.h"
 #include "support/LanguageState.h"
+#include "support/ShippedLanguage.h"
 #include "support/TestSupport.h"
 #include "support/UiFake.h"
 #include "dialogs/Frm_Options.h"
@@ -551,11 +552,8 @@ TEST_F(ProceedTest, TheSolversWarningIsShownOnTheStatusLineInEachLanguage)
     const char *codes[2] = {"UK", "FR"};
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(codes[k]);
-        TestSupport::SavedLanguage language;
-        Path_FileMSG = TestSupport::binDir() + QStringLiteral("/VORLIX_") + QLatin1String(codes[k])
-            + QStringLiteral(".MSG");
-        ASSERT_TRUE(Read_FileMSG()) << Msg_Error;
-        Load_Messages();
+        TestSupport::ShippedLanguage language(codes[k]);
+        ASSERT_TRUE(language.Loaded()) << Msg_Error;
         ui.messages.clear();
         Press(w->Cmd_Proceed);
         ASSERT_EQ(ui.messages.size(), 1) << MessageTexts().join(QLatin1Char('\n')).toStdString();
@@ -580,11 +578,8 @@ TEST_F(ProceedTest, AVectorIterationResultLeavesTheStatusLineEmptyInEachLanguage
     QString converged[2];
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(codes[k]);
-        TestSupport::SavedLanguage language;
-        Path_FileMSG = TestSupport::binDir() + QStringLiteral("/VORLIX_") + QLatin1String(codes[k])
-            + QStringLiteral(".MSG");
-        ASSERT_TRUE(Read_FileMSG()) << Msg_Error;
-        Load_Messages();
+        TestSupport::ShippedLanguage language(codes[k]);
+        ASSERT_TRUE(language.Loaded()) << Msg_Error;
         double mu[2] = {0.0, 0.0};
         for (int method : {Method_Bisection, Method_VectorIteration}) {
             const bool vector = method == Method_VectorIteration;

@@ -3,6 +3,7 @@
 #include "model/FormCheck.h"
 
 #include "core/Messages.h"
+#include "support/SoundForm.h"
 
 #include <gtest/gtest.h>
 
@@ -42,24 +43,7 @@ protected:
 
     // A beam every check accepts: 6 m in 100 elements, in the default units (span in m,
     // forces in kN).
-    static Form_Data Sound()
-    {
-        Form_Data f;
-        f.L = 600;
-        f.NB = 100;
-        f.E = 2.1e6;
-        f.Nu = 0.3;
-        f.G = 8.08e5;
-        f.Section = Mod_Form::Mode_Properties;
-        f.Sections[3] = {600, 20, 1.2e5, 0, 0};
-        f.xfint1 = f.xfint2 = 0.5;
-        for (auto &q : f.q)
-            q.xq2 = 1.0;
-        for (auto &F : f.F)
-            F.xf = 0.5;
-        f.xfC = 0.5;
-        return f;
-    }
+    static Form_Data Sound() { return TestSupport::SoundForm(600); }
 
     void Unread(const char *control) { texts.Fields[Row(control)] = Text_Kind::Other; }
     static size_t Row(const char *control)
