@@ -221,17 +221,8 @@ public:
         QCoreApplication::processEvents();
         return QRect(c->mapTo(w_.get(), QPoint(0, 0)), c->size());
     }
-    // A control, its page shown.
-    QPoint Control(const char *name) const
-    {
-        const QWidget *c = w_->findChild<QWidget *>(QLatin1String(name));
-        EXPECT_TRUE(c) << name;
-        if (!c)
-            return {};
-        w_->Tab_Vorlix->setCurrentIndex(PageOf(name));
-        QCoreApplication::processEvents();
-        return c->mapTo(w_.get(), c->rect().center());
-    }
+    // A control's middle, its page shown.
+    QPoint Control(const char *name) const { return Rect(name).center(); }
 
 private:
     int PageOf(const char *control) const
