@@ -427,16 +427,20 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
     // a result, or the ill-conditioning status.
     std::string accuracy;
     bool checked = false; // the result's bracket is certain already
-    auto noBucklingCertain = [&](Mod_StabMat::Verdict &atUp) {
-        atUp = Mod_StabMat::Stability_Verdict(K, G, maxUp).Answer;
-        return atUp == Mod_StabMat::Verdict::Stable &&
-               (vector && positiveAtZero ? Mod_StabMat::Stability_Verdict(K, G, Vector_AtZero)
-                                         : Mod_StabMat::Stability_Verdict(K, G, 0.0)).Answer ==
-                   Mod_StabMat::Verdict::Stable;
-    };
-    Mod_StabMat::Verdict v = Mod_StabMat::Verdict::Undecided;
-    if (vector && !s.Solved && s.Status == Err_NoBuckling && !noBucklingCertain(v)) {
-        if (v == Mod_StabMat::Verdict::NonFinite) return Fail(Err_Solving, Txt_SolvingFailed, result);
+    // (decided once: it depends on K and G alone, not on the method that said it)
+    const bool noBuckling = !s.Solved && s.Status == Err_NoBuckling;
+    Mod_StabMat::Verdict v = Mod_StabMat::Verdict::Undecided; // at 1000
+    bool certain = false;
+    if (noBuckling) {
+        v = Mod_StabMat::Stability_Verdict(K, G, maxUp).Answer;
+        certain = v == Mod_StabMat::Verdict::Stable &&
+                  (vector && positiveAtZero ? Mod_StabMat::Stability_Verdict(K, G, Vector_AtZero)
+                                            : Mod_StabMat::Stability_Verdict(K, G, 0.0)).Answer ==
+                      Mod_StabMat::Verdict::Stable;
+    }
+    if (noBuckling && !certain && v == Mod_StabMat::Verdict::NonFinite)
+        return Fail(Err_Solving, Txt_SolvingFailed, result);
+    if (vector && noBuckling && !certain) {
         s = Solve_Bisection(K, G, n, options, observer);
         // (K failed the bisection's first trial, where the vector iteration's passed)
         if (!s.Solved && s.Status != Err_NoBuckling)
@@ -444,8 +448,7 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
                         s.Status == Err_Solving ? s.Message : Msg_Text(Msg_IllConditioned, Txt_IllConditioned), result);
         if (s.Solved) s.Message.clear(); // the vector iteration's result says no more
     }
-    if (!s.Solved && s.Status == Err_NoBuckling && !noBucklingCertain(v)) {
-        if (v == Mod_StabMat::Verdict::NonFinite) return Fail(Err_Solving, Txt_SolvingFailed, result);
+    if (!s.Solved && s.Status == Err_NoBuckling && !certain) {
         const Mod_StabMat::CertainBracket b =
             Mod_StabMat::Certain_Bracket(K, G, 0.0, maxUp, options.Tolerance, maxUp);
         if (b.NonFinite) return Fail(Err_Solving, Txt_SolvingFailed, result);
