@@ -2,6 +2,8 @@
 
 #include "core/StatusText.h"
 
+#include <algorithm>
+
 #include "engine/EngineState.h"
 #include "app/Globals.h"
 #include "core/LangFormat.h"
@@ -241,8 +243,13 @@ void Apply_QtTranslations()
 
 QString Status_InLanguage(const QString &line)
 {
-    if (line.isEmpty())
-        return line;
+    return Status_InLanguage(QStringList{line}).front();
+}
+
+QStringList Status_InLanguage(const QStringList &lines)
+{
+    if (std::all_of(lines.begin(), lines.end(), [](const QString &l) { return l.isEmpty(); }))
+        return lines;
     // The messages in use first, then those of every installed language.
     auto messagesOf = [](auto text) {
         std::vector<std::string> table;
@@ -269,8 +276,12 @@ QString Status_InLanguage(const QString &line)
                 tables.push_back(messagesOf([&entries](int i) { return entries[static_cast<std::size_t>(i)]; }));
         }
     }
-    const std::vector<Status_Piece> pieces = Status_Pieces(line.toStdString(), tables);
-    return QString::fromStdString(Status_Write(pieces, tables.front()));
+    QStringList out;
+    for (const QString &line : lines)
+        out << (line.isEmpty() ? line
+                               : QString::fromStdString(Status_Write(Status_Pieces(line.toStdString(), tables),
+                                                                     tables.front())));
+    return out;
 }
 
 bool Load_LanguageList(QList<LanguageItem> *items)

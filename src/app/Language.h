@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace Mod_Vorlix {
 
@@ -83,6 +84,8 @@ bool Change_Language(const QString &code, QString *error = nullptr);
 // language, is written with the message of the language in use; any other text is
 // kept as it is.
 QString Status_InLanguage(const QString &line);
+// The same for several lines, the installed languages read once.
+QStringList Status_InLanguage(const QStringList &lines);
 
 // --- installed languages -------------------------------------------------------------
 struct LanguageItem {

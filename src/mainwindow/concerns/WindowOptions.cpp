@@ -120,10 +120,12 @@ void Window_Options::Options_LanguageChanged()
 {
     Show_Caption();
     // The results stay; their status line speaks the new language.
-    w.Lbl_Comment->setText(Mod_Vorlix::Status_InLanguage(w.Lbl_Comment->text()));
     Mod_Vorlix::Type_Buckling &b = w.Results.Buckling;
-    for (std::string *text : {&b.Message, &b.Warning})
-        *text = Mod_Vorlix::StdStr(Mod_Vorlix::Status_InLanguage(Mod_Vorlix::QStr(*text)));
+    const QStringList now = Mod_Vorlix::Status_InLanguage(
+        {w.Lbl_Comment->text(), Mod_Vorlix::QStr(b.Message), Mod_Vorlix::QStr(b.Warning)});
+    w.Lbl_Comment->setText(now[0]);
+    b.Message = Mod_Vorlix::StdStr(now[1]);
+    b.Warning = Mod_Vorlix::StdStr(now[2]);
 }
 
 void Window_Options::Show_Caption()
