@@ -84,8 +84,9 @@ void Answer(xcb_connection_t *c, const Served &s, const xcb_selection_request_ev
     const auto put = [&](xcb_atom_t type, uint8_t format, uint32_t count, const void *data) {
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, req.requestor, property, type, format, count, data);
     };
-    bool given = req.selection == s.clipboard;
-    if (!given) {
+    bool given = true;
+    if (req.selection != s.clipboard) {
+        given = false;
     } else if (req.target == s.targets) {
         std::vector<xcb_atom_t> list{s.targets, s.timestamp, s.utf8, s.plainUtf8};
         if (s.ascii)

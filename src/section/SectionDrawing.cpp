@@ -2,7 +2,6 @@
 
 #include "platform/PictureBox.h"
 
-
 #include <cmath>
 
 namespace SectionDrawing {
