@@ -60,6 +60,32 @@ bool MadeBy(xcb_connection_t *c, xcb_window_t window)
     return window != XCB_NONE && setup && (window & ~setup->resource_id_mask) == setup->resource_id_base;
 }
 
+// The mark of the windows a keeper may take the clipboard from: a keeper's own, and a
+// run's that hands its clipboard over. A window of any other client never bears it, so
+// a clipboard another program took, even one the toolkit missed, is never taken back.
+constexpr char HandOverMark[] = "_VORLIX_CLIPBOARD_KEEPER";
+
+void Mark(xcb_connection_t *c, xcb_window_t window)
+{
+    const xcb_atom_t mark = Intern(c, HandOverMark);
+    const char value[] = "Vorlix";
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, mark, XCB_ATOM_STRING, 8, sizeof value - 1, value);
+    // a round trip: the mark is on the window before anyone else is told of it
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+bool Marked(xcb_connection_t *c, xcb_window_t window)
+{
+    if (window == XCB_NONE)
+        return false;
+    const xcb_atom_t mark = Intern(c, HandOverMark);
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, mark, XCB_GET_PROPERTY_TYPE_ANY, 0, 0), nullptr);
+    const bool marked = reply && reply->type != XCB_NONE; // no reply: the window is gone
+    std::free(reply);
+    return marked;
+}
+
 // Whether a clipboard manager runs on the display (it owns the CLIPBOARD_MANAGER
 // selection).
 bool ClipboardManagerRuns(xcb_connection_t *c)
@@ -205,13 +231,15 @@ int Serve(int argc, char **argv)
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screens.data->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
     s.since = ServerTime(c, window);
+    Mark(c, window); // a later run's keeper takes the clipboard over from this one
 
-    // The clipboard is taken only from the owner the run left it with: under a grab of
-    // the server nobody can take it in between. A client that took it since (a later
-    // run, the user) keeps it.
+    // The clipboard is taken only from the owner the run left it with, and only while
+    // that window bears the program's mark (a window id of a client gone may be reused
+    // by another): under a grab of the server nobody can take it in between. A client
+    // that took it since (a later run, the user) keeps it.
     xcb_grab_server(c);
     bool taken = false;
-    if (SelectionOwner(c, s.clipboard) == expected) {
+    if (SelectionOwner(c, s.clipboard) == expected && Marked(c, expected)) {
         xcb_set_selection_owner(c, window, s.clipboard, s.since);
         taken = SelectionOwner(c, s.clipboard) == window;
     }
@@ -253,14 +281,19 @@ bool KeepAfterExit(const QString &text, QString *error)
     xcb_connection_t *c = x11->connection();
     const xcb_atom_t atom = Intern(c, "CLIPBOARD");
     const xcb_window_t owner = SelectionOwner(c, atom);
-    // Ours as the server says; else ours as the toolkit believes (its take refused for
-    // an old time, or a take-over not seen) and then handed on all the same. A
-    // clipboard the toolkit saw another client take is theirs.
-    if (!MadeBy(c, owner) && !clipboard->ownsClipboard())
+    const bool ours = MadeBy(c, owner);
+    // Ours as the server says. Else, while the toolkit believes it ours (its take
+    // refused for an old time), an earlier keeper's or another run's: the text is
+    // handed on all the same. Any other owner keeps it, even one whose take the
+    // toolkit missed, and so does a clipboard left with no owner by a client that took
+    // it and went.
+    if (!ours && !(clipboard->ownsClipboard() && Marked(c, owner)))
         return true;
     // A clipboard manager takes the text over when the program ends.
-    if (MadeBy(c, owner) && ClipboardManagerRuns(c))
+    if (ours && ClipboardManagerRuns(c))
         return true;
+    if (ours)
+        Mark(c, owner); // the keeper takes it from no unmarked window
 
     QProcess keeper;
     keeper.setProgram(QCoreApplication::applicationFilePath());

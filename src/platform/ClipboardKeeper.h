@@ -19,15 +19,17 @@
 namespace ClipboardKeeper {
 
 // The private option that makes the program a keeper:
-// "vorlix --keep-clipboard TEXT OWNER", OWNER the window (a decimal number, 0 for
-// none) that owned the clipboard when the run handed it over.
+// "vorlix --keep-clipboard TEXT OWNER", OWNER the window (a decimal number) that owned
+// the clipboard when the run handed it over: the run's own or an earlier keeper's,
+// marked as the program's.
 inline constexpr char Option[] = "--keep-clipboard";
 
 // Whether the program's arguments ask for a keeper.
 bool IsKeeperCommand(int argc, char **argv);
 
 // The keeper process, on the X display of the environment: takes the clipboard with
-// argv[2] if argv[3] still owns it (a client that took it since keeps it), serves it
+// argv[2] if argv[3] still owns it and bears the program's mark (a client that took it
+// since keeps it, and so does a window of another client), serves it
 // until the server names another owner, then ends. It holds no descriptor of its
 // parent (a script reading the parent's output sees its end) and needs no
 // QApplication. Returns the exit status.
@@ -35,9 +37,10 @@ int Serve(int argc, char **argv);
 
 // Keeps `text`, which this program put on the clipboard, after the program ends: on X11
 // with no clipboard manager, hands it to a keeper and waits (the event loop running)
-// until the keeper or a later client owns the clipboard. A clipboard another client
-// took after ours is left to it. False with *error (the reason, or empty when none is
-// known) when the text cannot be kept.
+// until the keeper or a later client owns the clipboard. The keeper takes it only
+// from a window of this run or from an earlier keeper: a clipboard another client took
+// after ours is left to it, even when the toolkit missed the take. False with *error
+// (the reason, or empty when none is known) when the text cannot be kept.
 bool KeepAfterExit(const QString &text, QString *error);
 
 } // namespace ClipboardKeeper

@@ -5,7 +5,9 @@
 #include "app/Frm_DirectSolve.h"
 #include "engine/EngineState.h"
 #include "engine/Solve_Mcr.h"
+#include "platform/ClipboardKeeper.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -13,11 +15,15 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
 
 #include <functional>
 
 #include <csignal>
+#include <cstdlib>
 #include <sys/types.h>
 
 namespace {
@@ -54,12 +60,14 @@ bool TakeClipboard(const QByteArray &text)
 }
 
 // The clipboard keepers of this build's program that are running on this test's X
-// display (other displays may have their own).
+// display (other displays may have their own); a hand-over made in this test process
+// starts this test program as the keeper.
 QList<qint64> Keepers()
 {
     QList<qint64> pids;
     const QByteArray display = "DISPLAY=" + qgetenv("DISPLAY");
-    const QString program = QFileInfo(BinDir + QStringLiteral("/vorlix")).canonicalFilePath();
+    const QStringList programs{QFileInfo(BinDir + QStringLiteral("/vorlix")).canonicalFilePath(),
+                               QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath()};
     for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool number = false;
         const qint64 pid = entry.toLongLong(&number);
@@ -70,13 +78,50 @@ QList<qint64> Keepers()
             continue;
         const QList<QByteArray> args = cmdline.readAll().split('\0');
         if (args.size() < 2 || args[1] != "--keep-clipboard"
-            || QFileInfo(QString::fromLocal8Bit(args[0])).canonicalFilePath() != program)
+            || !programs.contains(QFileInfo(QString::fromLocal8Bit(args[0])).canonicalFilePath()))
             continue;
         QFile environ(QStringLiteral("/proc/") + entry + QStringLiteral("/environ"));
         if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(display))
             pids << pid;
     }
     return pids;
+}
+
+// The clipboard's owner as the X server has it, asked on a connection of the test's
+// own: the toolkit's events stay unread.
+xcb_window_t ClipboardOwner()
+{
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    xcb_window_t owner = XCB_NONE;
+    if (!xcb_connection_has_error(c)) {
+        const char name[] = "CLIPBOARD";
+        xcb_intern_atom_reply_t *atom =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+        if (atom) {
+            xcb_get_selection_owner_reply_t *reply =
+                xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
+            owner = reply ? reply->owner : XCB_NONE;
+            std::free(reply);
+        }
+        std::free(atom);
+    }
+    xcb_disconnect(c);
+    return owner;
+}
+
+// The clipboard's owner once it is no longer `before` (another program is taking it),
+// asked of the server without letting the toolkit's events run; `before` when it
+// stays so for 10 s.
+xcb_window_t OwnerOtherThan(xcb_window_t before)
+{
+    QElapsedTimer clock;
+    clock.start();
+    xcb_window_t owner = ClipboardOwner();
+    while (owner == before && clock.elapsed() < 10000) {
+        QThread::msleep(5);
+        owner = ClipboardOwner();
+    }
+    return owner;
 }
 
 class BatchOnX : public ::testing::Test {
@@ -261,6 +306,78 @@ TEST_F(BatchOnX, RunsOneAfterAnotherAndTwoAtOnceLeaveOneKeeper)
     EXPECT_TRUE(WaitFor([] { return Keepers().isEmpty(); }, 5000)) << "a keeper outlives the clipboard";
     std::printf("Last keeper ended %lld ms after the clipboard was taken\n", static_cast<long long>(clock.elapsed()));
     EXPECT_EQ(Pasted(), QStringLiteral("x"));
+}
+
+// The hand-over of a run's clipboard to a keeper, made in this process, which plays a
+// run that has put its value on the clipboard; the toolkit's events are left unread
+// where a run has not yet seen what another program did.
+class HandOver : public BatchOnX {
+protected:
+    void TearDown() override
+    {
+        // this process's toolkit learns what happened, and holds no clipboard of its own
+        QCoreApplication::processEvents();
+        if (clipboard->ownsClipboard())
+            clipboard->clear();
+        BatchOnX::TearDown();
+    }
+    QClipboard *clipboard = QGuiApplication::clipboard();
+};
+
+// Another program takes the clipboard after the run put its value there, and the run's
+// toolkit has not seen it: no keeper takes the clipboard back.
+TEST_F(HandOver, AClipboardAnotherProgramTookStaysItsThoughTheRunMissedTheTake)
+{
+    clipboard->setText(QStringLiteral("2.5"));
+    const xcb_window_t run = ClipboardOwner();
+    ASSERT_NE(run, xcb_window_t(XCB_NONE));
+    ASSERT_TRUE(TakeClipboard("the user's copy"));
+    const xcb_window_t other = OwnerOtherThan(run);
+    ASSERT_NE(other, run);
+    ASSERT_TRUE(clipboard->ownsClipboard()) << "the toolkit saw the take: the case is not made";
+
+    QString why;
+    EXPECT_TRUE(ClipboardKeeper::KeepAfterExit(QStringLiteral("2.5"), &why)) << why.toStdString();
+    EXPECT_TRUE(Keepers().isEmpty()) << "a keeper was started";
+    EXPECT_EQ(ClipboardOwner(), other);
+    EXPECT_EQ(Pasted().toStdString(), "the user's copy");
+}
+
+// A run whose take the server refused (stamped with a time older than an earlier
+// keeper's take) while its toolkit believes it made it: the earlier keeper, a window of
+// the program, hands over to the run's keeper, and the run's value is on the clipboard.
+TEST_F(HandOver, ARunWhoseTakeWasRefusedHandsItsValueOnFromTheEarlierKeeper)
+{
+    clipboard->setText(QStringLiteral("first")); // the time this process's takes bear
+    ASSERT_EQ(Batch(Examples + QStringLiteral("/ipe300_uniform_moment.vrx")), 0) << said.toStdString();
+    ASSERT_EQ(Keepers().size(), 1);
+    const xcb_window_t earlier = ClipboardOwner();
+
+    clipboard->setText(QStringLiteral("2.5"));
+    ASSERT_EQ(ClipboardOwner(), earlier) << "the take was not refused: the case is not made";
+    ASSERT_TRUE(clipboard->ownsClipboard());
+
+    QString why;
+    EXPECT_TRUE(ClipboardKeeper::KeepAfterExit(QStringLiteral("2.5"), &why)) << why.toStdString();
+    EXPECT_EQ(Pasted().toStdString(), "2.5");
+    EXPECT_TRUE(WaitFor([] { return Keepers().size() == 1; }, 10000)) << "the earlier keeper lingers";
+}
+
+// A keeper asked to take the clipboard from a window of another program leaves it there.
+TEST_F(BatchOnX, AKeeperTakesNoClipboardFromAnotherProgram)
+{
+    const xcb_window_t before = ClipboardOwner();
+    ASSERT_TRUE(TakeClipboard("the user's copy"));
+    const xcb_window_t other = OwnerOtherThan(before);
+    ASSERT_NE(other, before);
+
+    QProcess keeper;
+    keeper.start(BinDir + QStringLiteral("/vorlix"),
+                 {QStringLiteral("--keep-clipboard"), QStringLiteral("2.5"), QString::number(other)});
+    ASSERT_TRUE(keeper.waitForFinished(10000)) << "the keeper serves";
+    EXPECT_EQ(keeper.exitCode(), 1);
+    EXPECT_EQ(ClipboardOwner(), other);
+    EXPECT_EQ(Pasted().toStdString(), "the user's copy");
 }
 
 } // namespace
