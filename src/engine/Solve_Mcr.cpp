@@ -227,17 +227,19 @@ bool Bracket_Lowest(const PackedMatrix &K, const PackedMatrix &G, double tol, So
 }
 
 // The mode of the vector iteration refined at the lower bound mu of the critical
-// factor by inverse iteration, with the factorisation kept at mu when there is one.
-// A mode that cannot be refined (K + mu G not positive definite after all, or a step
-// that gives no vector) is left as it is, and false returned.
+// factor by `steps` steps of inverse iteration, with the factorisation kept at mu when
+// there is one. A mode that cannot be refined (no step allowed, K + mu G not positive
+// definite after all, or a step that gives no vector) is left as it is, and false
+// returned.
 bool Refine_Mode(const PackedMatrix &K, const PackedMatrix &G, double mu, Mod_StabMat::Factored &atMu,
-                 std::vector<double> &mode)
+                 std::vector<double> &mode, int steps)
 {
     if (mode.empty()) return true;
+    if (steps < 1) return false;
     if (!(atMu.Mu == mu && atMu.Result.State == Mod_StabMat::PivotState::Positive) &&
         Factor_At(K, G, mu, atMu) != Mod_StabMat::PivotState::Positive)
         return false;
-    return Mod_Eigen::Inverse_Iteration(atMu.P, G, mode, 2);
+    return Mod_Eigen::Inverse_Iteration(atMu.P, G, mode, steps);
 }
 
 // Whether a vector iteration that ended with this status may be taken up by the
@@ -487,7 +489,7 @@ int Solve_Model(const DirectData &data, const Type_SolveOptions &options, Type_S
     }
     // The mode is refined at the result's lower bound; one that could not be is shown
     // with a warning.
-    if (vector && s.Mu > 0.0 && !Refine_Mode(K, G, s.Mu, Vector_AtLow, s.ModeRaw))
+    if (vector && s.Mu > 0.0 && !Refine_Mode(K, G, s.Mu, Vector_AtLow, s.ModeRaw, options.ModeRefinementSteps))
         s.Warning = Msg_Text(Msg_ModeInaccurate, "The buckling mode may not be accurate");
     // The last value shown is the result.
     if (vector && s.Mu > 0.0) observer.ShowIteration(s.LastCount, s.Mu);

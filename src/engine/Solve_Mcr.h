@@ -22,6 +22,11 @@ struct Type_SolveOptions {
     long MaxIterations = 70;
     // A batch run: the solver computes no buckling mode (Mode stays all zero).
     bool Batch = false;
+    // Steps of inverse iteration that refine the vector iteration's mode at the
+    // result's lower bound. Not one of the user's options: the windows leave it at 2.
+    // With fewer than 1 the mode is not refined and comes with the warning that it
+    // may not be accurate, as when a refinement fails (Type_SolverResult::Warning).
+    int ModeRefinementSteps = 2;
 };
 
 // What a batch run solves with, whatever the options hold: bisection, tolerance

@@ -117,6 +117,57 @@ TEST_F(SolveMcrMethods, StructuresTheVectorIterationCannotSolve)
 
 }
 
+// A mode that could not be refined at the result's lower bound is shown as the
+// vector iteration left it, with the warning that it may not be accurate (in the
+// user's language once one is loaded); the critical factor does not change. The
+// bisection's mode is never refined and never carries the warning.
+TEST_F(SolveMcrMethods, ModeNotRefinedComesWithTheWarning)
+{
+    const DirectData beam = ForkBeam(NB, Le, Section(), Uniform);
+    Type_SolverResult refined;
+    ASSERT_EQ(Solve(beam, refined, Method(Method_VectorIteration)), 0) << Msg_Error;
+    ASSERT_EQ(refined.Warning, "");
+    Type_SolveOptions unrefined = Method(Method_VectorIteration);
+    unrefined.ModeRefinementSteps = 0;
+
+    struct Restore {
+        std::string saved = Msg_ModeInaccurate;
+        ~Restore() { Msg_ModeInaccurate = saved; }
+    } restore;
+    const struct {
+        std::string message, shown;
+    } texts[] = {{"", "The buckling mode may not be accurate"},
+                 {"le mode peut être imprécis", "le mode peut être imprécis"}};
+    for (const auto &t : texts) {
+        SCOPED_TRACE(t.shown);
+        Msg_ModeInaccurate = t.message;
+        Type_SolverResult r;
+        ASSERT_EQ(Solve(beam, r, unrefined), 0) << Msg_Error;
+        EXPECT_EQ(r.Warning, t.shown);
+        EXPECT_EQ(r.MuWarning, "");
+        EXPECT_EQ(Msg_Error, "");
+        EXPECT_EQ(r.mu_cr, refined.mu_cr);
+        ExpectLowerBound(r.mu_cr * 1E5, Closed(Section()).Mcr0(Span));
+        // the iteration's own mode, normalised: near the refined one, not that one
+        ExpectNormalised(r.Mode);
+        EXPECT_EQ(EigenVector, r.Mode);
+        ASSERT_EQ(r.Mode.size(), refined.Mode.size());
+        double dot = 0.0, gap = 0.0;
+        for (std::size_t j = 1; j < r.Mode.size(); ++j) dot += r.Mode[j] * refined.Mode[j];
+        for (std::size_t j = 1; j < r.Mode.size(); ++j)
+            gap = std::max(gap, std::fabs((dot < 0 ? -1.0 : 1.0) * r.Mode[j] - refined.Mode[j]));
+        EXPECT_GT(gap, 0.0);
+        EXPECT_LT(gap, 2E-2);
+    }
+
+    Type_SolveOptions bisection = unrefined;
+    bisection.Method = Method_Bisection;
+    Type_SolverResult r;
+    ASSERT_EQ(Solve(beam, r, bisection), 0) << Msg_Error;
+    EXPECT_EQ(r.Warning, "");
+    ExpectNormalised(r.Mode);
+}
+
 // A trial that cannot converge within its iterations is taken up by the Lanczos
 // process: the same lower bound as the bisection's, and no message.
 TEST_F(SolveMcrMethods, IterationLimitIsTakenUpByTheLanczosProcess)
