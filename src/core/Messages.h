@@ -231,16 +231,25 @@ inline std::string Msg_Text(const std::string &message, const char *builtIn)
 }
 
 // `text` with "%1" replaced by `a1` and "%2" by `a2` (each where it stands, once).
-inline std::string Msg_Args(std::string text, const std::string &a1, const std::string &a2 = std::string())
+inline std::string Msg_Args(const std::string &text, const std::string &a1, const std::string &a2 = std::string())
 {
-    const std::string *args[2] = {&a1, &a2};
-    for (int k = 0; k < 2; ++k) {
-        const std::string mark = "%" + std::to_string(k + 1);
-        const std::size_t at = text.find(mark);
-        if (at != std::string::npos)
-            text.replace(at, mark.size(), *args[k]);
+    // One pass over the message: an argument's own "%1" or "%2" is text, not a mark.
+    std::string out;
+    out.reserve(text.size() + a1.size() + a2.size());
+    bool used[2] = {false, false};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == '1' || text[i + 1] == '2')) {
+            const int k = text[i + 1] - '1';
+            if (!used[k]) {
+                used[k] = true;
+                out += k == 0 ? a1 : a2;
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
     }
-    return text;
+    return out;
 }
 extern std::string *const Own_Messages[Msg_OwnCount];
 

@@ -2,55 +2,119 @@
 
 #include "core/Messages.h"
 
+#include <algorithm>
+
 namespace Mod_Vorlix {
 
 namespace {
 
 const std::string Separator = " - ";
 
-// Whether `line` from `at` begins with message text `t` (its "%1" and "%2" standing
-// for any text, the last one running to the next separator or the end), ending at a
-// separator or the end of the line. Sets *end and the arguments on success.
-bool MatchAt(const std::string &line, std::size_t at, const std::string &t, std::size_t *end,
-             std::string *a1, std::string *a2)
+bool IsMark(const std::string &t, std::size_t i)
 {
-    std::size_t p = at, i = 0;
-    std::string args[2];
-    while (i < t.size()) {
-        if (t[i] == '%' && i + 1 < t.size() && (t[i + 1] == '1' || t[i + 1] == '2')) {
-            const int n = t[i + 1] - '1';
-            i += 2;
-            // The literal text after the mark, up to the next mark or the end.
-            std::size_t next = i;
-            while (next < t.size() && !(t[next] == '%' && next + 1 < t.size() && (t[next + 1] == '1' || t[next + 1] == '2')))
-                ++next;
-            const std::string literal = t.substr(i, next - i);
+    return t[i] == '%' && i + 1 < t.size() && (t[i + 1] == '1' || t[i + 1] == '2');
+}
+
+// The first place at or after `from` where `what` stands in the line, remembered per
+// search: the places one search asks for only move forward as the line is read, so each
+// search reads the line about once and the whole line's reading stays in proportion to
+// its length.
+class Finder {
+public:
+    explicit Finder(const std::string &line) : line_(line) {}
+
+    std::size_t Find(std::size_t key, const std::string &what, std::size_t from)
+    {
+        if (key >= known_.size())
+            known_.resize(key + 1);
+        Known &k = known_[key];
+        // Valid while nothing lies between the place asked for before and the one found.
+        if (k.asked != std::string::npos && k.asked <= from && (k.found == std::string::npos || from <= k.found))
+            return k.found;
+        k.asked = from;
+        k.found = line_.find(what, from);
+        return k.found;
+    }
+
+private:
+    struct Known {
+        std::size_t asked = std::string::npos, found = std::string::npos;
+    };
+    const std::string &line_;
+    std::vector<Known> known_;
+};
+
+// A message taken apart once: its literal texts, and before each the mark (0 for "%1",
+// 1 for "%2") that stands in front of it, or -1.
+struct Parsed {
+    struct Part {
+        int mark = -1;
+        std::string literal;
+    };
+    std::vector<Part> parts;
+    int message = -1;
+};
+
+Parsed Parse(const std::string &t, int message)
+{
+    Parsed parsed;
+    parsed.message = message;
+    Parsed::Part part;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (IsMark(t, i)) {
+            if (part.mark >= 0 || !part.literal.empty())
+                parsed.parts.push_back(part);
+            part = Parsed::Part();
+            part.mark = t[i + 1] - '1';
+            ++i;
+            continue;
+        }
+        part.literal += t[i];
+    }
+    if (part.mark >= 0 || !part.literal.empty())
+        parsed.parts.push_back(part);
+    return parsed;
+}
+
+// Whether `line` from `at` begins with message `m` (its marks standing for any text,
+// the last one running to the next separator or the end), ending at a separator or the
+// end of the line. Sets *end and the arguments on success. The searches of message
+// `key` go through `finder` under keys of their own.
+bool MatchAt(const std::string &line, std::size_t at, const Parsed &m, std::size_t key, Finder &finder,
+             std::size_t *end, std::string *a1, std::string *a2)
+{
+    std::size_t p = at, mark = 0;
+    // Where each argument lies; copied only once the whole message matches.
+    std::size_t argAt[2] = {0, 0}, argLength[2] = {0, 0};
+    for (const Parsed::Part &part : m.parts) {
+        if (part.mark >= 0) {
+            // A message has at most two marks; each gets a search of its own.
+            const std::size_t search = key * 2 + std::min<std::size_t>(mark++, 1);
             std::size_t found;
-            if (literal.empty()) {
-                found = line.find(Separator, p);
+            if (part.literal.empty()) {
+                found = finder.Find(search, Separator, p);
                 if (found == std::string::npos)
                     found = line.size();
             } else {
-                found = line.find(literal, p);
+                found = finder.Find(search, part.literal, p);
                 if (found == std::string::npos)
                     return false;
             }
             if (found == p)
                 return false; // a mark stands for some text
-            args[n] = line.substr(p, found - p);
+            argAt[part.mark] = p;
+            argLength[part.mark] = found - p;
             p = found;
-            continue;
-        }
-        if (p >= line.size() || line[p] != t[i])
+        } else if (line.compare(p, part.literal.size(), part.literal) != 0) {
             return false;
-        ++p;
-        ++i;
+        }
+        p += part.literal.size();
     }
     if (p != line.size() && line.compare(p, Separator.size(), Separator) != 0)
         return false;
     *end = p;
-    *a1 = args[0];
-    *a2 = args[1];
+    *a1 = line.substr(argAt[0], argLength[0]);
+    *a2 = line.substr(argAt[1], argLength[1]);
     return true;
 }
 
@@ -59,7 +123,7 @@ bool Recognisable(const std::string &t)
 {
     std::size_t letters = 0;
     for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '%' && i + 1 < t.size() && (t[i + 1] == '1' || t[i + 1] == '2')) {
+        if (IsMark(t, i)) {
             ++i;
             continue;
         }
@@ -75,23 +139,29 @@ std::vector<Status_Piece> Status_Pieces(const std::string &line,
                                         const std::vector<std::vector<std::string>> &tables)
 {
     std::vector<Status_Piece> pieces;
+    // The messages worth looking for, once; each has its own searches in the finder.
+    std::vector<Parsed> candidates;
+    for (const std::vector<std::string> &table : tables)
+        for (std::size_t m = 0; m < table.size(); ++m)
+            if (Recognisable(table[m]))
+                candidates.push_back(Parse(table[m], static_cast<int>(m)));
+    Finder finder(line);
     std::size_t at = 0;
     while (at < line.size()) {
         Status_Piece best;
         std::size_t bestEnd = at;
-        for (const std::vector<std::string> &table : tables) {
-            for (std::size_t m = 0; m < table.size(); ++m) {
-                if (!Recognisable(table[m]))
-                    continue;
-                std::size_t end = 0;
-                std::string a1, a2;
-                if (MatchAt(line, at, table[m], &end, &a1, &a2) && end > bestEnd) {
-                    bestEnd = end;
-                    best.Message = static_cast<int>(m);
-                    best.Arg1 = a1;
-                    best.Arg2 = a2;
-                    best.Text = line.substr(at, end - at);
-                }
+        for (std::size_t c = 0; c < candidates.size(); ++c) {
+            const Parsed::Part &first = candidates[c].parts.front();
+            if (first.mark < 0 && first.literal[0] != line[at])
+                continue; // the quick refusal of most messages at most places
+            std::size_t end = 0;
+            std::string a1, a2;
+            if (MatchAt(line, at, candidates[c], c, finder, &end, &a1, &a2) && end > bestEnd) {
+                bestEnd = end;
+                best.Message = candidates[c].message;
+                best.Arg1 = a1;
+                best.Arg2 = a2;
+                best.Text = line.substr(at, end - at);
             }
         }
         if (best.Message < 0) {

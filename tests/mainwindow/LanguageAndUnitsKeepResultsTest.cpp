@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 using namespace Mod_Vorlix;
@@ -207,6 +209,47 @@ TEST_F(LanguageAndUnitsTest, AFrenchWindowShowsTheStatusOfAnEnglishProjectInFren
     ui.fileAnswers.push_back(path);
     w->Menu_File_Open->trigger();
     EXPECT_EQ(w->Lbl_Comment->text(), QStringLiteral("Convergence atteinte - checked by hand"));
+}
+
+// A project whose stored status line is long (damaged or made by hand: 100,000 bytes of
+// no message) opens and survives a language change both ways with the line shown as it
+// stands; reading it was once in the square of its length (a quarter of a minute here).
+TEST_F(LanguageAndUnitsTest, AProjectWithAVeryLongStatusLineOpensAndChangesLanguage)
+{
+    Compute();
+    const QString path = SaveAs("long.DAT");
+    QList<QByteArray> lines = TestSupport::FileBytes(path).split('\n');
+    ASSERT_GT(lines.size(), 140);
+    ASSERT_TRUE(lines[137].startsWith("Convergence reached"));
+    QByteArray status;
+    while (status.size() < 100000)
+        status += "abc - ";
+    status += "Convergence reached";
+    lines[137] = status + (lines[137].endsWith('\r') ? "\r" : "");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(lines.join('\n'));
+    }
+    w->InitProcessInfo();
+    QElapsedTimer clock;
+    clock.start();
+    ui.fileAnswers.push_back(path);
+    w->Menu_File_Open->trigger();
+    const qint64 open = clock.restart();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.value(0).text.toStdString();
+    EXPECT_EQ(w->Lbl_Comment->text(), QString::fromLatin1(status));
+    Language("FR");
+    const qint64 toFrench = clock.restart();
+    const QByteArray head = status.left(status.size() - int(std::strlen("Convergence reached")));
+    EXPECT_EQ(w->Lbl_Comment->text(), QString::fromLatin1(head) + QStringLiteral("Convergence atteinte"));
+    Language("UK");
+    const qint64 toEnglish = clock.elapsed();
+    EXPECT_EQ(w->Lbl_Comment->text(), QString::fromLatin1(status));
+    // Seen, not judged: the times belong to the benchmarks.
+    RecordProperty("open_ms", static_cast<int>(open));
+    RecordProperty("to_french_ms", static_cast<int>(toFrench));
+    RecordProperty("to_english_ms", static_cast<int>(toEnglish));
 }
 
 // The report after a change of the moment unit states the moments in the new unit; the
