@@ -177,6 +177,14 @@ void Window_Form::Read_Form()
         Restraint_Text(k);
 }
 
+void Window_Form::Show_PsiForm()
+{
+    if (!Mod_Vorlix::IsNumText(Mod_Vorlix::StdStr(w.Txt_Psi->text())))
+        return;
+    const Mod_Vorlix::Inhibit_Guard inhibit;
+    Show_Value(w.Txt_Psi, m_form.Psi);
+}
+
 void Window_Form::Write_Form(const Form_Data &data)
 {
     const Mod_Vorlix::Inhibit_Guard inhibit;
