@@ -139,6 +139,10 @@ TEST_F(WindowLoadTest, PsiReadsInOneFormLoadedOrEdited)
     w->Menu_File_Open->trigger();
     EXPECT_EQ(w->Txt_Psi->text(), QStringLiteral("0.500"));
     EXPECT_EQ(w->Form().Psi, 0.5);
+    // A psi typed with more decimals than that form keeps is not cut.
+    ui.fileAnswers.push_back(Fixture("typed.DAT", {{107, "0.12345"}}));
+    w->Menu_File_Open->trigger();
+    EXPECT_EQ(w->Txt_Psi->text(), QStringLiteral("0.12345"));
 
     w->Tab_Vorlix->setCurrentIndex(2);
     w->Txt_M1->setFocus();

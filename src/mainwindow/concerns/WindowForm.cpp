@@ -179,9 +179,13 @@ void Window_Form::Read_Form()
 
 void Window_Form::Show_PsiForm()
 {
-    if (!Mod_Vorlix::IsNumText(Mod_Vorlix::StdStr(w.Txt_Psi->text())))
+    using namespace Mod_Vorlix;
+    // Only where that form keeps the number (a psi typed with more decimals stays).
+    double shown = 0.0, inForm = 0.0;
+    if (!IsNumText(StdStr(w.Txt_Psi->text()), &shown) || !IsNumText(FormatDecimals(shown, 3), &inForm)
+        || inForm != shown)
         return;
-    const Mod_Vorlix::Inhibit_Guard inhibit;
+    const Inhibit_Guard inhibit;
     Show_Value(w.Txt_Psi, m_form.Psi);
 }
 

@@ -64,8 +64,9 @@ public:
     // as a whole (the defaults, a project file) in the units then in force.
     void Read_Form();
     // psi shown as its coupling with M1 and M2 shows it (three decimals) once the
-    // fields were set as a whole: a text that is a number takes that form, any other
-    // ("?") stays. No change handling runs: the value is the same.
+    // fields were set as a whole: a number that form holds exactly takes it; any other
+    // text ("?", a psi typed with more decimals) stays. No change handling runs: the
+    // value is the same.
     void Show_PsiForm();
     // Shows `data` on the window, units first, with Inhibit_Events set as for any
     // whole rewrite of the fields; every number is then held exactly as given.
