@@ -120,7 +120,7 @@ void Window_Pictures::Tracer_VecteurPropre()
             in.Restraints = &w.Form();
     }
     ModePlot::Tracer_VecteurPropre(*w.Img_Eigenmode, in);
-    m_noModeShown = !in.Has_Mode; // after the clearing the drawing begins with
+    m_noModeShown = !in.Has_Mode; // set after the drawing's own clearing reset it
 }
 
 void Window_Pictures::Language_Changed()
