@@ -102,12 +102,27 @@ void ShowComment(const char *text)
     ShowComment(QString::fromUtf8(text));
 }
 
+namespace {
+
+// The digits of a fixed text from its first digit other than 0 on.
+int SignificantDigits(const std::string &text)
+{
+    int digits = 0;
+    bool started = false;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            continue;
+        started = started || c != '0';
+        if (started)
+            ++digits;
+    }
+    return digits;
+}
+
+} // namespace
+
 QString IterationValueText(double value)
 {
-    // Below 0.1 the fixed decimals would lose the digits that matter: the pattern of
-    // the critical load factor's display, five significant digits ("9.3899E-07").
-    if (value != 0.0 && std::fabs(value) < 0.1)
-        return QString::fromStdString(FormatSig(value));
     // the digits of the rounded integer part decide the decimals
     const int n = static_cast<int>(FormatDecimals(std::fabs(value), 0).size());
     int decimals = 9 - n;
@@ -115,7 +130,13 @@ QString IterationValueText(double value)
         decimals = 5;
     if (decimals < 1)
         decimals = 1;
-    return QString::fromStdString(FormatDecimals(value, decimals));
+    const std::string fixed = FormatDecimals(value, decimals);
+    // A small value keeps the fixed decimals while they show three significant digits
+    // (0.00123); below, they would lose the digits that matter ("0.00000" for a tiny
+    // factor), and the value takes the text the critical load factor has ("1.230E-04").
+    if (value != 0.0 && std::isfinite(value) && SignificantDigits(fixed) < 3)
+        return QString::fromStdString(FormatSig(value));
+    return QString::fromStdString(fixed);
 }
 
 void ShowIteration(long count, double value)

@@ -78,8 +78,8 @@ void ShowComment(const char *text);
 void ShowIteration(long count, double value);
 
 // The text ShowIteration gives a value: 9 digits in all, with 1 to 5 decimals; a
-// value below 0.1 (not 0) as the critical load factor shows, in exponent form with
-// five significant digits.
+// value (not 0) whose five decimals would show fewer than three significant digits
+// as the critical load factor shows, in exponent form ("1.230E-04").
 QString IterationValueText(double value);
 
 } // namespace Mod_Vorlix

@@ -49,12 +49,13 @@ TEST_F(ProgressTest, IterationValueShowsNineDigitsWithOneToFiveDecimalsOrTheDigi
         double value;
         const char *text;
     };
-    // Below 0.1 the value has the pattern of the critical load factor's display (five
-    // significant digits), never "0.00000".
+    // Five decimals while they show three significant digits; below that the pattern
+    // of the critical load factor's display (exponent form), never "0.00000".
     const Case cases[] = {
-        {9.3899E-07, "9.3899E-07"},  {-2.5E-06, "-2.500E-06"},
-        {0.0123, "1.230E-02"},       {0.099999, "9.9999E-02"},
-        {0.1, "0.10000"},            {0.0, "0.00000"},
+        {0.0123, "0.01230"},         {0.00123, "0.00123"},       {-0.00123, "-0.00123"},
+        {0.001, "0.00100"},          {0.00099, "9.900E-04"},     {0.000123, "1.230E-04"},
+        {9.3899E-07, "9.3899E-07"},  {-2.5E-06, "-2.500E-06"},   {1E-300, "1.000E-300"},
+        {0.099999, "0.10000"},       {0.1, "0.10000"},           {0.0, "0.00000"},
         {123.456789, "123.45679"},
         {1.23456789E+08, "123456789.0"}, {99999.7, "99999.700"}, // rounds to 6 digits
         {12345.6789, "12345.6789"},  {-0.5, "-0.50000"},
@@ -65,8 +66,9 @@ TEST_F(ProgressTest, IterationValueShowsNineDigitsWithOneToFiveDecimalsOrTheDigi
         EXPECT_EQ(IterationValueText(c.value).toStdString(), c.text) << c.value;
     Decimal_Sep = ",";
     EXPECT_EQ(IterationValueText(2.25).toStdString(), "2,25000");
-    // the same digits as the critical load factor shown beside it
-    for (double mu : {9.3899E-07, 4.1234567E-03, 0.0987654})
+    EXPECT_EQ(IterationValueText(0.00123).toStdString(), "0,00123");
+    // below the boundary, the same digits as the critical load factor shown beside it
+    for (double mu : {9.3899E-07, 4.1234567E-04})
         EXPECT_EQ(IterationValueText(mu).toStdString(), FormatSig(mu)) << mu;
 }
 

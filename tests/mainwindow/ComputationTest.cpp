@@ -3,6 +3,7 @@
 // (buttons, boxes, pictures) is tested in ProceedTest.
 #include "mainwindow/computation/Computation.h"
 
+#include "app/DirectDataPath.h"
 #include "app/Globals.h"
 #include "core/Messages.h"
 #include "engine/EngineState.h"
@@ -36,7 +37,9 @@ public:
     bool Write_SolverFile() override
     {
         note("Write_SolverFile");
-        return true;
+        if (!fileWritten)
+            Msg_Error = "Solver file not written: /x/Vorlix.VRX\r\nNo such folder";
+        return fileWritten;
     }
     void Run_Begin() override { note("Run_Begin"); }
     void Run_End() override { note("Run_End"); }
@@ -48,11 +51,18 @@ public:
         note("Show_Buckling");
         shownMu = b.mu_cr;
     }
+    void Show_Failure(const std::string &message) override
+    {
+        note("Show_Failure");
+        failure = message;
+    }
     void Redraw_Mode() override { note("Redraw_Mode"); }
     void Redraw_Forces() override { note("Redraw_Forces"); }
     void Close() override { note("Close"); }
 
     bool dataOK = true;
+    bool fileWritten = true;
+    std::string failure;
     double mmaxShown = -50.0;
     double shownMu = -1.0;
 
@@ -148,6 +158,57 @@ TEST_F(ComputationTest, ACloseAskedDuringARunStopsItAndClosesOnceItHasReturned)
     EXPECT_TRUE(ui.messages.isEmpty());             // no closing message
     EXPECT_FALSE(computation->Running());
     EXPECT_FALSE(computation->Request_Close());
+}
+
+// A run that fails, before the engine or in it, leaves its message as the status of the
+// results, in one line, and nothing drawn; the box says it with its code.
+TEST_F(ComputationTest, AFailedRunLeavesItsMessageAsTheStatusInOneLine)
+{
+    struct Case {
+        const char *what;
+        bool fileData, fileWritten;
+        int engineStatus;
+        const char *calls, *status, *title;
+    };
+    const Case cases[] = {
+        {"the engine finds no buckling", false, true, 3,
+         "Run_Begin Write_SolverFile Engine_Begin engine Engine_End Show_Failure Run_End",
+         "No buckling up to 1000", "Vorlix (3)"},
+        {"the solver file cannot be written", false, false, 0, "Run_Begin Write_SolverFile Show_Failure Run_End",
+         "Solver file not written: /x/Vorlix.VRX - No such folder", "Vorlix"},
+        {"no direct-data file in use", true, true, 0, "Run_Begin Buckling_Stale Forces_Stale Show_Failure Run_End",
+         "No data file: open one", "Vorlix (1)"},
+    };
+    Msg_NoDataFile = "No data file";
+    Msg_NoDataFileHint = "open one";
+    Set_DirectData_None();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Mode_FileData = c.fileData;
+        view->fileWritten = c.fileWritten;
+        Computation::Engine() = [this, &c](const std::string &, const Type_SolveOptions &, Type_SolverResult &,
+                                           EngineObserver &) {
+            log.append(QStringLiteral("engine"));
+            Err_Code = c.engineStatus;
+            Msg_Error = "No buckling up to 1000";
+            return c.engineStatus;
+        };
+        log.clear();
+        ui.messages.clear();
+        view->failure.clear();
+        computation->Proceed();
+        EXPECT_EQ(log.join(QLatin1Char(' ')), QLatin1String(c.calls));
+        EXPECT_EQ(view->failure, c.status);
+        const Type_Buckling &b = computation->Results.Buckling;
+        EXPECT_EQ(b.Message, c.status);
+        EXPECT_NE(b.Status, 0);
+        EXPECT_FALSE(b.Computed);
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_EQ(ui.messages[0].title, QLatin1String(c.title));
+        Err_Code = 0;
+        Msg_Error.clear();
+    }
+    Mode_FileData = false;
 }
 
 } // namespace

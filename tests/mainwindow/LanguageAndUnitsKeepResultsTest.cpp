@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -250,6 +251,36 @@ TEST_F(LanguageAndUnitsTest, AProjectWithAVeryLongStatusLineOpensAndChangesLangu
     RecordProperty("open_ms", static_cast<int>(open));
     RecordProperty("to_french_ms", static_cast<int>(toFrench));
     RecordProperty("to_english_ms", static_cast<int>(toEnglish));
+}
+
+// Without a mode, the mode picture's message is in the new language as soon as the
+// language changes, as a redraw would write it; a picture cleared by a change of the
+// data stays clear.
+TEST_F(LanguageAndUnitsTest, TheNoModeMessageFollowsALanguageChangeAtOnce)
+{
+    {
+        const Inhibit_Guard quiet;
+        w->Tab_Vorlix->setCurrentIndex(3);
+    }
+    QTest::mouseClick(w->Cmd_RefreshEigen, Qt::LeftButton);
+    ASSERT_EQ(w->Results.Buckling.Max_ModeComponent, 0.0f);
+    const QImage english = w->Img_Eigenmode->image();
+    QImage white(english.size(), english.format());
+    white.fill(Qt::white);
+    ASSERT_NE(english, white);
+
+    Language("FR");
+    const QImage french = w->Img_Eigenmode->image();
+    EXPECT_NE(french, english);
+    QTest::mouseClick(w->Cmd_RefreshEigen, Qt::LeftButton);
+    EXPECT_EQ(w->Img_Eigenmode->image(), french); // what a redraw writes
+    Language("UK");
+    EXPECT_EQ(w->Img_Eigenmode->image(), english);
+
+    w->InitProcessInfo();
+    ASSERT_EQ(w->Img_Eigenmode->image(), white);
+    Language("FR");
+    EXPECT_EQ(w->Img_Eigenmode->image(), white);
 }
 
 // The report after a change of the moment unit states the moments in the new unit; the

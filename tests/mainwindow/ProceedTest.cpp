@@ -475,6 +475,7 @@ TEST_F(ProceedTest, FileDataWorkflowFailuresShowTheCodeAndLeaveTheDiagramsBlank)
         QString path;
         const char *title;
         QString message;
+        QString status; // the status line afterwards
     };
     QFile broken(dir.filePath(QStringLiteral("broken.vrx")));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
@@ -487,12 +488,14 @@ TEST_F(ProceedTest, FileDataWorkflowFailuresShowTheCodeAndLeaveTheDiagramsBlank)
     const QString none = QStringLiteral("No direct-data file in use: open one with File > Open or create one "
                                         "with File > New");
     const Case cases[] = {
-        {"no file chosen", [](const QString &) { Set_DirectData_None(); }, QString(), "Vorlix (1)", none},
-        {"a new file never saved", [](const QString &) { Set_DirectData_New(); }, QString(), "Vorlix (1)", none},
+        {"no file chosen", [](const QString &) { Set_DirectData_None(); }, QString(), "Vorlix (1)", none, none},
+        {"a new file never saved", [](const QString &) { Set_DirectData_New(); }, QString(), "Vorlix (1)", none,
+         none},
         {"a file that could not be read", [](const QString &) { Set_DirectData_Untitled(); }, QString(),
-         "Vorlix (1)", none},
+         "Vorlix (1)", none, none},
         {"a file that is not a direct-data file", Set_DirectData_Named, broken.fileName(), "Vorlix (1)",
-         QStringLiteral("Error in the direct-data file\nDirect-data file: ") + broken.fileName()},
+         QStringLiteral("Error in the direct-data file\nDirect-data file: ") + broken.fileName(),
+         QStringLiteral("Error in the direct-data file")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -504,6 +507,9 @@ TEST_F(ProceedTest, FileDataWorkflowFailuresShowTheCodeAndLeaveTheDiagramsBlank)
         EXPECT_EQ(ui.messages[0].title, QString::fromUtf8(c.title));
         EXPECT_EQ(ui.messages[0].text, c.message);
         EXPECT_EQ(w->Txt_mucr->text(), QStringLiteral("0"));
+        // the engine's message rather than the progress of the run
+        EXPECT_EQ(w->Lbl_Comment->text(), c.status);
+        EXPECT_EQ(w->Lbl_CurrentValue->text(), QStringLiteral("0"));
         EXPECT_TRUE(w->Results.Forces.No_Forces);
         EXPECT_EQ(Err_Code, 0);
         EXPECT_TRUE(Msg_Error.empty());
@@ -677,7 +683,7 @@ TEST_F(ProceedTest, EachOutcomeOfAStoppedRunIsShownForWhatItIs)
         int method;
         int status;          // what the engine returns
         double mu;           // the load factor it returns
-        const char *comment; // the status line; nullptr: unchanged
+        const char *comment; // the status line
         const char *box;     // the one message box
         double shownMu;
     };
@@ -685,8 +691,8 @@ TEST_F(ProceedTest, EachOutcomeOfAStoppedRunIsShownForWhatItIs)
         {"a lower bound", Method_Bisection, 0, 1.25, "Stopped by the user", "Computation finished (", 1.25},
         {"the stopped status", Method_VectorIteration, Err_Stopped, 0, "Stopped by the user - no safe value",
          "Computation finished (", 0},
-        {"a failure after a stop", Method_VectorIteration, Err_Solving, 0, nullptr, "unchecked", 0},
-        {"unstable without load", Method_Bisection, Err_UnstableAtZero, 0, nullptr, "unstable", 0},
+        {"a failure after a stop", Method_VectorIteration, Err_Solving, 0, "unchecked", "unchecked", 0},
+        {"unstable without load", Method_Bisection, Err_UnstableAtZero, 0, "unstable", "unstable", 0},
     };
     TypeClassicBeam();
     for (const Outcome &o : outcomes) {
@@ -708,12 +714,10 @@ TEST_F(ProceedTest, EachOutcomeOfAStoppedRunIsShownForWhatItIs)
         Press(w->Cmd_Proceed);
         ASSERT_EQ(ui.messages.size(), 1) << MessageTexts().join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(ui.messages[0].text.startsWith(QLatin1String(o.box))) << ui.messages[0].text.toStdString();
-        if (o.comment) {
-            EXPECT_EQ(ui.messages[0].title, QStringLiteral("Vorlix"));
-            EXPECT_EQ(w->Lbl_Comment->text(), QLatin1String(o.comment));
-        } else {
-            EXPECT_EQ(ui.messages[0].title, QStringLiteral("Vorlix (%1)").arg(o.status));
-        }
+        EXPECT_EQ(w->Lbl_Comment->text(), QLatin1String(o.comment));
+        const bool failed = o.status != 0 && o.status != Err_Stopped;
+        EXPECT_EQ(ui.messages[0].title,
+                  failed ? QStringLiteral("Vorlix (%1)").arg(o.status) : QStringLiteral("Vorlix"));
         EXPECT_EQ(Shown(w->Txt_mucr), o.shownMu);
         EXPECT_EQ(w->Results.Buckling.mu_cr, o.shownMu);
         EXPECT_EQ(Err_Code, 0);

@@ -166,7 +166,7 @@ TEST_F(ReportTest, DefaultBeamAfterAComputationInEnglish)
         "\tEnd Moments",
         "\tLeft end moment\tM1\t=\t-100\tkN.m",
         "\tRight end moment\tM2\t=\t100\tkN.m",
-        "\tEnd moment ratio (-M1/M2)\t\u03C8\t=\t1\t",
+        "\tEnd moment ratio (-M1/M2)\t\u03C8\t=\t1.000\t", // as M1 and M2 give it
         "",
         "\tApplied loads",
         Img,

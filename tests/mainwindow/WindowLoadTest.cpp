@@ -11,13 +11,17 @@
 #include "dialogs/SplashScreen.h"
 #include "app/Startup.h"
 #include "support/TestSupport.h"
+#include "support/ValueGuard.h"
 
 #include <QAction>
+#include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -38,6 +42,25 @@ protected:
         SplashScreen::Unload();
         MainWindowTest::TearDown();
     }
+
+    // A project file of the test data written as `name` in the test's folder, each
+    // line of `lines` (numbered from 1) replaced by its text.
+    QString Fixture(const char *name, const std::map<int, const char *> &lines)
+    {
+        EXPECT_TRUE(dir.isValid());
+        QList<QByteArray> file =
+            TestSupport::FileBytes(TestSupport::dataDir() + QStringLiteral("/project-golden/Golden.DAT")).split('\n');
+        for (const auto &[line, text] : lines)
+            file[line - 1] = QByteArray(text).rightJustified(15) + '\r';
+        const QString path = dir.filePath(QLatin1String(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(file.join('\n'));
+        return path;
+    }
+
+    QTemporaryDir dir;
+    TestSupport::ValueGuard<QString> dft{Path_FileDFT, QStringLiteral("/nonexistent/Vorlix.DFT")};
 };
 
 TEST_F(WindowLoadTest, AcceptedDisclaimerLeavesTheWindowReadyWithItsDefaults)
@@ -66,8 +89,66 @@ TEST_F(WindowLoadTest, AcceptedDisclaimerLeavesTheWindowReadyWithItsDefaults)
     // The default beam is ready to compute: 100 elements, Mmax of the end moments shown.
     EXPECT_EQ(w->Txt_NB->currentText(), QStringLiteral("100"));
     EXPECT_EQ(w->Txt_Mmax[0]->text(), QStringLiteral("100"));
+    EXPECT_EQ(w->Txt_Psi->text(), QStringLiteral("1.000")); // as M1 and M2 derive it
     EXPECT_TRUE(w->Checks().IsDataOK()) << Msg_Error;
     Msg_Error.clear();
+}
+
+// A default data file whose span is no number opens on that field once the window
+// shows, as an opened project does: its message before the disclaimer, the beam page
+// in front with the span selected, none of the results stored with the file shown;
+// the file is left as it is.
+TEST_F(WindowLoadTest, ADefaultDataFileWithAFailingFieldOpensOnThatField)
+{
+    Msg_NotNumeric = "Not a number";
+    Msg_DefaultData = "Default data";
+    Path_FileDFT = Fixture("Vorlix.DFT", {{58, "abc"}});
+    const QByteArray bytes = TestSupport::FileBytes(Path_FileDFT);
+    ui.msgAnswers = {MsgResult::Ok, MsgResult::Ok};
+    ASSERT_TRUE(w->Startup().Form_Load());
+
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("Not a number"));
+    EXPECT_EQ(ui.messages[1].text, QStringLiteral("Check every result."));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Vorlix - Default data"));
+    EXPECT_EQ(w->Tab_Vorlix->currentIndex(), 0); // the file's own page was the results
+    EXPECT_EQ(w->Txt_L->text(), QStringLiteral("abc"));
+    EXPECT_EQ(w->Txt_L->selectedText(), QStringLiteral("abc"));
+    EXPECT_EQ(w->focusWidget(), w->Txt_L);
+    for (const QLineEdit *result : {w->Txt_mucr, w->Txt_Mcr, w->Txt_Mmax[0], w->Txt_Mmax[1]})
+        EXPECT_EQ(result->text(), QStringLiteral("0")) << result->objectName().toStdString();
+    EXPECT_NE(w->Lbl_Comment->text(), QStringLiteral("Converged (tolerance 0.0001)"));
+    EXPECT_FALSE(w->Results.Buckling.Computed);
+    EXPECT_EQ(w->Results.Buckling.Max_ModeComponent, 0.0f);
+    EXPECT_EQ(TestSupport::FileBytes(Path_FileDFT), bytes);
+    EXPECT_FALSE(w->Document().Project_Modified());
+}
+
+// psi reads as its coupling with the end moments writes it, three decimals, whether the
+// data were loaded (the default data file, a project opened) or M1 was typed.
+TEST_F(WindowLoadTest, PsiReadsInOneFormLoadedOrEdited)
+{
+    Path_FileDFT = Fixture("Vorlix.DFT", {{107, "0.5"}}); // M1 -5000, M2 2500
+    const QString project = Fixture("psi.DAT", {{107, "0.50"}});
+    ui.msgAnswers = {MsgResult::Ok};
+    ASSERT_TRUE(w->Startup().Form_Load());
+    ASSERT_EQ(ui.messages.size(), 1); // the disclaimer alone
+    EXPECT_EQ(w->Txt_Psi->text(), QStringLiteral("0.500"));
+
+    ui.fileAnswers.push_back(project);
+    w->Menu_File_Open->trigger();
+    EXPECT_EQ(w->Txt_Psi->text(), QStringLiteral("0.500"));
+    EXPECT_EQ(w->Form().Psi, 0.5);
+    // A psi typed with more decimals than that form keeps is not cut.
+    ui.fileAnswers.push_back(Fixture("typed.DAT", {{107, "0.12345"}}));
+    w->Menu_File_Open->trigger();
+    EXPECT_EQ(w->Txt_Psi->text(), QStringLiteral("0.12345"));
+
+    w->Tab_Vorlix->setCurrentIndex(2);
+    w->Txt_M1->setFocus();
+    w->Txt_M1->selectAll();
+    QTest::keyClicks(w->Txt_M1, QStringLiteral("-5000"));
+    EXPECT_EQ(w->Txt_Psi->text(), QStringLiteral("0.500"));
 }
 
 TEST_F(WindowLoadTest, TheSectionIsDrawnAtThePictureSizeTheLoadEndsWith)

@@ -141,6 +141,7 @@ void Computation::Proceed()
             Err_Code = 1;
             Msg_Error = Msg_Text(Msg_NoDataFile, "No direct-data file in use") + ": "
                 + Msg_Text(Msg_NoDataFileHint, "open one with File > Open or create one with File > New");
+            Failed(Err_Code, Msg_Error);
             ShowError(Msg_Error, Err_Code);
             return;
         }
@@ -148,6 +149,7 @@ void Computation::Proceed()
     } else {
         if (!m_view->Write_SolverFile()) {
             Err_Code = 1;
+            Failed(Err_Code, Msg_Error);
             ShowError(Msg_Error, 0);
             return;
         }
@@ -174,10 +176,11 @@ void Computation::Proceed()
     const bool stoppedWithoutValue = Err_Code == Err_Stopped;
     b.Status = stoppedWithoutValue ? int(Err_Stopped) : Err_Code;
 
-    // 6. A failure: its message titled with its code, nothing of the results. A window
-    // closed meanwhile just closes.
+    // 6. A failure: its message titled with its code, nothing of the results, and the
+    // status line saying why rather than the progress of the run. A window closed
+    // meanwhile just closes.
     if (Err_Code != 0 && !stoppedWithoutValue) {
-        b.Message = Msg_Error;
+        Failed(Err_Code, Msg_Error);
         // The file-data workflow's message names the file it read.
         if (Mode_FileData)
             Msg_Error += "\n" + Msg_Args(Msg_Text(Msg_DataFileInUse, "Direct-data file: %1"), dataFile);
@@ -229,6 +232,27 @@ void Computation::Proceed()
         forces.xf = Mod_Efforts::Sample_Abscissae(result.NB);
         m_view->Redraw_Forces();
     }
+}
+
+void Computation::Failed(int status, const std::string &message)
+{
+    // The status line is one line: the lines of a longer message joined as its pieces.
+    std::string line;
+    for (std::size_t at = 0; at <= message.size();) {
+        std::size_t end = message.find('\n', at);
+        if (end == std::string::npos)
+            end = message.size();
+        std::string piece = message.substr(at, end - at);
+        if (!piece.empty() && piece.back() == '\r')
+            piece.pop_back();
+        if (!piece.empty())
+            line += (line.empty() ? "" : " - ") + piece;
+        at = end + 1;
+    }
+    Type_Buckling &b = Results.Buckling;
+    b.Status = status;
+    b.Message = line;
+    m_view->Show_Failure(line);
 }
 
 bool Computation::Write_SolverFile(const Mod_FormVrx::Form_Beam &beam, const QString &nbText)

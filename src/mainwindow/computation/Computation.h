@@ -47,6 +47,9 @@ public:
         virtual void Show_Mmax(float mmax, double xf) = 0;
         // The buckling results shown: mu_cr, Mcr, the current value and the status line.
         virtual void Show_Buckling(const Mod_Vorlix::Type_Buckling &buckling) = 0;
+        // A failed run: the status line says why, in one line; mu_cr and Mcr read "0" and
+        // the run's progress (iteration count, current value) is gone.
+        virtual void Show_Failure(const std::string &message) = 0;
         // The mode picture drawn again, and (file data) the diagrams of the new forces.
         virtual void Redraw_Mode() = 0;
         virtual void Redraw_Forces() = 0;
@@ -87,6 +90,10 @@ public:
     static bool Write_SolverFile(const Mod_FormVrx::Form_Beam &beam, const QString &nbText);
 
 private:
+    // A run that failed before or in the engine: the buckling results say why (code
+    // `status`, message `message`) and the status line shows it, in every workflow.
+    void Failed(int status, const std::string &message);
+
     std::unique_ptr<View> m_view;
     bool m_running = false;
     bool m_closeRequested = false;

@@ -177,6 +177,18 @@ void Window_Form::Read_Form()
         Restraint_Text(k);
 }
 
+void Window_Form::Show_PsiForm()
+{
+    using namespace Mod_Vorlix;
+    // Only where that form keeps the number (a psi typed with more decimals stays).
+    double shown = 0.0, inForm = 0.0;
+    if (!IsNumText(StdStr(w.Txt_Psi->text()), &shown) || !IsNumText(FormatDecimals(shown, 3), &inForm)
+        || inForm != shown)
+        return;
+    const Inhibit_Guard inhibit;
+    Show_Value(w.Txt_Psi, m_form.Psi);
+}
+
 void Window_Form::Write_Form(const Form_Data &data)
 {
     const Mod_Vorlix::Inhibit_Guard inhibit;

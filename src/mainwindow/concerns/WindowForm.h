@@ -63,6 +63,11 @@ public:
     // Reads every field into the held values: after the program has set the fields
     // as a whole (the defaults, a project file) in the units then in force.
     void Read_Form();
+    // psi shown as its coupling with M1 and M2 shows it (three decimals) once the
+    // fields were set as a whole: a number that form holds exactly takes it; any other
+    // text ("?", a psi typed with more decimals) stays. No change handling runs: the
+    // value is the same.
+    void Show_PsiForm();
     // Shows `data` on the window, units first, with Inhibit_Events set as for any
     // whole rewrite of the fields; every number is then held exactly as given.
     void Write_Form(const Mod_Form::Form_Data &data);

@@ -244,6 +244,7 @@ void Window_Form::Apply_Project(const Project_Data &d, const QString &path)
     Set_UnitFactors(options);
     Set_UnitLabels(w, options);
     Read_Form();
+    Show_PsiForm();
     w.Section().Set_zGTag(text(L_zG));
     Type_Buckling &b = w.Results.Buckling;
     b.mu_cr = SafeVal(StdStr(w.Txt_mucr->text()));

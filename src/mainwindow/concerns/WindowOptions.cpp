@@ -126,6 +126,7 @@ void Window_Options::Options_LanguageChanged()
     w.Lbl_Comment->setText(now[0]);
     b.Message = Mod_Vorlix::StdStr(now[1]);
     b.Warning = Mod_Vorlix::StdStr(now[2]);
+    w.Pictures().Language_Changed();
 }
 
 void Window_Options::Show_Caption()

@@ -120,6 +120,13 @@ void Window_Pictures::Tracer_VecteurPropre()
             in.Restraints = &w.Form();
     }
     ModePlot::Tracer_VecteurPropre(*w.Img_Eigenmode, in);
+    m_noModeShown = !in.Has_Mode; // set after the drawing's own clearing reset it
+}
+
+void Window_Pictures::Language_Changed()
+{
+    if (m_noModeShown)
+        Tracer_VecteurPropre();
 }
 
 void Window_Pictures::Wire_Probes()
@@ -128,6 +135,7 @@ void Window_Pictures::Wire_Probes()
     Lbl_Display_InfoMV = ValueProbe::New_Label(w.Img_Forces, QStringLiteral("Lbl_Display_InfoMV"));
     // A label names what was drawn under it: a new drawing takes it away.
     QObject::connect(w.Img_Eigenmode, &PictureBox::Cleared, Lbl_Display_InfoEigen, &QWidget::hide);
+    QObject::connect(w.Img_Eigenmode, &PictureBox::Cleared, &w, [this] { m_noModeShown = false; });
     QObject::connect(w.Img_Forces, &PictureBox::Cleared, Lbl_Display_InfoMV, &QWidget::hide);
     QObject::connect(w.Img_Eigenmode, &PictureBox::MouseMove, &w,
                      [this](int button, int shift, double x, double y) {

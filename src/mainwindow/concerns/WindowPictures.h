@@ -38,6 +38,10 @@ public:
     // in the file-data workflow the element count of the last computation and no
     // crosses. Connected to Mode_Redraw.
     void Tracer_VecteurPropre();
+    // After a change of language: the mode picture's no-mode message, when on display,
+    // written again in the new language (a drawn mode holds no text; a cleared picture
+    // stays clear).
+    void Language_Changed();
     // Left by the diagrams for the value probe: the abscissa of a node one element
     // left of the first node and the width of one element (0 when NB <= 0), in the
     // picture's units; and NB of the pictures last drawn.
@@ -85,4 +89,5 @@ private:
 
     Frm_Vorlix &w;
     bool m_drawable = false;
+    bool m_noModeShown = false; // the mode picture holds the no-mode message
 };

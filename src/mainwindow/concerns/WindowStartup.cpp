@@ -98,6 +98,15 @@ bool Window_Startup::Form_Load()
         MsgBox(m_loadMessage, MsgButtons::Ok, MsgIcon::Exclamation, 0, &w);
         m_loadMessage.clear();
     }
+    if (m_dataFault == Data_Fault::Unshown) {
+        // The default data's first failing field, on its page in front and selected now
+        // that the window shows, with its message.
+        Splash_Out();
+        if (!w.Checks().IsDataOK())
+            w.Checks().Show_DataError(0);
+        Msg_Error.clear();
+        m_dataFault = Data_Fault::Shown;
+    }
     Wait(2);
 
     // The disclaimer in the language of the splash screen, which goes now (read from a
@@ -156,10 +165,13 @@ void Window_Startup::Initialisations()
     // The default data file, or the built-in defaults. An unreadable file is left as it
     // is: the program goes on with the defaults and says so once the window shows.
     std::string name = Msg_Untitled;
+    bool defaultRead = false;
+    m_dataFault = Data_Fault::None;
     if (FileExists(Path_FileDFT)) {
         QString why;
         if (w.Document().Load_FileDAT(Path_FileDFT, &why)) {
             name = Msg_DefaultData;
+            defaultRead = true;
         } else {
             m_loadMessage = QStr(Msg_DefaultDataUnreadable) + QLatin1Char(' ') + Path_FileDFT;
             Init_Default();
@@ -174,11 +186,28 @@ void Window_Startup::Initialisations()
     // comes after the splash screen has gone.
     if (!w.Section().Plates_Section())
         Splash_Out();
+    bool platesMade = false;
     {
         const Inhibit_Guard inhibit;
-        w.Section().Cmd_Dimensions_Click();
+        platesMade = w.Section().Cmd_Dimensions_Click();
     }
     Msg_Error.clear();
+
+    // The default data checked as an opened project is: the results stored with data
+    // that fail a check are not theirs and go (the file stays as it is). Plates that
+    // make no section of the dimensions mode have had their message; any other
+    // failure is shown once the window is.
+    if (defaultRead) {
+        if (!platesMade && w.Opt_Dimensions->isChecked())
+            m_dataFault = Data_Fault::Shown;
+        else if (!w.Checks().IsDataOK())
+            m_dataFault = Data_Fault::Unshown;
+        Msg_Error.clear();
+        if (m_dataFault != Data_Fault::None) {
+            w.InitProcessInfo();
+            w.InitEffortsInfo();
+        }
+    }
 
     w.NoRestraint_Notice()->setVisible(!Chk_Ticked(w.Chk_Punctual1) && !Chk_Ticked(w.Chk_Punctual2)
                                        && !Chk_Ticked(w.Chk_Continuous));
@@ -211,9 +240,12 @@ void Window_Startup::First_Drawings()
     }
     w.Pictures().Set_Drawable(true);
     w.Section().Draw_Section();
-    w.Calculer_Efforts();
-    w.Pictures().Tracer_Efforts();
-    w.Pictures().Tracer_Loads();
+    // Data that fail a check draw no loads or diagrams (their results are cleared).
+    if (m_dataFault == Data_Fault::None) {
+        w.Calculer_Efforts();
+        w.Pictures().Tracer_Efforts();
+        w.Pictures().Tracer_Loads();
+    }
     emit w.Mode_Redraw();
 }
 

@@ -43,6 +43,8 @@ void Window_Startup::Init_Default()
     Set_UnitFactors(options);
     // The unit labels name the default units now in force.
     Set_UnitLabels(w, options);
-    // The fields as created stand for their numbers in the units now in force.
+    // The fields as created stand for their numbers in the units now in force; psi
+    // reads as an edit of M1 or M2 shows it.
     w.Fields().Read_Form();
+    w.Fields().Show_PsiForm();
 }

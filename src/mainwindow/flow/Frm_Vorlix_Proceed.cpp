@@ -122,6 +122,14 @@ public:
             w.Txt_Mcr->setText(QStringLiteral("0"));
         }
     }
+    void Show_Failure(const std::string &message) override
+    {
+        w.Lbl_Iteration->setText(QStringLiteral("0"));
+        w.Lbl_CurrentValue->setText(QStringLiteral("0"));
+        w.Txt_mucr->setText(QStringLiteral("0"));
+        w.Txt_Mcr->setText(QStringLiteral("0"));
+        w.Lbl_Comment->setText(QStr(message));
+    }
     void Redraw_Mode() override { emit w.Mode_Redraw(); }
     void Redraw_Forces() override { w.Pictures().Tracer_Efforts(); }
     void Close() override { w.close(); }
