@@ -312,7 +312,7 @@ TEST_F(BatchRunTest, ExitStatusesAreTheReadmeTable)
             EXPECT_TRUE(lines[3].endsWith(QStringLiteral(" (") + QString::number(r.code) + QLatin1Char(')')));
             EXPECT_TRUE(said[0].endsWith(lines[3])) << said[0].toStdString();
         } else if (r.resultFileIsAFolder) {
-            EXPECT_TRUE(said[0].contains(QStr(Msg_ResultFileNotWritten) + QStringLiteral(": ") + tmp))
+            EXPECT_TRUE(said[0].contains(QStr(Msg_ColonJoin(Msg_ResultFileNotWritten, StdStr(tmp)))))
                 << said[0].toStdString();
         }
     }
