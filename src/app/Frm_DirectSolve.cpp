@@ -261,7 +261,7 @@ int Frm_DirectSolve::Form_Load()
 
     // A failure says why on standard error, in one line naming the file: the status
     // line of the result file, or why the result file could not be written.
-    const int status = Batch_ExitStatus(code, written);
+    const int status = Batch_ExitStatus(code, result.NB > 0, written);
     if (status != 0)
         ToStandardError(Path_FileVRX + QStringLiteral(": ") + (written ? lines[3] : error));
     return status;
@@ -269,14 +269,14 @@ int Frm_DirectSolve::Form_Load()
 
 namespace Mod_Vorlix {
 
-int Batch_ExitStatus(int code, bool written)
+int Batch_ExitStatus(int code, bool fileRead, bool written)
 {
     if (!written)
         return 2;
     if (code == Err_None)
         return 0;
-    // the reader's checks refused the file: it cannot be read as a direct-data file
-    if (code == Err_ReadFailure || code >= Err_NbElements)
+    // the reader refused the file: it cannot be read as a direct-data file
+    if (!fileRead && Is_ReaderCode(code))
         return 2;
     return 1;
 }
@@ -335,13 +335,14 @@ bool Write_BatchResult(const QString &path, const QStringList &lines, QString *e
     for (const QString &line : lines)
         bytes += line.toUtf8() + "\r\n";
     QString reason;
-    if (!Write_WholeFile(path, bytes, &reason)) {
-        if (error)
-            *error = QStr(Msg_ResultFileNotWritten) + QStringLiteral(": ") + path + QStringLiteral(" (")
-                + reason + QLatin1Char(')');
-        return false;
-    }
-    return true;
+    if (Write_WholeFileOrInPlace(path, bytes, &reason))
+        return true;
+    // no result of an earlier run may pass for this run's
+    Discard_File(path);
+    if (error)
+        *error = QStr(Msg_ColonJoin(Msg_ResultFileNotWritten,
+                                    StdStr(path + QStringLiteral(" (") + reason + QLatin1Char(')'))));
+    return false;
 }
 
 } // namespace Mod_Vorlix

@@ -65,11 +65,13 @@ namespace Mod_Vorlix {
 // Frm_DirectSolve::Form_Load.
 int Run_Batch();
 
-// The exit status of a batch run from the engine's status `code`: 0 when the run
+// The exit status of a batch run from the engine's status `code`, whether the engine
+// read the file (`fileRead`) and whether the result file was written: 0 when the run
 // produced mu_cr (stopped runs included), 2 when the file could not be read as a
-// direct-data file (the reader's checks refused it) or the result file could not be
-// written, 1 when the computation failed (or was stopped before any bound was found).
-int Batch_ExitStatus(int code, bool written);
+// direct-data file (the reader's own statuses, Is_ReaderCode) or the result file could
+// not be written, 1 when the computation failed (or was stopped before any bound was
+// found).
+int Batch_ExitStatus(int code, bool fileRead, bool written);
 
 // The four lines of the result file, without line ends: mu_cr with six decimals,
 // Mmax and its relative abscissa as general number texts, each with "." and
@@ -82,8 +84,10 @@ QStringList Batch_ResultLines(double mu_cr, float Mmax, float xf_Mmax, const std
 // the decimal separator given.
 QString GeneralNumberText(double value, int digits, const QString &decimalSep);
 
-// Writes the lines, each ended by CR LF, in UTF-8, replacing the file in one step.
-// On failure the old file is kept and *error tells why.
+// Writes the lines, each ended by CR LF, in UTF-8, replacing the file in one step, or
+// in place where the folder refuses a new file. On failure *error tells why, and the
+// old file is removed or emptied where it can be: a result of an earlier run never
+// passes for this one's.
 bool Write_BatchResult(const QString &path, const QStringList &lines, QString *error);
 
 } // namespace Mod_Vorlix

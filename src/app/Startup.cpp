@@ -3,6 +3,8 @@
 #include "engine/EngineState.h"
 #include "platform/FileDialog.h"
 #include "platform/SingleInstance.h"
+#include "platform/SystemReason.h"
+#include "platform/WholeFile.h"
 #include "platform/Ui.h"
 #include "app/Globals.h"
 #include "app/Language.h"
@@ -17,9 +19,11 @@
 #include <QGuiApplication>
 #include <QLocale>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace Mod_Vorlix {
 
@@ -45,14 +49,15 @@ bool IsBatchCommand(const QString &command)
     return command.endsWith(QStringLiteral(".VRX"), Qt::CaseInsensitive);
 }
 
-QString BatchFileProblem(const QString &path)
+int BatchFileProblem(const QString &path)
 {
     if (QFileInfo(path).isDir())
-        return QString::fromLocal8Bit(std::strerror(EISDIR));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    return {};
+        return EISDIR;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno != 0 ? errno : EIO;
+    ::close(fd);
+    return 0;
 }
 
 QString CommandLine(const QStringList &arguments)
@@ -88,11 +93,11 @@ Start_Outcome Start(const QStringList &arguments, SingleInstance &instance, bool
     Path_FileDFT.clear();
     Path_FileHLP.clear();
     App_HelpFile.clear();
-    QString unreadable; // why the named file cannot be solved
+    int unreadable = 0; // why the named file cannot be solved
     if (batchCommand) {
         Path_FileVRX = command;
         unreadable = BatchFileProblem(command);
-        Mode_Batch = unreadable.isEmpty();
+        Mode_Batch = unreadable == 0;
     }
 
     // 3. the user's decimal separator
@@ -106,11 +111,11 @@ Start_Outcome Start(const QStringList &arguments, SingleInstance &instance, bool
     Path_App = Path_DataDir.endsWith(QLatin1Char('/')) ? Path_DataDir : Path_DataDir + QLatin1Char('/');
 
     // 5. fixed files of the program folder; a temporary file left by an earlier run
-    // goes (a batch result of an earlier run never passes for this one's)
+    // goes, or is emptied where the folder keeps it (a batch result of an earlier run
+    // never passes for this one's)
     Path_FileINI = Path_App + kTitle + QStringLiteral(".INI");
     Path_FileTMP = Path_App + kTitle + QStringLiteral(".TMP");
-    if (FileExists(Path_FileTMP))
-        QFile::remove(Path_FileTMP);
+    Discard_File(Path_FileTMP);
     Path_SectionDB = Path_App + QStringLiteral("SECTION.DB");
 
     // 6. settings, language file, message table. A batch run or a run without a
@@ -126,7 +131,7 @@ Start_Outcome Start(const QStringList &arguments, SingleInstance &instance, bool
     }
     if (batchCommand && !Mode_Batch) {
         ToStandardError(QStr(Msg_Args(Msg_Text(Msg_BatchFileUnreadable, "The direct-data file %1 cannot be read: %2"),
-                                      StdStr(command), StdStr(unreadable))));
+                                      StdStr(command), StdStr(SystemReason(unreadable)))));
         return {Start_Result::Failed, 2};
     }
 

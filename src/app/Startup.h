@@ -24,9 +24,9 @@ QString CommandLine(const QStringList &arguments);
 // Whether a command line asks for a batch run: it ends in ".VRX" (any case).
 bool IsBatchCommand(const QString &command);
 
-// Why a batch run cannot read the file at `path` (missing, a folder, no permission),
-// or an empty text when it can.
-QString BatchFileProblem(const QString &path);
+// Why a batch run cannot read the file at `path` (missing, a folder, no permission):
+// the system error number (SystemReason tells it), or 0 when it can.
+int BatchFileProblem(const QString &path);
 
 // Whether the program shows its windows on a screen (not the off-screen platform).
 // Needs the QApplication to exist.

@@ -304,6 +304,10 @@ std::string Msg_MuUnconfirmed;
 std::string Msg_BatchFileUnreadable;
 std::string Msg_NoDisplay;
 std::string Msg_ClipboardNotKept;
+std::string Msg_NoSuchFile;
+std::string Msg_PermissionDenied;
+std::string Msg_IsAFolder;
+std::string Msg_Colon;
 
 std::string *const Own_Messages[Msg_OwnCount] = {
     &Msg_SolverFileNotWritten, &Msg_ResultFileNotWritten, &Msg_StoppedNoValue,
@@ -402,6 +406,10 @@ std::string *const Own_Messages[Msg_OwnCount] = {
     &Msg_NoDataFileHint,
     &Msg_DataFileInUse,
     &Msg_PageNumber,
+    &Msg_NoSuchFile,
+    &Msg_PermissionDenied,
+    &Msg_IsAFolder,
+    &Msg_Colon,
 };
 
 } // namespace Mod_Vorlix

@@ -220,6 +220,10 @@ extern std::string Msg_NoDataFile;            // own 96: file-data workflow: no 
 extern std::string Msg_NoDataFileHint;        // own 97: how to get one, after Msg_NoDataFile
 extern std::string Msg_DataFileInUse;         // own 98: %1 the direct-data file a failed Proceed read
 extern std::string Msg_PageNumber;            // own 99: a printed page's number, %1 the page, %2 the pages
+extern std::string Msg_NoSuchFile;            // own 100: the system's reason: no file or folder of that name
+extern std::string Msg_PermissionDenied;      // own 101: the system's reason: permission denied
+extern std::string Msg_IsAFolder;             // own 102: the system's reason: a folder where a file was expected
+extern std::string Msg_Colon;                 // own 103: %1 followed by a colon and %2, as the language writes it
 
 constexpr int Msg_OwnCount = Lang_OwnMessagesCount;
 
@@ -251,6 +255,13 @@ inline std::string Msg_Args(const std::string &text, const std::string &a1, cons
     }
     return out;
 }
+
+// `before`, a colon and `after`, as the language in use writes them ("a: b", "a : b").
+inline std::string Msg_ColonJoin(const std::string &before, const std::string &after)
+{
+    return Msg_Args(Msg_Text(Msg_Colon, "%1: %2"), before, after);
+}
+
 extern std::string *const Own_Messages[Msg_OwnCount];
 
 } // namespace Mod_Vorlix

@@ -74,5 +74,9 @@ const ErrCodeInfo *FindErrCode(int code)
     return nullptr;
 }
 
+bool Is_ReaderCode(int code)
+{
+    return code == Err_ReadFailure || (code >= Err_NbElements && code <= Err_Monosymmetry && FindErrCode(code));
+}
 
 } // namespace Mod_Vorlix

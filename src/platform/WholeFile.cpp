@@ -1,15 +1,64 @@
 #include "platform/WholeFile.h"
 
+#include "platform/SystemReason.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
-#include <cstring>
 
 namespace Mod_Vorlix {
 
 namespace {
 
 SaveCommitHook CommitHook = nullptr;
+
+// Where a save through a temporary file failed.
+enum class Failure { None, Open, Later };
+
+Failure Save(const QString &path, const QByteArray &bytes, QString *reason)
+{
+    QSaveFile file(path);
+    errno = 0;
+    const bool opened = file.open(QIODevice::WriteOnly);
+    bool ok = opened && file.write(bytes) == bytes.size() && file.flush();
+    QString why;
+    if (!ok) {
+        // a write cut short may leave only "Unknown error": the system's reason then
+        const int systemError = !opened && QFileInfo(path).isDir() ? EISDIR : errno;
+        why = systemError != 0 ? SystemReason(systemError, file.errorString()) : file.errorString();
+    } else if (CommitHook && !CommitHook(path)) {
+        ok = false;
+        why = QStringLiteral("The file could not be replaced");
+    }
+    if (!ok && file.isOpen())
+        file.cancelWriting(); // commit() then removes the temporary file and fails
+    ok = file.commit() && ok;
+    if (ok)
+        return Failure::None;
+    if (why.isEmpty())
+        why = file.errorString();
+    if (reason)
+        *reason = why;
+    return opened ? Failure::Later : Failure::Open;
+}
+
+// A plain file of `path` (no link, no folder) written over where it lies.
+bool WriteInPlace(const QString &path, const QByteArray &bytes, QString *reason)
+{
+    QFile file(path);
+    errno = 0;
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size()
+        && file.flush();
+    const int systemError = errno;
+    if (!ok && reason)
+        *reason = systemError != 0 ? SystemReason(systemError, file.errorString()) : file.errorString();
+    file.close();
+    return ok;
+}
+
+bool IsPlainFile(const QFileInfo &info) { return info.isFile() && !info.isSymLink(); }
 
 } // namespace
 
@@ -22,30 +71,37 @@ SaveCommitHook Set_SaveCommitHook(SaveCommitHook hook)
 
 bool Write_WholeFile(const QString &path, const QByteArray &bytes, QString *reason)
 {
-    QSaveFile file(path);
-    errno = 0;
-    bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-    const int systemError = errno;
+    return Save(path, bytes, reason) == Failure::None;
+}
+
+bool Write_WholeFileOrInPlace(const QString &path, const QByteArray &bytes, QString *reason)
+{
     QString why;
-    if (ok && CommitHook && !CommitHook(path)) {
-        ok = false;
-        why = QStringLiteral("The file could not be replaced");
+    const Failure failure = Save(path, bytes, &why);
+    if (failure == Failure::None)
+        return true;
+    if (failure == Failure::Open && IsPlainFile(QFileInfo(path))) {
+        if (WriteInPlace(path, bytes, &why))
+            return true;
     }
-    if (!ok) {
-        if (why.isEmpty())
-            why = file.errorString();
-        // a write cut short may leave only "Unknown error": the system's reason then
-        if (systemError != 0 && (why.isEmpty() || why == QStringLiteral("Unknown error")))
-            why = QString::fromLocal8Bit(std::strerror(systemError));
-        if (file.isOpen())
-            file.cancelWriting(); // commit() then removes the temporary file and fails
-    }
-    ok = file.commit() && ok;
-    if (!ok && why.isEmpty())
-        why = file.errorString();
-    if (!ok && reason)
+    if (reason)
         *reason = why;
-    return ok;
+    return false;
+}
+
+bool Discard_File(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QFile::remove(path); // the link goes; what it points to is never touched
+    if (!info.exists())
+        return true;
+    if (!info.isFile())
+        return false;
+    if (QFile::remove(path))
+        return true;
+    QFile file(path);
+    return file.resize(0);
 }
 
 } // namespace Mod_Vorlix

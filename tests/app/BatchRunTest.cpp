@@ -11,6 +11,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -311,9 +312,122 @@ TEST_F(BatchRunTest, ExitStatusesAreTheReadmeTable)
             EXPECT_TRUE(lines[3].endsWith(QStringLiteral(" (") + QString::number(r.code) + QLatin1Char(')')));
             EXPECT_TRUE(said[0].endsWith(lines[3])) << said[0].toStdString();
         } else if (r.resultFileIsAFolder) {
-            EXPECT_TRUE(said[0].contains(QStr(Msg_ResultFileNotWritten) + QStringLiteral(": ") + tmp))
+            EXPECT_TRUE(said[0].contains(QStr(Msg_ColonJoin(Msg_ResultFileNotWritten, StdStr(tmp)))))
                 << said[0].toStdString();
         }
     }
     QDir(file(QStringLiteral("Vorlix.TMP"))).removeRecursively();
+}
+
+// A program folder the run may not write, holding the result of an earlier run of
+// another file: after the run the result file holds this run's four lines, or none
+// when the run ended before a result (the earlier one is emptied at the start).
+TEST_F(BatchRunTest, AnUnwritableProgramFolderNeverShowsAnotherRunsResult)
+{
+    const QString tmp = file(QStringLiteral("Vorlix.TMP"));
+    ASSERT_EQ(run(BatchFiles::Example("ipe300_udl_top_flange.vrx")), 0) << stderr_.toStdString();
+    const QByteArray earlier = TestSupport::FileBytes(tmp);
+    ASSERT_EQ(result().size(), 4);
+
+    const QString beam = BatchFiles::Example("ipe300_uniform_moment.vrx");
+    Type_SolverResult solved;
+    NullObserver quiet;
+    ASSERT_EQ(Solve_Mcr(beam.toStdString(), Batch_SolveOptions(), solved, quiet), 0) << Msg_Error;
+    const QStringList beamLines =
+        Batch_ResultLines(solved.mu_cr, solved.Mmax, static_cast<float>(solved.xf_Mmax), Msg_Converged, 0);
+    const QString forty = file(QStringLiteral("forty.vrx"));
+    BatchFiles::Elements(forty, 40);
+
+    const TestSupport::UnwritableFolder locked(folder_.path());
+    if (!locked.Made())
+        GTEST_SKIP() << "no way to make a folder refuse new files here";
+    const struct {
+        const char *row;
+        QString path;
+        int status;
+        QStringList lines; // empty: an empty result file
+    } rows[] = {
+        {"solved", beam, 0, beamLines},
+        {"refused by the reader's checks", forty, 2, {}},
+        {"file missing", file(QStringLiteral("missing.vrx")), 2, {}},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.row);
+        QFile again(tmp); // the earlier run's result, written where it lies
+        ASSERT_TRUE(again.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        again.write(earlier);
+        again.close();
+
+        EXPECT_EQ(run(r.path), r.status) << stderr_.toStdString();
+        EXPECT_EQ(stderr_.count(QLatin1Char('\n')), r.status == 0 ? 0 : 1) << stderr_.toStdString();
+        const QByteArray now = TestSupport::FileBytes(tmp);
+        EXPECT_NE(now, earlier);
+        if (r.status == 0) {
+            EXPECT_EQ(result(), r.lines);
+        } else if (r.path == forty) {
+            const QStringList lines = result();
+            ASSERT_EQ(lines.size(), 4);
+            EXPECT_EQ(lines[3], QStr(Msg_DataFileError) + QStringLiteral(" (102)"));
+        } else {
+            EXPECT_EQ(now, QByteArray());
+        }
+    }
+}
+
+// Standard error in the language of the settings, the reasons met most included, with
+// the colons each language writes: a missing file, a folder for a file, a result file
+// that cannot be written (a folder in its place, which even the super-user cannot
+// replace by a file).
+TEST_F(BatchRunTest, StandardErrorSpeaksTheLanguageOfTheSettings)
+{
+    const QString missing = file(QStringLiteral("missing.vrx"));
+    const QString folder = file(QStringLiteral("a folder.vrx"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString beam = BatchFiles::Example("ipe300_uniform_moment.vrx");
+    const QString tmp = file(QStringLiteral("Vorlix.TMP"));
+    QStringList uk;
+    for (const char *code : {"UK", "FR"}) {
+        SCOPED_TRACE(code);
+        QFile ini(file(QStringLiteral("Vorlix.INI")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QByteArray("LANGUAGE=") + code + "\r\n");
+        ini.close();
+        BatchFiles::Language::Load(QString::fromLatin1(code));
+        const auto unreadable = [](const QString &path, const std::string &reason) {
+            return QStringLiteral("vorlix: ") + QStr(Msg_Args(Msg_BatchFileUnreadable, StdStr(path), reason));
+        };
+        const struct {
+            QString path;
+            bool resultFileIsAFolder;
+            QString said;
+        } rows[] = {
+            {missing, false, unreadable(missing, Msg_NoSuchFile)},
+            {folder, false, unreadable(folder, Msg_IsAFolder)},
+            {beam, true,
+             QStringLiteral("vorlix: ") + beam + QStringLiteral(": ")
+                 + QStr(Msg_ColonJoin(Msg_ResultFileNotWritten, StdStr(tmp) + " (" + Msg_IsAFolder + ")"))},
+        };
+        QStringList lines;
+        for (const auto &r : rows) {
+            QDir(tmp).removeRecursively();
+            if (r.resultFileIsAFolder) {
+                ASSERT_TRUE(QDir().mkpath(tmp));
+            }
+            EXPECT_EQ(run(r.path), 2);
+            EXPECT_EQ(stderr_, r.said + QLatin1Char('\n'));
+            lines << stderr_;
+        }
+        QDir(tmp).removeRecursively();
+        if (uk.isEmpty()) {
+            uk = lines;
+            continue;
+        }
+        for (int i = 0; i < lines.size(); ++i) {
+            EXPECT_NE(lines[i], uk[i]) << i;
+            // a space before every colon of the French text (after the program's and
+            // the file's names that begin the line)
+            const QString text = QString(lines[i]).remove(QStringLiteral("vorlix: ")).remove(beam + QStringLiteral(": "));
+            EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\S:")))) << text.toStdString();
+        }
+    }
 }

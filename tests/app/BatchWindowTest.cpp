@@ -10,7 +10,9 @@
 #include "app/Frm_DirectSolve.h"
 #include "app/Globals.h"
 #include "app/Language.h"
+#include "platform/SystemReason.h"
 #include "platform/TextHelpers.h"
+#include "engine/ErrCodes.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
 
@@ -27,7 +29,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 
@@ -280,10 +284,11 @@ TEST_F(BatchWindowTest, UnwritableResultFileEndsWithItsOwnStatus)
     EXPECT_FALSE(QGuiApplication::clipboard()->text().isEmpty());
 }
 
-// A failed write leaves the earlier file of that name whole. The write fails by a limit
-// on the size of the files this process may write, which the super-user meets as well
-// (folder permissions would not stop it); the limit is lifted again at once.
-TEST_F(BatchWindowTest, FailedWriteKeepsTheEarlierFile)
+// A failed write leaves no result of an earlier run to pass for this one's: the earlier
+// file of that name goes. The write fails by a limit on the size of the files this
+// process may write, which the super-user meets as well (folder permissions would not
+// stop it); the limit is lifted again at once.
+TEST_F(BatchWindowTest, AFailedWriteLeavesNoEarlierResult)
 {
     QFile old(Path_FileTMP);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -300,15 +305,61 @@ TEST_F(BatchWindowTest, FailedWriteKeepsTheEarlierFile)
         // What the batch prints on stderr when it cannot write.
         EXPECT_FALSE(Write_BatchResult(Path_FileTMP, {QStringLiteral("12345678901234567890")}, &error));
     }
-    EXPECT_TRUE(error.startsWith(QStringLiteral("The result file cannot be written: ") + Path_FileTMP))
+    EXPECT_TRUE(error.startsWith(QStringLiteral("The result file cannot be written: ") + Path_FileTMP + QStringLiteral(" (")))
         << error.toStdString();
     EXPECT_EQ(status, 2);
-    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old.readAll(), QByteArray("earlier\r\n"));
-    old.close();
-    // Nothing is left beside it.
-    EXPECT_EQ(QDir(QFileInfo(Path_FileTMP).path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("Vorlix.TMP")});
+    // Nothing is left of it or beside it.
+    EXPECT_EQ(QDir(QFileInfo(Path_FileTMP).path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The exit status by the engine's status, whether the engine read the file and whether
+// the result file was written. Status 1 is the reader's only before the file was read
+// (the vector iteration ends with 1 at its limit); only the reader's own statuses are
+// "cannot be read".
+TEST_F(BatchWindowTest, ExitStatusTellsTheReadersRefusalsFromTheComputationsFailures)
+{
+    const struct {
+        int code;
+        bool fileRead;
+        bool written;
+        int status;
+    } cases[] = {
+        {0, true, true, 0},    {0, true, false, 2},    {Err_Stopped, true, true, 1},
+        {1, false, true, 2},   {1, true, true, 1},     {102, false, true, 2},
+        {116, false, true, 2}, {120, false, true, 2},  {117, false, true, 1},
+        {121, false, true, 1}, {2, true, true, 1},     {3, true, true, 1},
+        {11, false, true, 1},  {11, true, true, 1},    {3, true, false, 2},
+        {102, false, false, 2},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Batch_ExitStatus(c.code, c.fileRead, c.written), c.status)
+            << c.code << (c.fileRead ? " read" : " not read") << (c.written ? "" : ", not written");
+}
+
+// The reasons met most in the language in use, any other in the system's words.
+TEST_F(BatchWindowTest, ReasonsInTheLanguageInUse)
+{
+    QString uk[3];
+    for (const char *code : {"UK", "FR"}) {
+        SCOPED_TRACE(code);
+        BatchFiles::Language::Load(QString::fromLatin1(code));
+        const struct {
+            int error;
+            const std::string *message;
+        } own[] = {{ENOENT, &Msg_NoSuchFile}, {EACCES, &Msg_PermissionDenied}, {EISDIR, &Msg_IsAFolder}};
+        for (int i = 0; i < 3; ++i) {
+            const QString reason = SystemReason(own[i].error, QStringLiteral("the system's text"));
+            EXPECT_EQ(reason, QStr(*own[i].message));
+            EXPECT_FALSE(reason.isEmpty());
+            if (qstrcmp(code, "UK") == 0)
+                uk[i] = reason;
+            else
+                EXPECT_NE(reason, uk[i]);
+        }
+        EXPECT_EQ(SystemReason(EROFS, QStringLiteral("the system's text")), QStringLiteral("the system's text"));
+        EXPECT_EQ(SystemReason(EROFS), QString::fromLocal8Bit(std::strerror(EROFS)));
+        EXPECT_EQ(SystemReason(ENOSPC, QStringLiteral("Unknown error")), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    }
 }
 
 // Data so ill-conditioned that the critical factor cannot be located within the

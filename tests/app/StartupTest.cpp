@@ -164,7 +164,7 @@ TEST_F(StartupTest, CommandLineDecidesBetweenBatchAndInteractiveRuns)
             EXPECT_FALSE(Mode_Batch);
             EXPECT_TRUE(batchRuns_.isEmpty());
             EXPECT_EQ(splashes_ + mainLoads_, 0);
-            EXPECT_FALSE(BatchFileProblem(c.path).isEmpty());
+            EXPECT_NE(BatchFileProblem(c.path), 0);
             break;
         case Interactive:
             EXPECT_EQ(out.result, Start_Result::Interactive);

@@ -5,7 +5,9 @@
 // save runs in a child process (this test program once more, running one of the
 // SaveFaultChild tests below), since a limit or a kill must not reach the tests around
 // it. Whatever the fault, the previous file stays byte for byte, nothing is left beside
-// it, and, where the program lives on, the user is told (the child's own checks).
+// it, and, where the program lives on, the user is told (the child's own checks). The
+// one exception is the batch result of an earlier run, which must never pass for the
+// failed run's: a batch run that lives on to tell removes it.
 #include "app/Frm_DirectSolve.h"
 #include "app/Globals.h"
 #include "app/Language.h"
@@ -286,6 +288,7 @@ struct Writer {
     const char *child; // the SaveFaultChild test that saves
     const char *file;  // the file it saves into the folder
     std::function<void(const QDir &)> prepare; // the previous file and what else the child needs
+    bool previousGoes = false; // a result of an earlier run: removed by a failure the program outlives
 };
 
 TEST(SaveFaults, EveryWriterKeepsThePreviousFileAndTellsTheUser)
@@ -298,7 +301,7 @@ TEST(SaveFaults, EveryWriterKeepsThePreviousFileAndTellsTheUser)
         {"ProjectFile", "beam.DAT", previous("beam.DAT", golden)},
         {"DefaultDataFile", "Vorlix.DFT", previous("Vorlix.DFT", golden)},
         {"SolverFile", "Vorlix.VRX", previous("Vorlix.VRX", "the previous solver file\r\n")},
-        {"ResultFile", "Vorlix.TMP", previous("Vorlix.TMP", "   1.000000\r\n")},
+        {"ResultFile", "Vorlix.TMP", previous("Vorlix.TMP", "   1.000000\r\n"), true},
         {"SettingsFile", "Vorlix.INI",
          [](const QDir &dir) {
              WriteBytes(dir.filePath(QStringLiteral("Vorlix.INI")), "; settings\nLANGUAGE=UK\n");
@@ -337,6 +340,13 @@ TEST(SaveFaults, EveryWriterKeepsThePreviousFileAndTellsTheUser)
                 EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
                 EXPECT_EQ(child.exitCode(), 0) << output; // the child's checks: the user was told
                 EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+            }
+            if (w.previousGoes && std::string(fault) != "kill") {
+                QStringList left = files;
+                left.removeAll(QLatin1String(w.file));
+                EXPECT_FALSE(QFile::exists(path));
+                EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), left);
+                continue;
             }
             EXPECT_EQ(ReadBytes(path), before);
             EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), files);

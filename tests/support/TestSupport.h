@@ -16,7 +16,12 @@
 #include <QTextImageFormat>
 #include <QUrl>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -91,6 +96,67 @@ private:
     rlimit saved_{};
     void (*handler_)(int) = SIG_DFL;
     bool set_ = false;
+};
+
+// While it lives, no file can be made in `folder` nor removed from it, for the
+// super-user too: the folder is made read-only and, where that does not stop this
+// process (the super-user), marked immutable as well. The files already in it stay
+// writable. Made() is false where neither stops a new file (a file system without
+// the immutable mark); everything is put back when it goes.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(const QString &folder) : path_(QFile::encodeName(folder))
+    {
+        struct stat st {};
+        if (::stat(path_.constData(), &st) != 0)
+            return;
+        mode_ = st.st_mode & 07777;
+        ::chmod(path_.constData(), 0555);
+        if (!Refuses() && SetImmutable(true))
+            immutable_ = true;
+        made_ = Refuses();
+    }
+    ~UnwritableFolder()
+    {
+        if (immutable_)
+            SetImmutable(false);
+        if (mode_)
+            ::chmod(path_.constData(), mode_);
+    }
+    UnwritableFolder(const UnwritableFolder &) = delete;
+    UnwritableFolder &operator=(const UnwritableFolder &) = delete;
+    bool Made() const { return made_; }
+
+private:
+    // Whether the folder refuses a new file.
+    bool Refuses() const
+    {
+        const QByteArray probe = path_ + "/.probe";
+        const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd < 0)
+            return true;
+        ::close(fd);
+        ::unlink(probe.constData());
+        return false;
+    }
+    bool SetImmutable(bool on) const
+    {
+        const int fd = ::open(path_.constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (ok) {
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return ok;
+    }
+    QByteArray path_;
+    mode_t mode_ = 0;
+    bool immutable_ = false;
+    bool made_ = false;
 };
 
 // Folder of the hand-written fixtures (tests/data).

@@ -139,8 +139,8 @@ void Computation::Proceed()
             // No file chosen yet (or none could be read): never hand a placeholder name
             // to the engine, and say that there is no file rather than blame one.
             Err_Code = 1;
-            Msg_Error = Msg_Text(Msg_NoDataFile, "No direct-data file in use") + ": "
-                + Msg_Text(Msg_NoDataFileHint, "open one with File > Open or create one with File > New");
+            Msg_Error = Msg_ColonJoin(Msg_Text(Msg_NoDataFile, "No direct-data file in use"),
+                                      Msg_Text(Msg_NoDataFileHint, "open one with File > Open or create one with File > New"));
             Failed(Err_Code, Msg_Error);
             ShowError(Msg_Error, Err_Code);
             return;
@@ -277,7 +277,7 @@ bool Computation::Write_SolverFile(const Mod_FormVrx::Form_Beam &beam, const QSt
         || !Write_WholeFile(Path_FileVRX, QByteArray::fromStdString(DirectDataText(data, header)), &writeReason)) {
         if (reason.empty())
             reason = StdStr(writeReason);
-        Msg_Error = Msg_SolverFileNotWritten + ": " + StdStr(Path_FileVRX) + "\n" + reason;
+        Msg_Error = Msg_ColonJoin(Msg_SolverFileNotWritten, StdStr(Path_FileVRX)) + "\n" + reason;
         return false;
     }
     return true;
