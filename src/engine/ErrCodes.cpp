@@ -66,13 +66,4 @@ const ErrCodeInfo Tab_ErrCodes[] = {
 
 const int Tab_ErrCodes_Count = static_cast<int>(sizeof Tab_ErrCodes / sizeof Tab_ErrCodes[0]);
 
-const ErrCodeInfo *FindErrCode(int code)
-{
-    for (const ErrCodeInfo &e : Tab_ErrCodes)
-        if (e.Code == code)
-            return &e;
-    return nullptr;
-}
-
-
 } // namespace Mod_Vorlix

@@ -54,7 +54,4 @@ struct ErrCodeInfo {
 extern const ErrCodeInfo Tab_ErrCodes[];
 extern const int Tab_ErrCodes_Count;
 
-// The entry of a status, or nullptr when the engine never sets that value.
-const ErrCodeInfo *FindErrCode(int code);
-
 } // namespace Mod_Vorlix
