@@ -63,9 +63,6 @@ public:
     // Reads every field into the held values: after the program has set the fields
     // as a whole (the defaults, a project file) in the units then in force.
     void Read_Form();
-    // Shows `data` on the window, units first, with Inhibit_Events set as for any
-    // whole rewrite of the fields; every number is then held exactly as given.
-    void Write_Form(const Mod_Form::Form_Data &data);
     // Holds `value` (daN, cm) for a field the data include and shows it in the field's
     // unit, or shows `text` when one is given ("?" for a value that cannot be computed).
     // The field's change handling runs as for any write.
