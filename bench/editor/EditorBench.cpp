@@ -15,6 +15,7 @@
 #include "platform/TextHelpers.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,9 +26,10 @@ using namespace Mod_Vorlix;
 QString BigFile(const QTemporaryDir &dir)
 {
     const QString path = dir.filePath("big.vrx");
-    std::string error;
-    if (!WriteDirectData(StdStr(path), BenchBeam::Biggest(), &error, VrxHeader{VrxStyle::Editor}))
-        qFatal("%s", error.c_str());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(QByteArray::fromStdString(DirectDataText(BenchBeam::Biggest(), VrxHeader{VrxStyle::Editor}))) < 0)
+        qFatal("Cannot write %s", qPrintable(path));
     return path;
 }
 

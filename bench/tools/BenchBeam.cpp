@@ -1,5 +1,6 @@
 #include "BenchBeam.h"
 
+#include <fstream>
 #include <utility>
 
 #include "engine/DirectDataFile.h"
@@ -45,7 +46,12 @@ Mod_Vorlix::DirectData Data(int nb)
 
 bool Write(int nb, const std::string &path, std::string *error)
 {
-    return Mod_Vorlix::WriteDirectData(path, Data(nb), error);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << Mod_Vorlix::DirectDataText(Data(nb));
+    if (file.flush())
+        return true;
+    if (error) *error = "Cannot write " + path;
+    return false;
 }
 
 } // namespace BenchBeam

@@ -5,10 +5,8 @@
 #include "core/NumberText.h"
 
 #include <QLabel>
-#include <algorithm>
 #include <cmath>
 #include <memory>
-#include <vector>
 
 LabelProgressView::LabelProgressView(QLabel *comment, QLabel *iteration, QLabel *currentValue)
     : comment_(comment), iteration_(iteration), currentValue_(currentValue)
@@ -30,52 +28,29 @@ void LabelProgressView::setIteration(const QString &count, const QString &value)
 }
 
 namespace {
-struct Scoped {
-    unsigned long id;
-    std::shared_ptr<ProgressView> view;
-};
-struct Slot {
-    std::shared_ptr<ProgressView> own;  // the window's own view
-    std::vector<Scoped> scoped;         // scoped views, the latest last
-};
-Slot g_slots[2];
-unsigned long g_nextScope = 0;
+// The view of each target: the main window's, the batch window's.
+std::shared_ptr<ProgressView> g_views[2];
 
-Slot &slotOf(ProgressTarget target)
+std::shared_ptr<ProgressView> &viewOf(ProgressTarget target)
 {
-    return g_slots[target == ProgressTarget::Main ? 0 : 1];
+    return g_views[target == ProgressTarget::Main ? 0 : 1];
 }
 } // namespace
 
 void Set_ProgressView(ProgressTarget target, std::shared_ptr<ProgressView> view)
 {
-    slotOf(target).own = std::move(view);
+    viewOf(target) = std::move(view);
 }
 
 void Set_ProgressLabels(ProgressTarget target, QLabel *comment, QLabel *iteration,
                         QLabel *currentValue)
 {
-    slotOf(target).own = std::make_shared<LabelProgressView>(comment, iteration, currentValue);
+    viewOf(target) = std::make_shared<LabelProgressView>(comment, iteration, currentValue);
 }
 
 std::shared_ptr<ProgressView> Progress_View(ProgressTarget target)
 {
-    const Slot &s = slotOf(target);
-    return s.scoped.empty() ? s.own : s.scoped.back().view;
-}
-
-ScopedProgressView::ScopedProgressView(ProgressTarget target, std::shared_ptr<ProgressView> view)
-    : target_(target), id_(++g_nextScope)
-{
-    slotOf(target).scoped.push_back({id_, std::move(view)});
-}
-
-ScopedProgressView::~ScopedProgressView()
-{
-    auto &scoped = slotOf(target_).scoped;
-    scoped.erase(std::remove_if(scoped.begin(), scoped.end(),
-                                [this](const Scoped &s) { return s.id == id_; }),
-                 scoped.end());
+    return viewOf(target);
 }
 
 namespace Mod_Vorlix {
@@ -95,11 +70,6 @@ void ShowComment(const QString &text)
 void ShowComment(const std::string &text)
 {
     ShowComment(QString::fromStdString(text));
-}
-
-void ShowComment(const char *text)
-{
-    ShowComment(QString::fromUtf8(text));
 }
 
 namespace {

@@ -45,24 +45,8 @@ void Set_ProgressView(ProgressTarget target, std::shared_ptr<ProgressView> view)
 // Lbl_Iteration and Lbl_CurrentValue. Labels may be destroyed at any time afterwards.
 void Set_ProgressLabels(ProgressTarget target, QLabel *comment, QLabel *iteration,
                         QLabel *currentValue);
-// The view progress texts go to now: the latest scoped view still in place, else the
-// window's own view; nullptr when there is none.
+// The view progress texts go to now; nullptr when there is none.
 std::shared_ptr<ProgressView> Progress_View(ProgressTarget target);
-
-// A view put in front of the window's own view for the length of a scope (a watcher
-// in a test, a window shown for one computation). Scopes may end in any order: when
-// one ends, its view alone leaves, and the view in place before it shows again.
-class ScopedProgressView {
-public:
-    ScopedProgressView(ProgressTarget target, std::shared_ptr<ProgressView> view);
-    ~ScopedProgressView();
-    ScopedProgressView(const ScopedProgressView &) = delete;
-    ScopedProgressView &operator=(const ScopedProgressView &) = delete;
-
-private:
-    ProgressTarget target_;
-    unsigned long id_;
-};
 
 namespace Mod_Vorlix {
 
@@ -71,7 +55,6 @@ namespace Mod_Vorlix {
 // the same text comes twice.
 void ShowComment(const QString &text);
 void ShowComment(const std::string &text);
-void ShowComment(const char *text);
 
 // Shows the iteration count and the current value on the main window, or on the
 // batch window in a batch run, and gives the event loop a turn.

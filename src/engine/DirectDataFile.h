@@ -142,11 +142,4 @@ std::string DirectDataText(const DirectData &d, const VrxHeader &header = VrxHea
 // not a finite number.
 bool CheckDirectData(const DirectData &d, std::string *error);
 
-// Writes the file whole to a temporary file beside `path` and renames it over `path`,
-// so that a failed write leaves any old file intact; refuses a model that
-// CheckDirectData refuses. On failure returns false and puts a message in *error (when
-// given). The program's windows write the text through their own whole-file write.
-bool WriteDirectData(const std::string &path, const DirectData &d, std::string *error,
-                     const VrxHeader &header = VrxHeader());
-
 } // namespace Mod_Vorlix

@@ -1,17 +1,11 @@
 // Writing of direct-data files: the layout the computation flow and the direct data
-// editor share, and the atomic write to disk.
+// editor share (the windows write the text through their own whole-file write).
 #include "engine/DirectDataFile.h"
 
 #include "core/NumberText.h"
 
-#include <cerrno>
-#include <chrono>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
 
 namespace Mod_Vorlix {
 
@@ -234,72 +228,6 @@ bool CheckDirectData(const DirectData &d, std::string *error)
     }
     if (!allFinite(d)) {
         setError(error, "The direct-data model holds a value that is not a finite number.");
-        return false;
-    }
-    return true;
-}
-
-bool WriteDirectData(const std::string &path, const DirectData &d, std::string *error,
-                     const VrxHeader &header)
-{
-    namespace fs = std::filesystem;
-    if (path.empty()) {
-        setError(error, "No file name given for the direct-data file.");
-        return false;
-    }
-    if (!CheckDirectData(d, error))
-        return false;
-    const std::string text = DirectDataText(d, header);
-
-    // Write beside the file that is finally replaced (the target of a link).
-    std::error_code ec;
-    fs::path target(path);
-    if (fs::is_symlink(target, ec)) {
-        const fs::path resolved = fs::canonical(target, ec);
-        if (!ec)
-            target = resolved;
-    }
-    const fs::path dir = target.parent_path();
-    const std::string name = target.filename().string();
-
-    std::FILE *file = nullptr;
-    fs::path temp;
-    const auto seed = static_cast<unsigned long long>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
-    for (unsigned attempt = 0; attempt < 100 && !file; ++attempt) {
-        temp = dir / ("." + name + "." + std::to_string((seed + attempt * 7919ULL) % 1000000ULL)
-                      + ".tmp");
-        errno = 0;
-        file = std::fopen(temp.c_str(), "wbx");
-        if (!file && errno != EEXIST)
-            break;
-    }
-    if (!file) {
-        setError(error, "Cannot create a file beside " + path + ": " + std::strerror(errno));
-        return false;
-    }
-
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size()
-        && std::fflush(file) == 0 && !std::ferror(file);
-    const int writeErrno = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        fs::remove(temp, ec);
-        setError(error, "Cannot write " + path + ": "
-                            + std::strerror(written ? errno : writeErrno));
-        return false;
-    }
-
-    // keep the permissions of the file being replaced
-    const fs::file_status old = fs::status(target, ec);
-    if (!ec && fs::is_regular_file(old))
-        fs::permissions(temp, old.permissions(), ec);
-
-    fs::rename(temp, target, ec);
-    if (ec) {
-        const std::string reason = ec.message();
-        fs::remove(temp, ec);
-        setError(error, "Cannot replace " + path + ": " + reason);
         return false;
     }
     return true;

@@ -66,17 +66,16 @@ const ErrCodeInfo Tab_ErrCodes[] = {
 
 const int Tab_ErrCodes_Count = static_cast<int>(sizeof Tab_ErrCodes / sizeof Tab_ErrCodes[0]);
 
-const ErrCodeInfo *FindErrCode(int code)
-{
-    for (const ErrCodeInfo &e : Tab_ErrCodes)
-        if (e.Code == code)
-            return &e;
-    return nullptr;
-}
-
 bool Is_ReaderCode(int code)
 {
-    return code == Err_ReadFailure || (code >= Err_NbElements && code <= Err_Monosymmetry && FindErrCode(code));
+    if (code == Err_ReadFailure)
+        return true;
+    if (code < Err_NbElements || code > Err_Monosymmetry)
+        return false;
+    for (const ErrCodeInfo &e : Tab_ErrCodes)
+        if (e.Code == code)
+            return true;
+    return false;
 }
 
 } // namespace Mod_Vorlix

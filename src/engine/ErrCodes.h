@@ -54,9 +54,6 @@ struct ErrCodeInfo {
 extern const ErrCodeInfo Tab_ErrCodes[];
 extern const int Tab_ErrCodes_Count;
 
-// The entry of a status, or nullptr when the engine never sets that value.
-const ErrCodeInfo *FindErrCode(int code);
-
 // Whether `code` is one of the data-file reader's statuses (1 and 102..120): the file
 // could not be read or failed a check. The vector iteration ends with status 1 too, at
 // its iteration limit: a caller tells the two apart by whether the file was read.

@@ -53,36 +53,6 @@ void PackedMatrix::Widen(int i, int j)
     start_[i] = j;
 }
 
-void PackedMatrix::Relayout(const std::vector<int> &reach)
-{
-    std::vector<std::int64_t> base(base_.size(), 0);
-    std::int64_t next = 1;
-    for (int i = 1; i <= n_; ++i) {
-        base[i] = next - reach[i];
-        next += i - reach[i] + 1;
-    }
-    std::vector<double> a(static_cast<std::size_t>(next), 0.0);
-    for (int i = 1; i <= n_; ++i)
-        std::copy(a_.begin() + base_[i] + first_[i], a_.begin() + base_[i] + i + 1, a.begin() + base[i] + first_[i]);
-    a_.swap(a);
-    base_.swap(base);
-    for (int i = 1; i <= n_; ++i) first_[i] = reach[i];
-}
-
-void PackedMatrix::WidenRows(const PackedMatrix &like)
-{
-    if (like.n_ != n_) throw std::invalid_argument("PackedMatrix::WidenRows: orders differ");
-    std::vector<int> reach(first_);
-    bool move = false;
-    for (int i = 1; i <= n_; ++i)
-        if (like.start_[i] < reach[i]) {
-            reach[i] = like.start_[i];
-            move = true;
-        }
-    if (move) Relayout(reach);
-    for (int i = 1; i <= n_; ++i) WidenRow(i, like.start_[i]);
-}
-
 double &PackedMatrix::At(int i, int j)
 {
     if (i < j) std::swap(i, j);
@@ -103,14 +73,6 @@ void PackedMatrix::Clear()
         start_[i] = i;
         colEnd_[i] = i;
     }
-}
-
-std::vector<double> PackedMatrix::Values() const
-{
-    std::vector<double> whole(static_cast<std::size_t>(Size()) + 1, 0.0);
-    for (int i = 1; i <= n_; ++i)
-        for (int j = first_[i]; j <= i; ++j) whole[Pos_Packed(i, j)] = a_[base_[i] + j];
-    return whole;
 }
 
 bool AllFinite(const PackedMatrix &A)

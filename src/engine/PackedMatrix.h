@@ -48,8 +48,6 @@ public:
     static int NodeBandReach(int i) { return i > 8 ? 4 * ((i - 1) / 4 - 1) + 1 : 1; }
 
     int Order() const { return n_; }
-    // Number of positions of the whole triangle, n(n+1)/2.
-    std::int64_t Size() const { return Pos_Packed(n_, n_); }
     // Number of terms the storage holds.
     std::int64_t Stored() const { return static_cast<std::int64_t>(a_.size()) - 1; }
 
@@ -73,9 +71,6 @@ public:
     {
         if (j < start_[i]) Widen(i, j);
     }
-    // Makes every row start at the start of the same row of `like` (of the same
-    // order) or further left; the storage moves at most once.
-    void WidenRows(const PackedMatrix &like);
     // First column row i can hold without moving other rows (<= RowStart(i)).
     int RowReach(int i) const { return first_[i]; }
     // The last row whose start lies at or left of column c (c itself when no later
@@ -94,14 +89,8 @@ public:
     // and the reaches are kept, and only the terms within the starts are written.
     void Clear();
 
-    // The whole lower triangle, positions 0 .. Size() (position 0 unused): a copy
-    // for inspection and tests, not for the solvers.
-    std::vector<double> Values() const;
-
 private:
     void Widen(int i, int j);
-    // Moves the rows into storage where row i reaches column reach[i] (<= RowReach(i)).
-    void Relayout(const std::vector<int> &reach);
 
     int n_ = 0;
     std::vector<double> a_ = std::vector<double>(1, 0.0);

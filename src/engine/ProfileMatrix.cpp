@@ -162,7 +162,7 @@ FactorResult Factor_Sky(ProfileMatrix &P, double vanishingRatio)
 
 namespace {
 
-// The inertia count of Factor_Inertia, a row at a time.
+// The inertia count of Build_Factor_Inertia, a row at a time.
 class Inertia {
 public:
     explicit Inertia(int n) { result_.Complete = n >= 1; }
@@ -221,14 +221,6 @@ private:
 };
 
 } // namespace
-
-InertiaResult Factor_Inertia(ProfileMatrix &P)
-{
-    Inertia inertia(P.n);
-    for (int i = 1; i <= P.n; ++i)
-        if (!inertia.Row(P.A.data(), P.Ptr.data(), i)) break;
-    return inertia.End(P.n);
-}
 
 InertiaResult Build_Factor_Inertia(const PackedMatrix &K, const PackedMatrix &G, double mu, ProfileMatrix &P)
 {

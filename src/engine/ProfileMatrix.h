@@ -44,7 +44,7 @@ enum class PivotState {
 
 // The factorisation's outcome. When the state is not Positive, Row is the failing
 // row. (Whether the matrix is positive definite is told by its pivots, not by a
-// determinant; the bisection's interpolation takes log2 |det| from Factor_Inertia.)
+// determinant; the bisection's interpolation takes log2 |det| from Build_Factor_Inertia.)
 struct FactorResult {
     PivotState State = PivotState::NotPositive;
     int Row = 0;
@@ -72,12 +72,9 @@ struct InertiaResult {
     double Log2Det = 0.0;  // log2 |det| when Complete
 };
 
-// L D L^T factorisation in place, as Factor_Sky with no vanishing ratio, that goes on
-// past negative pivots and stops only at a pivot that is 0 or not finite.
-InertiaResult Factor_Inertia(ProfileMatrix &P);
-
-// Build_StabMat then Factor_Inertia, the same values to the bit, each row factorised as
-// soon as it is built (while it is still in cache).
+// Build_StabMat then an L D L^T factorisation in place, as Factor_Sky with no vanishing
+// ratio, that goes on past negative pivots and stops only at a pivot that is 0 or not
+// finite; each row is factorised as soon as it is built (while it is still in cache).
 InertiaResult Build_Factor_Inertia(const Mod_Vorlix::PackedMatrix &K, const Mod_Vorlix::PackedMatrix &G, double mu,
                                    ProfileMatrix &P);
 

@@ -1,8 +1,6 @@
 // The field catalogue (FieldCatalog.h).
 #include "model/FieldCatalog.h"
 
-#include <algorithm>
-
 namespace Mod_Fields {
 
 namespace {
@@ -166,29 +164,5 @@ const std::array<Restraint_Row, Mod_Form::Nb_Restraints> &Restraint_Catalog()
 #undef SHOWN
 #undef BOX
 #undef TICKED
-
-const Field_Row *Field_ByName(std::string_view control)
-{
-    const auto &rows = Field_Catalog();
-    const auto at = std::find_if(rows.begin(), rows.end(),
-                                 [control](const Field_Row &r) { return control == r.Control; });
-    return at == rows.end() ? nullptr : &*at;
-}
-
-const Field_Row *Field_ByLine(int line)
-{
-    const auto &rows = Field_Catalog();
-    const auto at = std::find_if(rows.begin(), rows.end(),
-                                 [line](const Field_Row &r) { return r.Project_Line == line; });
-    return at == rows.end() ? nullptr : &*at;
-}
-
-const Box_Row *Box_ByLine(int line)
-{
-    const auto &rows = Box_Catalog();
-    const auto at = std::find_if(rows.begin(), rows.end(),
-                                 [line](const Box_Row &r) { return r.Project_Line == line; });
-    return at == rows.end() ? nullptr : &*at;
-}
 
 } // namespace Mod_Fields

@@ -13,7 +13,6 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace Mod_Fields {
@@ -94,12 +93,5 @@ const std::vector<Box_Row> &Box_Catalog();
 
 // The fifteen restraint lists, row k for slot k.
 const std::array<Restraint_Row, Mod_Form::Nb_Restraints> &Restraint_Catalog();
-
-// The row of a control, or nullptr.
-const Field_Row *Field_ByName(std::string_view control);
-
-// The row that a project-file line holds, or nullptr.
-const Field_Row *Field_ByLine(int line);
-const Box_Row *Box_ByLine(int line);
 
 } // namespace Mod_Fields

@@ -271,18 +271,6 @@ void FlexGrid::SetCol(int col)
     moveCurrent(m_row, col);
 }
 
-void FlexGrid::SetRowSel(int row)
-{
-    cell(row, m_colSel);
-    setSelectionEnd(row, m_colSel);
-}
-
-void FlexGrid::SetColSel(int col)
-{
-    cell(m_rowSel, col);
-    setSelectionEnd(m_rowSel, col);
-}
-
 void FlexGrid::moveCurrent(int row, int col)
 {
     const bool changed = row != m_row || col != m_col;

@@ -76,9 +76,7 @@ public:
     int Col() const { return m_col; }
     void SetCol(int col);
     int RowSel() const { return m_rowSel; }
-    void SetRowSel(int row);
     int ColSel() const { return m_colSel; }
-    void SetColSel(int col);
 
     // ---- scrolling ------------------------------------------------------------------
     // The first scrolling row (column) in view, right below (beside) the fixed ones.

@@ -31,14 +31,6 @@ void PicturePrinter::Paint(const std::function<void(QPainter &)> &draw)
     }
 }
 
-void PicturePrinter::NewPage()
-{
-    if (m_painter)
-        m_printer.newPage();
-    CurrentX = ScaleLeft();
-    CurrentY = ScaleTop();
-}
-
 bool PicturePrinter::EndDoc()
 {
     if (!m_painter)

@@ -22,8 +22,6 @@ public:
 
     QFont Font; // font of Print
 
-    // Starts a new page (the current point goes back to the top-left of the scale).
-    void NewPage();
     // Ends the document and hands it to the printer. False when nothing could be
     // printed (the printer would not start, or nothing was drawn).
     bool EndDoc();

@@ -81,34 +81,6 @@ double PictureTarget::ScaleHeight() const
     return m_user ? m_height : DeviceSize().height() * DeviceTwipsY();
 }
 
-void PictureTarget::Set_ScaleLeft(double left)
-{
-    if (!std::isfinite(left))
-        return;
-    Scale(left, ScaleTop(), left + ScaleWidth(), ScaleTop() + ScaleHeight());
-}
-
-void PictureTarget::Set_ScaleTop(double top)
-{
-    if (!std::isfinite(top))
-        return;
-    Scale(ScaleLeft(), top, ScaleLeft() + ScaleWidth(), top + ScaleHeight());
-}
-
-void PictureTarget::Set_ScaleWidth(double width)
-{
-    if (!Usable(width))
-        return;
-    Scale(ScaleLeft(), ScaleTop(), ScaleLeft() + width, ScaleTop() + ScaleHeight());
-}
-
-void PictureTarget::Set_ScaleHeight(double height)
-{
-    if (!Usable(height))
-        return;
-    Scale(ScaleLeft(), ScaleTop(), ScaleLeft() + ScaleWidth(), ScaleTop() + height);
-}
-
 void PictureTarget::Scale(double x1, double y1, double x2, double y2)
 {
     const double width = x2 - x1, height = y2 - y1;
@@ -120,8 +92,6 @@ void PictureTarget::Scale(double x1, double y1, double x2, double y2)
     m_width = width;
     m_height = height;
 }
-
-void PictureTarget::Scale_Twips() { m_user = false; }
 
 double PictureTarget::DeviceX(double x) const
 {

@@ -35,17 +35,10 @@ public:
     double ScaleTop() const;
     double ScaleWidth() const;
     double ScaleHeight() const;
-    // Each setter turns the user scale on, keeping the other three values as they are
-    // at that moment. A width or height of 0, or a value that is not finite, is
-    // refused and changes nothing (it would leave the scale undefined).
-    void Set_ScaleLeft(double left);
-    void Set_ScaleTop(double top);
-    void Set_ScaleWidth(double width);
-    void Set_ScaleHeight(double height);
     // User scale with (x1, y1) at the top-left and (x2, y2) at the bottom-right corner.
+    // A width or height of 0, or a value that is not finite, is refused and changes
+    // nothing (it would leave the scale undefined).
     void Scale(double x1, double y1, double x2, double y2);
-    // Back to twips from the top-left corner.
-    void Scale_Twips();
     bool UserScale() const { return m_user; }
 
     // ---- drawing state -----------------------------------------------------------------

@@ -16,12 +16,6 @@ QSize Screen_Size()
     return screen ? screen->availableGeometry().size() : QSize();
 }
 
-double TwipsPerPixelX()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return TwipsPerPixel(screen ? screen->logicalDotsPerInchX() : 0);
-}
-
 double TwipsPerPixelY()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();

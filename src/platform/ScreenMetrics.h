@@ -10,8 +10,7 @@ namespace Mod_Vorlix {
 // Available size of the primary screen in pixels; empty when there is no screen.
 QSize Screen_Size();
 
-// Twips per pixel across and down (15 at 96 dots per inch).
-double TwipsPerPixelX();
+// Twips per pixel down (15 at 96 dots per inch).
 double TwipsPerPixelY();
 
 } // namespace Mod_Vorlix

@@ -26,8 +26,3 @@ bool SingleInstance::tryAcquire()
         return true;
     return lock_->error() != QLockFile::LockFailedError;
 }
-
-void SingleInstance::release()
-{
-    lock_->unlock();
-}

@@ -19,7 +19,6 @@ public:
     // False only when another running instance holds the lock. When the lock
     // cannot be made at all (no writable runtime folder), the program runs.
     bool tryAcquire();
-    void release();
     QString lockPath() const { return path_; }
 
 private:

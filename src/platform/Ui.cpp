@@ -72,11 +72,6 @@ void ShowError(const std::string &message, int code)
     ShowError(QString::fromStdString(message), code);
 }
 
-void ShowError(const char *message, int code)
-{
-    ShowError(QString::fromUtf8(message), code);
-}
-
 void Wait(int seconds)
 {
     if (seconds <= 0)

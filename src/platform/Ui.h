@@ -88,7 +88,6 @@ bool InputBox(const QString &prompt, const QString &defaultText, QString &answer
 // An empty message shows nothing.
 void ShowError(const QString &message, int code = 0);
 void ShowError(const std::string &message, int code = 0);
-void ShowError(const char *message, int code = 0);
 
 // Waits `seconds` while events are handled; 0 or less returns at once.
 void Wait(int seconds);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/DirectDataFile.h"
+#include "support/VrxFixture.h"
 #include "engine/EngineState.h"
 #include "app/Globals.h"
 #include "app/Language.h"
@@ -42,7 +43,7 @@ inline void ScaledMoments(const QString &path, double factor)
         m.M2 *= factor;
     }
     std::string error;
-    ASSERT_TRUE(Mod_Vorlix::WriteDirectData(path.toStdString(), d, &error)) << error;
+    ASSERT_TRUE(TestSupport::WriteVrx(path.toStdString(), d, &error)) << error;
 }
 
 // The same beam cut to `nb` elements, which the reader accepts only from 50 to 300.
@@ -54,7 +55,7 @@ inline void Elements(const QString &path, int nb)
     d.Nodes.resize(nb + 1);
     d.Moments.resize(nb);
     std::string error;
-    ASSERT_TRUE(Mod_Vorlix::WriteDirectData(path.toStdString(), d, &error)) << error;
+    ASSERT_TRUE(TestSupport::WriteVrx(path.toStdString(), d, &error)) << error;
 }
 
 // Loads a language file of the program folder into the tables and the messages, and

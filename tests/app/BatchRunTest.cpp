@@ -1,6 +1,7 @@
 // The program run from the command line on a direct-data file, as another program
 // would run it: in its own program folder, headless, reading the result file after.
 #include "BatchFiles.h"
+#include "support/VrxFixture.h"
 
 #include "engine/EngineState.h"
 #include "engine/Solve_Mcr.h"
@@ -233,7 +234,7 @@ TEST_F(BatchRunTest, FrenchStatusOfAnIllConditionedBeam)
         ASSERT_TRUE(ReadDirectData(BatchFiles::Example("ipe300_uniform_moment.vrx").toStdString(), d));
         d.Nodes.front().Rt = d.Nodes.back().Rt = k;
         std::string error;
-        ASSERT_TRUE(WriteDirectData(path.toStdString(), d, &error)) << error;
+        ASSERT_TRUE(TestSupport::WriteVrx(path.toStdString(), d, &error)) << error;
         Type_SolverResult r;
         NullObserver quiet;
         if (Solve_Mcr(path.toStdString(), Batch_SolveOptions(), r, quiet) == Err_Solving && Msg_Error == Msg_IllConditioned) {

@@ -1,6 +1,7 @@
 // The batch run inside the test process: progress, Stop, statuses, the result file,
 // the clipboard and the batch window's texts.
 #include "BatchFiles.h"
+#include "support/VrxFixture.h"
 #include "support/TestSupport.h"
 
 #include "engine/EngineState.h"
@@ -375,7 +376,7 @@ TEST_F(BatchWindowTest, AnInaccurateCriticalFactorCarriesTheWarningOnTheStatusLi
     }
     const QString path = file(QStringLiteral("ill.vrx"));
     std::string error;
-    ASSERT_TRUE(WriteDirectData(path.toStdString(), d, &error)) << error;
+    ASSERT_TRUE(TestSupport::WriteVrx(path.toStdString(), d, &error)) << error;
     EXPECT_EQ(run(path), 0);
     const QStringList lines = BatchFiles::ResultLines(Path_FileTMP);
     ASSERT_EQ(lines.size(), 4);

@@ -6,9 +6,6 @@
 #include <QLabel>
 #include <QStringList>
 #include <QTimer>
-#include <algorithm>
-#include <array>
-#include <optional>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -85,7 +82,7 @@ TEST_F(ProgressTest, MainWindowLabelsGetCountValueAndComment)
 
     // a label that is gone is skipped
     comment.reset();
-    ShowComment("Solving");
+    ShowComment(QStringLiteral("Solving"));
     ShowIteration(13, 0.5);
     EXPECT_EQ(iteration->text(), QStringLiteral("13"));
 }
@@ -147,62 +144,18 @@ TEST_F(ProgressTest, AViewACallerKeepsOutlivesAnotherRegistration)
     EXPECT_EQ(comment.text(), QStringLiteral("Solving"));
 }
 
-// Three scoped views and the window's own labels, registered and unregistered in
-// every order: progress always reaches the latest view still registered, or the
-// window's own one, and never a view that is gone (AddressSanitizer sees any).
-TEST_F(ProgressTest, ViewsRegisteredAndUnregisteredInEveryOrderNeverDangle)
+// Labels deleted after they were registered are skipped, never written (AddressSanitizer
+// sees any write); no view at all shows nothing.
+TEST_F(ProgressTest, DeletedLabelsAndNoViewAreSkipped)
 {
-    // events 0..2 open scope k, 3..5 close scope k-3, 6 swaps the window's own labels
-    std::array<int, 7> order{0, 1, 2, 3, 4, 5, 6};
-    int orders = 0;
-    do {
-        // a scope is closed only after it was opened
-        bool valid = true;
-        for (int k = 0; k < 3; ++k)
-            valid = valid && std::find(order.begin(), order.end(), k) <
-                                 std::find(order.begin(), order.end(), k + 3);
-        if (!valid)
-            continue;
-        ++orders;
-        auto own = std::make_unique<QLabel>();
-        Set_ProgressLabels(ProgressTarget::Main, own.get(), nullptr, nullptr);
-        std::array<std::optional<ScopedProgressView>, 3> scopes;
-        std::array<std::weak_ptr<RecordingView>, 3> views;
-        std::vector<int> open; // scopes still open, in the order they opened
-        for (int e : order) {
-            if (e < 3) {
-                auto view = std::make_shared<RecordingView>();
-                views[e] = view;
-                scopes[e].emplace(ProgressTarget::Main, std::move(view));
-                open.push_back(e);
-            } else if (e < 6) {
-                scopes[e - 3].reset();
-                open.erase(std::find(open.begin(), open.end(), e - 3));
-                // the scope's view is gone with its scope
-                EXPECT_TRUE(views[e - 3].expired());
-            } else {
-                auto next = std::make_unique<QLabel>();
-                Set_ProgressLabels(ProgressTarget::Main, next.get(), nullptr, nullptr);
-                own = std::move(next); // the first labels are deleted
-            }
-            const QString text = QStringLiteral("after %1").arg(e);
-            ShowComment(text);
-            if (open.empty()) {
-                EXPECT_EQ(own->text(), text);
-            } else {
-                const auto latest = views[open.back()].lock();
-                ASSERT_TRUE(latest);
-                EXPECT_EQ(latest->comments.last(), text);
-                EXPECT_EQ(Progress_View(ProgressTarget::Main), latest);
-            }
-        }
-        // all scopes closed: only the window's own view is left
-        EXPECT_EQ(own->text(), QStringLiteral("after %1").arg(order.back()));
-        own.reset();
-        ShowComment(QStringLiteral("labels gone"));
-        Set_ProgressView(ProgressTarget::Main, nullptr);
-        EXPECT_EQ(Progress_View(ProgressTarget::Main), nullptr);
-        ShowComment(QStringLiteral("no view"));
-    } while (std::next_permutation(order.begin(), order.end()));
-    EXPECT_EQ(orders, 7 * 6 * 5 * 4 * 3 * 2 / 8); // 5040 orders, one in eight valid
+    auto own = std::make_unique<QLabel>();
+    Set_ProgressLabels(ProgressTarget::Main, own.get(), nullptr, nullptr);
+    ShowComment(QStringLiteral("Solving"));
+    EXPECT_EQ(own->text(), QStringLiteral("Solving"));
+    own.reset();
+    ShowComment(QStringLiteral("labels gone"));
+    ShowIteration(2, 1.5);
+    Set_ProgressView(ProgressTarget::Main, nullptr);
+    EXPECT_EQ(Progress_View(ProgressTarget::Main), nullptr);
+    ShowComment(QStringLiteral("no view"));
 }

@@ -2,6 +2,7 @@
 // text saved as it is and imported by LibreOffice Calc as tab-separated text (every
 // column as text), then written out as CSV: the same cells, row by row, the empty one
 // included.
+#include "support/GridKeys.h"
 #include "app/DirectDataPath.h"
 #include "app/Globals.h"
 #include "core/Messages.h"
@@ -40,8 +41,7 @@ TEST(EditorClient, CalcReadsACopiedBlockAsTheSameCells)
         g.SetTextMatrix(2 + i / 3, 1 + i % 3, cells[i]);
     g.SetCol(1);
     g.SetRow(2);
-    g.SetRowSel(4);
-    g.SetColSel(3);
+    TestSupport::ExtendSelection(g, 4, 3);
     QTest::keyClick(e->Txt_EditElements, Qt::Key_C, Qt::ControlModifier);
     const QString copied = QApplication::clipboard()->text();
     ASSERT_EQ(copied, "1\t2,5\t603,78\r\n-4\t5E+08\t\r\n7\t8\t9\r\n");

@@ -6,6 +6,7 @@
 
 #include "core/NumberText.h"
 #include "engine/DirectDataFile.h"
+#include "support/VrxFixture.h"
 #include "engine/Solve_Mcr.h"
 #include "engine/SolverResult.h"
 
@@ -435,7 +436,7 @@ int Solve(Frm_DirectData &e, int method, double &mu)
     QTemporaryDir dir;
     const std::string path = StdStr(dir.filePath("new.vrx"));
     std::string error;
-    EXPECT_TRUE(WriteDirectData(path, d, &error, VrxHeader{VrxStyle::Editor})) << error;
+    EXPECT_TRUE(TestSupport::WriteVrx(path, d, &error, VrxHeader{VrxStyle::Editor})) << error;
     Type_SolveOptions options;
     options.Method = method;
     Type_SolverResult result;

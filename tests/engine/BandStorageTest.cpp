@@ -13,6 +13,7 @@
 #include "engine/Solve_Mcr_Model.h"
 
 #include "BeamModelSupport.h"
+#include "PackedTriangle.h"
 
 using namespace Mod_Vorlix;
 
@@ -49,7 +50,7 @@ TEST(BandStorage, ABeamOfThreeHundredElementsHoldsItsProfileOnly)
     ASSERT_EQ(Assemble_Model(beam, loads, K, G), Assembly_Status::Done);
     // node 1 holds 1 + 2 + 3 + 4 terms, every other node 5 + 6 + 7 + 8
     EXPECT_EQ(K.Order(), 1204);
-    EXPECT_EQ(K.Size(), 725410);
+    EXPECT_EQ(Pos_Packed(K.Order(), K.Order()), 725410);
     EXPECT_EQ(K.Stored(), 10 + 26 * 300);
     EXPECT_EQ(G.Stored(), 10 + 26 * 300);
     // the assembly, the restraints at a height and the springs stay within the reach
@@ -67,15 +68,15 @@ TEST(BandStorage, SecondAssemblyReusesTheStorageAndGivesTheSameTerms)
     const auto loads = Distribute_Loads(beam.L, beam.NB, beam.PointLoads, beam.DistLoads);
     PackedMatrix K, G;
     ASSERT_EQ(Assemble_Model(beam, loads, K, G), Assembly_Status::Done);
-    const std::vector<double> k1 = K.Values(), g1 = G.Values();
+    const std::vector<double> k1 = Triangle(K), g1 = Triangle(G);
     const double *kData = K.Data();
 
     // what a solver leaves behind (a factor in K) is cleared by the next assembly
     ASSERT_EQ(Mod_Eigen::Choleski(K, 1E-5), 0);
     ASSERT_EQ(Assemble_Model(beam, loads, K, G), Assembly_Status::Done);
     EXPECT_EQ(K.Data(), kData);
-    EXPECT_EQ(K.Values(), k1);
-    EXPECT_EQ(G.Values(), g1);
+    EXPECT_EQ(Triangle(K), k1);
+    EXPECT_EQ(Triangle(G), g1);
 
     // another beam size takes storage of its own size
     const Type_BeamModel small = Beam(50);
@@ -100,7 +101,7 @@ TEST(BandStorage, BandAndWholeTriangleFactoriseAlike)
             wholeK.Add(i, j, K.Get(i, j));
             wholeG.Add(i, j, G.Get(i, j));
         }
-    ASSERT_EQ(wholeK.Stored(), K.Size());
+    ASSERT_EQ(wholeK.Stored(), Pos_Packed(K.Order(), K.Order()));
 
     Mod_StabMat::ProfileMatrix band, whole;
     Mod_StabMat::Build_StabMat(K, G, 3.7, band);
@@ -112,7 +113,7 @@ TEST(BandStorage, BandAndWholeTriangleFactoriseAlike)
     EXPECT_EQ(band.A, whole.A);
 
     ASSERT_EQ(Mod_Eigen::Choleski(K, 1E-5), Mod_Eigen::Choleski(wholeK, 1E-5));
-    EXPECT_EQ(K.Values(), wholeK.Values());
+    EXPECT_EQ(Triangle(K), Triangle(wholeK));
 }
 
 TEST(BandStorage, TermsLeftOfTheReachWidenIt)
@@ -142,20 +143,11 @@ TEST(BandStorage, TermsLeftOfTheReachWidenIt)
     EXPECT_EQ(a.ColumnEnd(7), 9);
     EXPECT_EQ(a.ColumnEnd(8), 9);
 
-    // widening every row to another matrix's starts moves the storage once, keeps the terms
-    PackedMatrix like(n);
-    for (int i = 1; i <= n; ++i) like.WidenRow(i, 1);
-    a.WidenRows(like);
-    EXPECT_EQ(a.Stored(), like.Size());
-    for (int i = 1; i <= n; ++i) {
-        EXPECT_EQ(a.RowStart(i), 1);
-        for (int j = 1; j <= i; ++j) EXPECT_EQ(a.Get(i, j), dense[i][j]) << i << "," << j;
-    }
-
     // cleared: every term 0, every start back at the diagonal, the storage kept
+    const std::int64_t stored = a.Stored();
     a.Clear();
-    EXPECT_EQ(a.Stored(), like.Size());
-    EXPECT_EQ(a.Values(), std::vector<double>(like.Size() + 1, 0.0));
+    EXPECT_EQ(a.Stored(), stored);
+    EXPECT_EQ(Triangle(a), std::vector<double>(Pos_Packed(n, n) + 1, 0.0));
     for (int i = 1; i <= n; ++i) {
         EXPECT_EQ(a.RowStart(i), i);
         EXPECT_EQ(a.ColumnEnd(i), i);

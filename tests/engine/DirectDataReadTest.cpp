@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +18,13 @@
 using namespace DirectDataTest;
 
 namespace {
+
+// Whether the table of statuses lists `code`.
+bool Listed(int code)
+{
+    return std::any_of(Tab_ErrCodes, Tab_ErrCodes + Tab_ErrCodes_Count,
+                       [code](const ErrCodeInfo &e) { return e.Code == code; });
+}
 
 constexpr int Sentinel = -7; // a status the reader never sets
 
@@ -228,7 +236,7 @@ TEST_F(DirectDataRead, EveryCheckGivesItsStatusAndBoundsPass)
         } else {
             EXPECT_FALSE(ok);
             EXPECT_EQ(status, c.code);
-            EXPECT_NE(FindErrCode(status), nullptr);
+            EXPECT_TRUE(Listed(status)) << status;
         }
     }
 }
@@ -350,7 +358,7 @@ TEST(DirectDataErrCodes, TableListsEveryStatusOnce)
         EXPECT_NE(std::string(Tab_ErrCodes[k].Meaning), "");
     }
     for (int code : {-1, 8, 10, 13, 101, 117, 119, 121})
-        EXPECT_EQ(FindErrCode(code), nullptr) << code;
+        EXPECT_FALSE(Listed(code)) << code;
 }
 
 } // namespace

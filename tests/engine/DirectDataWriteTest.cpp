@@ -357,50 +357,10 @@ TEST(DirectDataWrite, ExampleFilesAreReadAndWrittenBackUnchanged)
     EXPECT_EQ(count, 3);
 }
 
-class DirectDataSave : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        dir = fs::path(::testing::TempDir())
-            / (std::string("vrx_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::vector<std::string> entries() const
-    {
-        std::vector<std::string> names;
-        for (const auto &e : fs::directory_iterator(dir))
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path dir;
-};
-
-TEST_F(DirectDataSave, WritesTheTextAndReplacesTheOldFile)
+// A model whose counts disagree or that holds a value that is not a finite number is
+// refused with a reason, before any text is made of it.
+TEST(DirectDataWrite, ModelsThatCannotBeWrittenAreRefused)
 {
-    const fs::path p = dir / "Beam.VRX";
-    std::ofstream(p, std::ios::binary) << "old contents";
-    DirectData d = BaseModel();
-    std::string error = "unchanged";
-    ASSERT_TRUE(WriteDirectData(p.string(), d, &error)) << error;
-    EXPECT_EQ(readBytes(p), DirectDataText(d));
-    EXPECT_EQ(entries(), std::vector<std::string>{"Beam.VRX"}); // no temporary file left
-
-    VrxHeader editor;
-    editor.Style = VrxStyle::Editor;
-    ASSERT_TRUE(WriteDirectData(p.string(), d, nullptr, editor));
-    EXPECT_EQ(readBytes(p), DirectDataText(d, editor));
-}
-
-TEST_F(DirectDataSave, RefusedOrFailedWriteKeepsTheOldFile)
-{
-    const fs::path p = dir / "Beam.VRX";
-    std::ofstream(p, std::ios::binary) << "old contents";
-
     DirectData shortNodes = BaseModel();
     shortNodes.Nodes.pop_back();
     DirectData notFinite = BaseModel();
@@ -409,34 +369,11 @@ TEST_F(DirectDataSave, RefusedOrFailedWriteKeepsTheOldFile)
     nanSpring.Nodes[0].Rt = std::numeric_limits<double>::quiet_NaN();
     for (const DirectData *d : {&shortNodes, &notFinite, &nanSpring}) {
         std::string error;
-        EXPECT_FALSE(WriteDirectData(p.string(), *d, &error));
+        EXPECT_FALSE(CheckDirectData(*d, &error));
         EXPECT_FALSE(error.empty());
-        EXPECT_EQ(readBytes(p), "old contents");
     }
-
     std::string error;
-    const fs::path missing = dir / "no folder" / "Beam.VRX";
-    EXPECT_FALSE(WriteDirectData(missing.string(), BaseModel(), &error));
-    EXPECT_NE(error.find(missing.string()), std::string::npos) << error;
-    EXPECT_FALSE(WriteDirectData("", BaseModel(), &error));
-
-    // a folder in the way: the rename fails and nothing is left behind
-    const fs::path folder = dir / "Folder.VRX";
-    fs::create_directories(folder / "inside");
-    EXPECT_FALSE(WriteDirectData(folder.string(), BaseModel(), &error));
-    EXPECT_TRUE(fs::is_directory(folder / "inside"));
-    EXPECT_EQ(entries(), (std::vector<std::string>{"Beam.VRX", "Folder.VRX"}));
-}
-
-TEST_F(DirectDataSave, WritingThroughALinkReplacesItsTarget)
-{
-    const fs::path target = dir / "real.vrx";
-    const fs::path link = dir / "link.vrx";
-    std::ofstream(target, std::ios::binary) << "old contents";
-    fs::create_symlink(target, link);
-    ASSERT_TRUE(WriteDirectData(link.string(), BaseModel(), nullptr));
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(readBytes(target), DirectDataText(BaseModel()));
+    EXPECT_TRUE(CheckDirectData(BaseModel(), &error)) << error;
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "engine/Mod_Eigen_Choleski.h"
 #include "engine/PackedMatrix.h"
 
+#include "PackedTriangle.h"
+
 using Mod_Vorlix::ElemMatrix;
 using Mod_Vorlix::PackedMatrix;
 using Mod_Vorlix::Pos_Packed;
@@ -24,9 +26,8 @@ TEST(PackedStorage, PositionsFollowTheRowByRowTriangle)
     EXPECT_EQ(Pos_Packed(100000, 100000), 5000050000LL);
 
     PackedMatrix m(3);
-    EXPECT_EQ(m.Size(), 6);
     m.At(1, 3) = 7.0; // either order addresses the lower triangle
-    EXPECT_EQ(m.Values()[Pos_Packed(3, 1)], 7.0);
+    EXPECT_EQ(Triangle(m)[Pos_Packed(3, 1)], 7.0);
     EXPECT_EQ(m.Get(3, 1), 7.0);
     EXPECT_EQ(m.RowStart(3), 1);
 }
@@ -69,7 +70,7 @@ TEST(PackedStorage, TwoElementAssemblyEqualsHandAssembly)
     // A zero element changes nothing, not even the row starts.
     PackedMatrix before = K;
     Mod_Vorlix::Assemble_Packed(2, ElemMatrix{}, K);
-    EXPECT_EQ(K.Values(), before.Values());
+    EXPECT_EQ(Triangle(K), Triangle(before));
     for (int i = 1; i <= 12; ++i) EXPECT_EQ(K.RowStart(i), before.RowStart(i));
 
     EXPECT_THROW(Mod_Vorlix::Assemble_Packed(3, ke1, K), std::out_of_range);
@@ -112,7 +113,7 @@ TEST(PackedCholeski, StatusTable)
 
     PackedMatrix good = FromTriangle({4, 2, 5}, 2);
     Mod_Eigen::Choleski(good, 1E-5);
-    EXPECT_EQ(good.Values(), (std::vector<double>{0, 2, 1, 2}));
+    EXPECT_EQ(Triangle(good), (std::vector<double>{0, 2, 1, 2}));
 
     PackedMatrix small = FromTriangle({4, 2, 1.00001}, 2);
     Mod_Eigen::Choleski(small, 1E-5);
@@ -146,7 +147,7 @@ TEST(PackedCholeski, FactorReproducesTheMatrixAndZeroesTinyTerms)
     PackedMatrix dense = original;
     for (int i = 1; i <= n; ++i) dense.WidenRow(i, 1);
     ASSERT_EQ(Mod_Eigen::Choleski(dense, 1E-5), 0);
-    EXPECT_EQ(dense.Values(), banded.Values());
+    EXPECT_EQ(Triangle(dense), Triangle(banded));
 
     // A factor term below 1E-10 in magnitude comes out as exactly 0.
     PackedMatrix tiny = FromTriangle({1, 5E-11, 1}, 2);

@@ -167,7 +167,8 @@ TEST(Profile, BeamProfileGrowsLinearlyWithTheElements)
 // The inertia: tridiag(-1, 2, -1) of order 10 minus s I has the eigenvalues
 // 2 - 2 cos(k pi / 11) - s, so as many negative pivots as k with 2 - 2 cos(k pi/11) < s,
 // and |det| the product of the eigenvalues' sizes; up to the first negative pivot the
-// factors are those of Factor_Sky, bit for bit.
+// factors are those of Factor_Sky, bit for bit, though each row is factorised as it is
+// built.
 TEST(Profile, InertiaCountsTheEigenvaluesBelowTheShift)
 {
     const int n = 10;
@@ -186,9 +187,8 @@ TEST(Profile, InertiaCountsTheEigenvaluesBelowTheShift)
             log2det += std::log2(std::fabs(lambda));
         }
         ProfileMatrix P, Q;
-        Build_StabMat(K, G, s, P);
         Build_StabMat(K, G, s, Q);
-        const Mod_StabMat::InertiaResult f = Mod_StabMat::Factor_Inertia(P);
+        const Mod_StabMat::InertiaResult f = Mod_StabMat::Build_Factor_Inertia(K, G, s, P);
         const Mod_StabMat::FactorResult g = Factor_Sky(Q);
         EXPECT_TRUE(f.Complete) << s;
         EXPECT_EQ(f.Negative, below) << s;
@@ -205,16 +205,14 @@ TEST(Profile, InertiaCountsTheEigenvaluesBelowTheShift)
     // a zero pivot ends it: the count so far, not complete; a non-finite pivot after a
     // negative one leaves the matrix not positive definite, before any it is NonFinite
     ProfileMatrix Z;
-    Build_StabMat(Diagonal({1, -1, 0, 2}), PackedMatrix(4), 0.0, Z);
-    Mod_StabMat::InertiaResult f = Mod_StabMat::Factor_Inertia(Z);
+    Mod_StabMat::InertiaResult f = Mod_StabMat::Build_Factor_Inertia(Diagonal({1, -1, 0, 2}), PackedMatrix(4), 0.0, Z);
     EXPECT_EQ(f.State, PivotState::NotPositive);
     EXPECT_EQ(f.Row, 2);
     EXPECT_EQ(f.Negative, 1);
     EXPECT_FALSE(f.Complete);
-    Build_StabMat(Diagonal({1, -1, NAN}), PackedMatrix(3), 0.0, Z);
-    EXPECT_EQ(Mod_StabMat::Factor_Inertia(Z).State, PivotState::NotPositive);
-    Build_StabMat(Diagonal({1, NAN, -1}), PackedMatrix(3), 0.0, Z);
-    f = Mod_StabMat::Factor_Inertia(Z);
+    EXPECT_EQ(Mod_StabMat::Build_Factor_Inertia(Diagonal({1, -1, NAN}), PackedMatrix(3), 0.0, Z).State,
+              PivotState::NotPositive);
+    f = Mod_StabMat::Build_Factor_Inertia(Diagonal({1, NAN, -1}), PackedMatrix(3), 0.0, Z);
     EXPECT_EQ(f.State, PivotState::NonFinite);
     EXPECT_EQ(f.Row, 2);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/DirectDataFile.h"
+#include "support/VrxFixture.h"
 #include "engine/EngineState.h"
 #include "engine/Solve_Mcr.h"
 #include "core/Messages.h"
@@ -248,7 +249,7 @@ protected:
     {
         const std::string path = (dir / name).string();
         std::string error;
-        EXPECT_TRUE(WriteDirectData(path, d, &error)) << error;
+        EXPECT_TRUE(TestSupport::WriteVrx(path, d, &error)) << error;
         return path;
     }
 

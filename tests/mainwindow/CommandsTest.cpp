@@ -136,10 +136,10 @@ TEST_F(CommandsTest, EveryButtonActsWhenClicked)
         QPushButton *stop_;
     };
     const auto stopper = std::make_shared<StopOnIteration>(w->Cmd_StopProcess);
-    {
-        const ScopedProgressView watching(ProgressTarget::Main, stopper);
-        Click(w->Cmd_Proceed, 3);
-    }
+    const std::shared_ptr<ProgressView> windowView = Progress_View(ProgressTarget::Main);
+    Set_ProgressView(ProgressTarget::Main, stopper);
+    Click(w->Cmd_Proceed, 3);
+    Set_ProgressView(ProgressTarget::Main, windowView);
     EXPECT_TRUE(StopProcess);
     EXPECT_TRUE(w->Results.Buckling.Stopped);
     EXPECT_LE(stopper->n, 4);

@@ -5,6 +5,7 @@
 #include "WindowFixture.h"
 
 #include "engine/DirectDataFile.h"
+#include "support/VrxFixture.h"
 #include "engine/EngineState.h"
 #include "engine/SolverResult.h"
 #include "app/DirectDataPath.h"
@@ -167,7 +168,7 @@ protected:
         d.Nodes.back().Rv = d.Nodes.back().Rt = -1;
         const QString path = dir.filePath(QStringLiteral("classic.vrx"));
         std::string error;
-        EXPECT_TRUE(WriteDirectData(StdStr(path), d, &error)) << error;
+        EXPECT_TRUE(TestSupport::WriteVrx(StdStr(path), d, &error)) << error;
         return path;
     }
 

@@ -14,6 +14,20 @@ namespace {
 
 using namespace Mod_Fields;
 
+// The field row, or the box row, whose project-file line is `line`; nullptr for none.
+const Field_Row *FieldOnLine(int line)
+{
+    for (const Field_Row &r : Field_Catalog())
+        if (r.Project_Line == line) return &r;
+    return nullptr;
+}
+const Box_Row *BoxOnLine(int line)
+{
+    for (const Box_Row &r : Box_Catalog())
+        if (r.Project_Line == line) return &r;
+    return nullptr;
+}
+
 TEST(FieldCatalogTest, EachRowOwnsItsNumberItsReportTextAndItsLine)
 {
     const std::vector<Field_Row> &rows = Field_Catalog();
@@ -35,14 +49,11 @@ TEST(FieldCatalogTest, EachRowOwnsItsNumberItsReportTextAndItsLine)
         EXPECT_EQ(rows[k].Report(report), std::to_string(k + 1));
         EXPECT_TRUE(names.insert(rows[k].Control).second);
         EXPECT_TRUE(lines.insert(rows[k].Project_Line).second);
-        EXPECT_EQ(Field_ByName(rows[k].Control), &rows[k]);
-        EXPECT_EQ(Field_ByLine(rows[k].Project_Line), &rows[k]);
         // A unit shown has its label; a gate only where the staleness depends on one.
         EXPECT_EQ(rows[k].List == No_Unit, rows[k].Unit_Label == nullptr);
         EXPECT_EQ(rows[k].Makes_Stale == Stale::IfTicked, rows[k].Gate != nullptr);
     }
-    EXPECT_EQ(Field_ByName("Txt_NB"), nullptr);
-    EXPECT_EQ(Field_ByLine(59), nullptr);
+    EXPECT_EQ(FieldOnLine(59), nullptr);
 
     // The boxes likewise, on lines of their own.
     const std::vector<Box_Row> &boxes = Box_Catalog();
@@ -61,8 +72,6 @@ TEST(FieldCatalogTest, EachRowOwnsItsNumberItsReportTextAndItsLine)
         EXPECT_EQ(ticked, int(k + 1));
         EXPECT_TRUE(names.insert(boxes[k].Control).second);
         EXPECT_TRUE(lines.insert(boxes[k].Project_Line).second);
-        EXPECT_EQ(Box_ByLine(boxes[k].Project_Line), &boxes[k]);
-        EXPECT_EQ(Field_ByLine(boxes[k].Project_Line), nullptr);
     }
 }
 
@@ -76,11 +85,11 @@ TEST(FieldCatalogTest, TheProjectFileDescribesEachFieldLineByItsControl)
         SCOPED_TRACE(def.Line);
         EXPECT_EQ(def.Line, ++expected);
         ASSERT_NE(def.Content, nullptr);
-        if (const Field_Row *row = Field_ByLine(def.Line)) {
+        if (const Field_Row *row = FieldOnLine(def.Line)) {
             EXPECT_EQ(def.Form, Mod_Project::Line_Form::N);
             EXPECT_STREQ(def.Content, row->Control);
         }
-        if (const Box_Row *box = Box_ByLine(def.Line)) {
+        if (const Box_Row *box = BoxOnLine(def.Line)) {
             EXPECT_EQ(def.Range, Mod_Project::Line_Range::Check);
             EXPECT_STREQ(def.Content, box->Control);
         }
@@ -113,8 +122,10 @@ TEST(FieldCatalogTest, EachRestraintListOwnsItsTwoLinesAndItsUnit)
         EXPECT_EQ(text.Form, Line_Form::N);
         EXPECT_EQ(text.Range, Line_Range::None);
         EXPECT_EQ(std::string(text.Content), std::string(row.Control) + " text");
-        EXPECT_EQ(Field_ByLine(row.Index_Line), nullptr);
-        EXPECT_EQ(Box_ByLine(row.Text_Line), nullptr);
+        EXPECT_EQ(FieldOnLine(row.Index_Line), nullptr);
+        EXPECT_EQ(FieldOnLine(row.Text_Line), nullptr);
+        EXPECT_EQ(BoxOnLine(row.Index_Line), nullptr);
+        EXPECT_EQ(BoxOnLine(row.Text_Line), nullptr);
         // The intermediate lists, and only they, have a gate: a box of the catalogue.
         EXPECT_EQ(row.Gate != nullptr, k >= Mod_Form::R_vi_p1);
         if (row.Gate) {

@@ -48,7 +48,11 @@ protected:
     void Unread(const char *control) { texts.Fields[Row(control)] = Text_Kind::Other; }
     static size_t Row(const char *control)
     {
-        return static_cast<size_t>(Mod_Fields::Field_ByName(control) - Mod_Fields::Field_Catalog().data());
+        const auto &rows = Mod_Fields::Field_Catalog();
+        size_t k = 0;
+        while (k < rows.size() && std::string(rows[k].Control) != control) ++k;
+        EXPECT_LT(k, rows.size()) << control;
+        return k;
     }
 
     Mod_Check::Text_State texts;

@@ -2,6 +2,7 @@
 // selection, the fixed rows and column that never scroll away, cell geometry and
 // colours as painted, header cells, and the block copied as clipboard text.
 #include "platform/FlexGrid.h"
+#include "support/GridKeys.h"
 #include "platform/Mod_MSFlexGrid.h"
 
 #include <QApplication>
@@ -320,8 +321,7 @@ TEST_F(FlexGridTest, BlockIsCopiedAsTabbedRowsEachEndedByCrLf)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("keep me"));
 
     grid->SetTextMatrix(5, 3, QString()); // an empty cell is an empty field
-    grid->SetRowSel(5);
-    grid->SetColSel(4);
+    TestSupport::ExtendSelection(*grid, 5, 4);
     ASSERT_TRUE(Mod_MSFlexGrid::Copy_Block(*grid));
     const QString text = QGuiApplication::clipboard()->text();
     EXPECT_EQ(text, QStringLiteral("4.2\t4.3\t4.4\r\n5.2\t\t5.4\r\n"));
@@ -331,8 +331,7 @@ TEST_F(FlexGridTest, BlockIsCopiedAsTabbedRowsEachEndedByCrLf)
     // The block from the top left corner whichever way it was selected.
     grid->SetRow(5);
     grid->SetCol(4);
-    grid->SetRowSel(4);
-    grid->SetColSel(3);
+    TestSupport::ExtendSelection(*grid, 4, 3);
     EXPECT_EQ(Mod_MSFlexGrid::GridClipText(*grid), QStringLiteral("4.3\t4.4\r\n\t5.4\r\n"));
 }
 

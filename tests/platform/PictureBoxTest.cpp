@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <functional>
 #include <set>
 #include <vector>
@@ -258,7 +259,6 @@ TEST(PictureBox, TwipsFollowTheScreenResolutionAndTheMouseSpeaksInPictureUnits)
     ASSERT_EQ(p.logicalDpiX(), 96);
     EXPECT_EQ(p.ScaleWidth(), 6000);
     EXPECT_EQ(p.ScaleHeight(), 4500);
-    EXPECT_EQ(Mod_Vorlix::TwipsPerPixelX(), 15.0);
     EXPECT_EQ(Mod_Vorlix::TwipsPerPixelY(), 15.0);
     EXPECT_FALSE(Mod_Vorlix::Screen_Size().isEmpty());
 
@@ -322,17 +322,18 @@ TEST(PictureBox, UnusableScaleValuesAreRefused)
 {
     PictureBox p;
     p.resize(PW, PH);
+    EXPECT_FALSE(p.UserScale());
+    p.Scale(0, 0, 0, 10);
+    p.Scale(0, 0, 10, std::nan(""));
+    p.Scale(std::numeric_limits<double>::infinity(), 0, 10, 10);
+    EXPECT_FALSE(p.UserScale()); // nothing taken: still twips
     p.Scale(0, 0, 10, 10);
-    p.Set_ScaleWidth(0);
-    p.Set_ScaleHeight(std::nan(""));
     p.Scale(1, 1, 1, 5);
     EXPECT_EQ(p.ScaleWidth(), 10);
     EXPECT_EQ(p.ScaleHeight(), 10);
-    p.Set_ScaleHeight(-10);
+    p.Scale(0, 0, 10, -10);
     EXPECT_EQ(p.ScaleTop(), 0);
     EXPECT_EQ(p.ScaleHeight(), -10);
-    p.Scale_Twips();
-    EXPECT_EQ(p.ScaleWidth(), 6000);
 
     // Points far outside draw what is visible; extreme values never fail.
     p.Cls();

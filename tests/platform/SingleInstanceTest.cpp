@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 // Each test gets its own runtime folder.
 class SingleInstanceTest : public ::testing::Test {
@@ -24,16 +26,16 @@ protected:
 
 TEST_F(SingleInstanceTest, SecondInstanceIsRefusedUntilTheFirstEnds)
 {
-    SingleInstance first(QStringLiteral("Vorlix"));
-    EXPECT_EQ(first.lockPath(), runtime_.filePath(QStringLiteral("Vorlix.lock")));
-    ASSERT_TRUE(first.tryAcquire());
-    EXPECT_TRUE(first.tryAcquire()); // asking again keeps it
+    auto first = std::make_unique<SingleInstance>(QStringLiteral("Vorlix"));
+    EXPECT_EQ(first->lockPath(), runtime_.filePath(QStringLiteral("Vorlix.lock")));
+    ASSERT_TRUE(first->tryAcquire());
+    EXPECT_TRUE(first->tryAcquire()); // asking again keeps it
 
     {
         SingleInstance second(QStringLiteral("Vorlix"));
         EXPECT_FALSE(second.tryAcquire());
     }
-    first.release();
+    first.reset(); // the first instance ends
     SingleInstance third(QStringLiteral("Vorlix"));
     EXPECT_TRUE(third.tryAcquire());
 }

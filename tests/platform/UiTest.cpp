@@ -21,7 +21,7 @@ TEST(ShowError, TitleCarriesTheCodeAndEmptyMessagesAreNotShown)
     EXPECT_TRUE(ui.messages.isEmpty());
 
     ShowError(std::string("Data file error"), 0);
-    ShowError("Too many elements", 102);
+    ShowError(std::string("Too many elements"), 102);
     ASSERT_EQ(ui.messages.size(), 2);
     EXPECT_EQ(ui.messages[0].title, QStringLiteral("Vorlix"));
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("Data file error"));

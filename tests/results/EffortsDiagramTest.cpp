@@ -175,7 +175,7 @@ TEST(EffortsDiagram, FrameGridAndSignsInGreysThatNoCurveUses)
 TEST(EffortsDiagram, ScaleValuesForTheProbe)
 {
     Picture pic(1000, 400);
-    pic.p.Set_ScaleWidth(900);
+    pic.p.Scale(0, 0, 900, 400); // a scale left by an earlier drawing
     std::vector<float> M(2 * NB + 1, 1.0f), V(2 * NB + 1, 0.0f);
     EffortsDiagram::Inputs in;
     in.NB = NB;

@@ -3,6 +3,7 @@
 // by a block copy, the table kept read-only, its commands, and the copied block read
 // back by a spreadsheet's tab-separated import.
 #include "platform/FlexGrid.h"
+#include "support/GridKeys.h"
 #include "platform/HelpViewer.h"
 #include "platform/Mod_MSFlexGrid.h"
 #include "results/Frm_EigenVector.h"
@@ -83,13 +84,13 @@ protected:
         return g.CellBackColor();
     }
 
-    // Selects the block from (r0, c0) to (r1, c1) by code.
+    // Selects the block from (r0, c0) to (r1, c1): the anchor set, then Shift with the
+    // arrow keys.
     static void Select(FlexGrid &g, int r0, int c0, int r1, int c1)
     {
         g.SetCol(c0);
         g.SetRow(r0);
-        g.SetRowSel(r1);
-        g.SetColSel(c1);
+        TestSupport::ExtendSelection(g, r1, c1);
     }
 
     void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -5,7 +5,6 @@
 
 #include "mainwindow/Frm_Vorlix.h"
 
-#include "mainwindow/Frm_Vorlix_Units.h"
 #include "model/FieldCatalog.h"
 #include "platform/CheckValue.h"
 #include "platform/EventInhibit.h"
@@ -187,58 +186,6 @@ void Window_Form::Show_PsiForm()
         return;
     const Inhibit_Guard inhibit;
     Show_Value(w.Txt_Psi, m_form.Psi);
-}
-
-void Window_Form::Write_Form(const Form_Data &data)
-{
-    const Mod_Vorlix::Inhibit_Guard inhibit;
-    Form_Data d = data; // the accessors of the bindings need a modifiable one
-
-    // Units first: every text below is shown in them.
-    Frm_Options &options = w.Options_Dialog();
-    for (int k = 0; k < Mod_Vorlix::UnitList_Count; ++k)
-        Frm_Options::Set_ListIndex(options.Lst_Unit(UnitList(k)), d.Units[k]);
-    Mod_Vorlix::UnitFactors = d.Factors;
-    Mod_Vorlix::Set_UnitLabels(w, options);
-
-    const int nb = w.Txt_NB->findText(QString::number(d.NB));
-    w.Txt_NB->setCurrentIndex(d.NB > 0 ? nb : -1);
-    (d.G_Typed ? w.Opt_G : w.Opt_Nu)->setChecked(true);
-    (d.Psi_Typed ? w.Opt_Psi : w.Opt_M2)->setChecked(true);
-    (d.Section == Mod_Form::Mode_Dimensions    ? w.Opt_Dimensions
-     : d.Section == Mod_Form::Mode_Properties ? w.Opt_Properties
-                                               : w.Opt_Catalogue)
-        ->setChecked(true);
-    w.Lbl_SelectedProfile->setText(Mod_Vorlix::QStr(d.Profile));
-    (d.Support == Mod_Efforts::Support_EE   ? w.Opt_EE
-     : d.Support == Mod_Efforts::Support_EA ? w.Opt_EA
-     : d.Support == Mod_Efforts::Support_EL ? w.Opt_EL
-                                            : w.Opt_AA)
-        ->setChecked(true);
-
-    const std::vector<Mod_Fields::Box_Row> &boxes = Mod_Fields::Box_Catalog();
-    for (const auto &[box, row] : m_boxes)
-        Mod_Vorlix::Set_ChkValue(box, boxes[row].Held(d));
-
-    for (const Form_Field &f : m_fields)
-        Show_Value(f.Box, f.Of(d));
-
-    for (int k = 0; k < Field_Changes::Nb_RestraintLists; ++k) {
-        RestraintCombo *list = w.Changes().Restraint_List(k);
-        const Mod_Form::Restraint_Value &r = d.Restraints[k];
-        list->SetListIndex(RestraintCombo::IsValidListIndex(r.Index) ? r.Index : RestraintCombo::Free);
-        if (!list->IsSpring())
-            continue;
-        // A stiffness shown is a typed one (the spring item's "0" excepted).
-        m_form.Restraints[k].Stiffness = r.Stiffness;
-        if (r.Stiffness != 0.0 || r.Index == RestraintCombo::Typed) {
-            QWidget *const previous = m_writing;
-            m_writing = list;
-            list->SetText(Display_Text(r.Stiffness, U(Mod_Form::Restraint_Unit(k))));
-            m_writing = previous;
-        }
-    }
-    Read_States();
 }
 
 void Window_Form::Units_Changed(const std::vector<UnitList> &lists)

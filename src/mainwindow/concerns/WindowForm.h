@@ -68,9 +68,6 @@ public:
     // text ("?", a psi typed with more decimals) stays. No change handling runs: the
     // value is the same.
     void Show_PsiForm();
-    // Shows `data` on the window, units first, with Inhibit_Events set as for any
-    // whole rewrite of the fields; every number is then held exactly as given.
-    void Write_Form(const Mod_Form::Form_Data &data);
     // Holds `value` (daN, cm) for a field the data include and shows it in the field's
     // unit, or shows `text` when one is given ("?" for a value that cannot be computed).
     // The field's change handling runs as for any write.
