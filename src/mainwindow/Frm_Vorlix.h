@@ -99,6 +99,12 @@ public:
     // "0", the idle comment, the mode picture erased, the report out of date, no mode
     // (Results.Buckling cleared). Does not look at Inhibit_Events: the callers do.
     void InitProcessInfo();
+    // The buckling results' texts as none: iteration count, current value, mucr and Mcr
+    // "0".
+    void Show_NoResult();
+    // The status line of Results.Buckling on display, bounded (a status of any length,
+    // read from a file, takes the room of a long one).
+    void Show_Status();
     // Marks the moment and shear results stale: both Mmax and their abscissae "0",
     // the diagram and loads pictures erased, the report out of date (Results.Forces
     // cleared).

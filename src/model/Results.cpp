@@ -5,6 +5,13 @@
 
 namespace Mod_Vorlix {
 
+std::string Type_Buckling::Status_Line() const
+{
+    if (Warning.empty())
+        return Message;
+    return Message.empty() ? Warning : Message + " - " + Warning;
+}
+
 float Max_Component(const Type_NodeMode &mode, int nodes)
 {
     if (mode.empty() || nodes <= 0)

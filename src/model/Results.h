@@ -36,14 +36,21 @@ struct Type_Buckling {
     double mu_cr = 0.0;     // critical load factor, a lower bound; 0: none
     float Mmax = 0.0f;      // the moment Mcr scales (daN.cm, signed)
     double Mcr = 0.0;       // mu_cr x Mmax, daN.cm
-    std::string Message;    // the status line (converged, limit reached, stopped) or the failure
-    std::string Warning;    // shown with the status line; empty when none
+    // The status line's message: converged, limit reached, stopped, the failure, the
+    // notice that the data changed, or the line a project file stored; its warning
+    // (empty when none). The window, the project file and the report take the status
+    // from here alone (Status_Line).
+    std::string Message;
+    std::string Warning;
     // The buckling mode: positions 0 .. 4 Nb_Nodes (v, theta, v', theta' per node),
     // largest component of magnitude 1; all zero or empty: no mode.
     Type_NodeMode Mode;
     int Nb_Nodes = 0;
     std::vector<float> Node_z;      // height of each node's restraints, 1 .. Nb_Nodes (cm)
     float Max_ModeComponent = 0.0f; // largest |component| of Mode; 0: no mode
+
+    // The status line whole: the message, then the warning after " - ".
+    std::string Status_Line() const;
 };
 
 struct Type_Results {

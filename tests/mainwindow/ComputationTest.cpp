@@ -51,10 +51,10 @@ public:
         note("Show_Buckling");
         shownMu = b.mu_cr;
     }
-    void Show_Failure(const std::string &message) override
+    void Show_Failure(const Type_Buckling &b) override
     {
         note("Show_Failure");
-        failure = message;
+        failure = b.Status_Line();
     }
     void Redraw_Mode() override { note("Redraw_Mode"); }
     void Redraw_Forces() override { note("Redraw_Forces"); }
@@ -168,29 +168,41 @@ TEST_F(ComputationTest, AFailedRunLeavesItsMessageAsTheStatusInOneLine)
         const char *what;
         bool fileData, fileWritten;
         int engineStatus;
-        const char *calls, *status, *title;
+        const char *engineMessage, *calls, *status, *title;
     };
     const Case cases[] = {
-        {"the engine finds no buckling", false, true, 3,
+        {"the engine finds no buckling", false, true, 3, "No buckling up to 1000",
          "Run_Begin Write_SolverFile Engine_Begin engine Engine_End Show_Failure Run_End",
          "No buckling up to 1000", "Vorlix (3)"},
-        {"the solver file cannot be written", false, false, 0, "Run_Begin Write_SolverFile Show_Failure Run_End",
+        {"the solver file cannot be written", false, false, 0, "", "Run_Begin Write_SolverFile Show_Failure Run_End",
          "Solver file not written: /x/Vorlix.VRX - No such folder", "Vorlix"},
-        {"no direct-data file in use", true, true, 0, "Run_Begin Buckling_Stale Forces_Stale Show_Failure Run_End",
+        {"no direct-data file in use", true, true, 0, "", "Run_Begin Buckling_Stale Forces_Stale Show_Failure Run_End",
          "No data file: open one", "Vorlix (1)"},
+        // the message says that the status code names the check: the code goes with it
+        {"the reader refuses the direct-data file", true, true, 106, "Data file error (see the code)",
+         "Run_Begin Buckling_Stale Forces_Stale Engine_Begin engine Engine_End Show_Failure Run_End",
+         "Data file error (see the code) (106)", "Vorlix (106)"},
+        {"the reader refuses the solver file", false, true, 1, "Data file error (see the code)",
+         "Run_Begin Write_SolverFile Engine_Begin engine Engine_End Show_Failure Run_End",
+         "Data file error (see the code) (1)", "Vorlix (1)"},
     };
     Msg_NoDataFile = "No data file";
     Msg_NoDataFileHint = "open one";
-    Set_DirectData_None();
+    const std::string readerMessage = Msg_DataFileError;
+    Msg_DataFileError = "Data file error (see the code)";
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.engineStatus == 106)
+            Set_DirectData_Named(QStringLiteral("/x/beam.vrx"));
+        else
+            Set_DirectData_None();
         Mode_FileData = c.fileData;
         view->fileWritten = c.fileWritten;
         Computation::Engine() = [this, &c](const std::string &, const Type_SolveOptions &, Type_SolverResult &,
                                            EngineObserver &) {
             log.append(QStringLiteral("engine"));
             Err_Code = c.engineStatus;
-            Msg_Error = "No buckling up to 1000";
+            Msg_Error = c.engineMessage;
             return c.engineStatus;
         };
         log.clear();
@@ -209,6 +221,8 @@ TEST_F(ComputationTest, AFailedRunLeavesItsMessageAsTheStatusInOneLine)
         Msg_Error.clear();
     }
     Mode_FileData = false;
+    Msg_DataFileError = readerMessage;
+    Set_DirectData_None();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/LanguageWindows.h"
 
 #include "app/Progress.h"
+#include "core/BoundedText.h"
 #include "platform/ReportBox.h"
 #include "platform/TextHelpers.h"
 #include "results/Frm_Edit.h"
@@ -19,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QLayout>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -212,21 +215,42 @@ TEST_F(LanguageAndUnitsTest, AFrenchWindowShowsTheStatusOfAnEnglishProjectInFren
     EXPECT_EQ(w->Lbl_Comment->text(), QStringLiteral("Convergence atteinte - checked by hand"));
 }
 
-// A project whose stored status line is long (damaged or made by hand: 100,000 bytes of
-// no message) opens and survives a language change both ways with the line shown as it
-// stands; reading it was once in the square of its length (a quarter of a minute here).
-TEST_F(LanguageAndUnitsTest, AProjectWithAVeryLongStatusLineOpensAndChangesLanguage)
+// A project whose stored status line is a megabyte long (damaged or made by hand) opens,
+// shows its results page and survives a language change both ways: the status is kept
+// whole (and saved again byte for byte) but shown bounded, so that neither the page nor
+// its pictures grow with it; the report shows it bounded too. Reading it was once in the
+// square of its length, and laying it out as one label swelled the page to 230,000
+// pixels.
+TEST_F(LanguageAndUnitsTest, AProjectWithAMegabyteStatusLineOpensShowsAndChangesLanguageBounded)
 {
     Compute();
     const QString path = SaveAs("long.DAT");
+    // The results page as a short status leaves it.
+    auto *area = qobject_cast<QScrollArea *>(w->Tab_Vorlix->widget(3));
+    ASSERT_NE(area, nullptr);
+    const auto page = [this, area] {
+        {
+            const Inhibit_Guard quiet;
+            w->Tab_Vorlix->setCurrentIndex(3);
+        }
+        w->Checks().Move_DiagramFrame(3); // the diagrams on it, as the tab's change puts them
+        QCoreApplication::sendPostedEvents();
+        if (QLayout *layout = area->widget()->layout())
+            layout->activate();
+        QCoreApplication::sendPostedEvents();
+        return QList<QSize>{area->widget()->size(), w->Img_Eigenmode->size(), w->Img_Forces->size()};
+    };
+    const QList<QSize> shortStatus = page();
+
     QList<QByteArray> lines = TestSupport::FileBytes(path).split('\n');
     ASSERT_GT(lines.size(), 140);
     ASSERT_TRUE(lines[137].startsWith("Convergence reached"));
     QByteArray status;
-    while (status.size() < 100000)
+    while (status.size() < 1000 * 1000) // a megabyte, within the reader's limit on the whole file
         status += "abc - ";
     status += "Convergence reached";
-    lines[137] = status + (lines[137].endsWith('\r') ? "\r" : "");
+    const bool crlf = lines[137].endsWith('\r');
+    lines[137] = status + (crlf ? "\r" : "");
     {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -238,19 +262,71 @@ TEST_F(LanguageAndUnitsTest, AProjectWithAVeryLongStatusLineOpensAndChangesLangu
     ui.fileAnswers.push_back(path);
     w->Menu_File_Open->trigger();
     const qint64 open = clock.restart();
+    const QList<QSize> opened = page();
+    const qint64 shown = clock.restart();
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.value(0).text.toStdString();
-    EXPECT_EQ(w->Lbl_Comment->text(), QString::fromLatin1(status));
+    const auto expectBounded = [this](const QByteArray &whole) {
+        EXPECT_EQ(w->Results.Buckling.Status_Line(), whole.toStdString());
+        const QString label = w->Lbl_Comment->text();
+        EXPECT_EQ(label, QString::fromLatin1(whole.left(int(Status_ShownChars))) + QChar(0x2026));
+        EXPECT_FALSE(w->Lbl_Comment->toolTip().isEmpty());
+        EXPECT_LT(w->Lbl_Comment->toolTip().size(), 4 * int(Status_ShownChars));
+    };
+    expectBounded(status);
+    EXPECT_EQ(opened, shortStatus);
+
     Language("FR");
     const qint64 toFrench = clock.restart();
     const QByteArray head = status.left(status.size() - int(std::strlen("Convergence reached")));
-    EXPECT_EQ(w->Lbl_Comment->text(), QString::fromLatin1(head) + QStringLiteral("Convergence atteinte"));
+    expectBounded(head + QByteArray("Convergence atteinte"));
+    EXPECT_EQ(page(), shortStatus);
+    // The report shows the status bounded, as the page does.
+    const QString report = Report();
+    EXPECT_TRUE(report.contains(w->Lbl_Comment->text()));
+    EXPECT_LT(report.size(), 20000);
     Language("UK");
     const qint64 toEnglish = clock.elapsed();
-    EXPECT_EQ(w->Lbl_Comment->text(), QString::fromLatin1(status));
+    expectBounded(status);
+
+    // Saved again: the status line whole, the same bytes.
+    const QString again = SaveAs("again.DAT");
+    const QList<QByteArray> saved = TestSupport::FileBytes(again).split('\n');
+    ASSERT_GT(saved.size(), 140);
+    EXPECT_TRUE(saved[137] == status + (crlf ? "\r" : "")) << saved[137].size() << " bytes";
     // Seen, not judged: the times belong to the benchmarks.
     RecordProperty("open_ms", static_cast<int>(open));
+    RecordProperty("page_ms", static_cast<int>(shown));
     RecordProperty("to_french_ms", static_cast<int>(toFrench));
     RecordProperty("to_english_ms", static_cast<int>(toEnglish));
+}
+
+// A status longer than the page shows that has no place to break (one long word) does not
+// widen the page either, and a status that fits shows whole with no hover text.
+TEST_F(LanguageAndUnitsTest, AStatusOfOneLongWordKeepsThePageWidth)
+{
+    Compute();
+    auto *area = qobject_cast<QScrollArea *>(w->Tab_Vorlix->widget(3));
+    ASSERT_NE(area, nullptr);
+    {
+        const Inhibit_Guard quiet;
+        w->Tab_Vorlix->setCurrentIndex(3);
+    }
+    const auto pageSize = [area] {
+        QCoreApplication::sendPostedEvents();
+        if (QLayout *layout = area->widget()->layout())
+            layout->activate();
+        QCoreApplication::sendPostedEvents();
+        return area->widget()->size();
+    };
+    const QSize before = pageSize();
+    EXPECT_TRUE(w->Lbl_Comment->toolTip().isEmpty());
+    for (const std::string &status : {std::string(Status_ShownChars, 'x'), std::string(5000, 'x')}) {
+        SCOPED_TRACE(status.size());
+        w->Results.Buckling.Message = status;
+        w->Show_Status();
+        EXPECT_EQ(pageSize(), before);
+        EXPECT_EQ(w->Lbl_Comment->toolTip().isEmpty(), status.size() <= Status_ShownChars);
+    }
 }
 
 // Without a mode, the mode picture's message is in the new language as soon as the

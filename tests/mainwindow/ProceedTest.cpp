@@ -496,7 +496,7 @@ TEST_F(ProceedTest, FileDataWorkflowFailuresShowTheCodeAndLeaveTheDiagramsBlank)
          "Vorlix (1)", none, none},
         {"a file that is not a direct-data file", Set_DirectData_Named, broken.fileName(), "Vorlix (1)",
          QStringLiteral("Error in the direct-data file\nDirect-data file: ") + broken.fileName(),
-         QStringLiteral("Error in the direct-data file")},
+         QStringLiteral("Error in the direct-data file (1)")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

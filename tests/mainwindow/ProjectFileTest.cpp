@@ -144,13 +144,14 @@ protected:
         // The results last: the restraint lists' handlers clear them.
         window.Lbl_Iteration->setText(QStringLiteral("17"));
         window.Lbl_CurrentValue->setText(QStringLiteral("1") + sep + QStringLiteral("2345"));
-        window.Lbl_Comment->setText(QStringLiteral("Converged. 0.0001"));
         window.Txt_mucr->setText(QStringLiteral("2") + sep + QStringLiteral("345"));
         window.Txt_Mmax[0]->setText(QStringLiteral("-123") + sep + QStringLiteral("4"));
         window.Lbl_xfMmax[0]->setText(QStringLiteral("0") + sep + QStringLiteral("500"));
         window.Txt_Mcr->setText(QStringLiteral("-289") + sep + QStringLiteral("37"));
         window.Results.Forces.Mmax = -1234000.0f;
         window.Results.Buckling = Mode(201);
+        window.Results.Buckling.Message = "Converged. 0.0001";
+        window.Show_Status();
     }
 
     // The fields of the plain text lines, as the window pairs them.

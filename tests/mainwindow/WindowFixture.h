@@ -60,7 +60,8 @@ protected:
         w->Lbl_CurrentValue->setText(QStringLiteral("1.5"));
         w->Txt_mucr->setText(QStringLiteral("1.234"));
         w->Txt_Mcr->setText(QStringLiteral("98.7"));
-        w->Lbl_Comment->setText(QStringLiteral("Converged"));
+        w->Results.Buckling.Message = "Converged";
+        w->Show_Status();
         Draw(w->Img_Eigenmode);
         w->Results.Buckling.Max_ModeComponent = 1.0f;
         for (int k = 0; k < 2; ++k) {

@@ -107,7 +107,8 @@ protected:
         source.Calculer_Efforts();
         source.Lbl_Iteration->setText(QStringLiteral("21"));
         source.Lbl_CurrentValue->setText(QStringLiteral("1.6"));
-        source.Lbl_Comment->setText(QStringLiteral("Converged"));
+        source.Results.Buckling.Message = "Converged";
+        source.Show_Status();
         source.Txt_mucr->setText(QStringLiteral("1.6"));
         source.Txt_Mcr->setText(QStringLiteral("8000"));
         Type_Buckling &b = source.Results.Buckling;

@@ -180,7 +180,12 @@ void Computation::Proceed()
     // status line saying why rather than the progress of the run. A window closed
     // meanwhile just closes.
     if (Err_Code != 0 && !stoppedWithoutValue) {
-        Failed(Err_Code, Msg_Error);
+        // The reader's refusal names no check but says that its status code does: the
+        // status line carries the code, as the box's title and a batch run's result do.
+        if (Msg_Error == Msg_DataFileError)
+            Failed(Err_Code, Msg_Error + " (" + std::to_string(Err_Code) + ")");
+        else
+            Failed(Err_Code, Msg_Error);
         // The file-data workflow's message names the file it read.
         if (Mode_FileData)
             Msg_Error += "\n" + Msg_Args(Msg_Text(Msg_DataFileInUse, "Direct-data file: %1"), dataFile);
@@ -252,7 +257,8 @@ void Computation::Failed(int status, const std::string &message)
     Type_Buckling &b = Results.Buckling;
     b.Status = status;
     b.Message = line;
-    m_view->Show_Failure(line);
+    b.Warning.clear();
+    m_view->Show_Failure(b);
 }
 
 bool Computation::Write_SolverFile(const Mod_FormVrx::Form_Beam &beam, const QString &nbText)

@@ -47,9 +47,10 @@ public:
         virtual void Show_Mmax(float mmax, double xf) = 0;
         // The buckling results shown: mu_cr, Mcr, the current value and the status line.
         virtual void Show_Buckling(const Mod_Vorlix::Type_Buckling &buckling) = 0;
-        // A failed run: the status line says why, in one line; mu_cr and Mcr read "0" and
-        // the run's progress (iteration count, current value) is gone.
-        virtual void Show_Failure(const std::string &message) = 0;
+        // A failed run: the status line (the failure's message, in one line) says why;
+        // mu_cr and Mcr read "0" and the run's progress (iteration count, current value)
+        // is gone.
+        virtual void Show_Failure(const Mod_Vorlix::Type_Buckling &buckling) = 0;
         // The mode picture drawn again, and (file data) the diagrams of the new forces.
         virtual void Redraw_Mode() = 0;
         virtual void Redraw_Forces() = 0;

@@ -6,6 +6,7 @@
 
 #include "app/Language.h"
 #include "core/AppTitle.h"
+#include "core/BoundedText.h"
 #include "model/FieldCatalog.h"
 #include "platform/CheckValue.h"
 #include "platform/Colour.h"
@@ -121,7 +122,7 @@ Window_Commands::Report_Source Window_Commands::Report_Gather()
     d.Lbl_Method = Shown(w.Lbl_Method);
     d.Lbl_Tolerance = Shown(w.Lbl_Tolerance);
     d.Lbl_Iteration = Shown(w.Lbl_Iteration);
-    d.Lbl_Comment = Shown(w.Lbl_Comment);
+    d.Lbl_Comment = Bounded_Text(w.Results.Buckling.Status_Line()); // the results' status, as the page shows it
     d.Txt_mucr = Shown(w.Txt_mucr);
     d.Txt_Mcr = Shown(w.Txt_Mcr);
 

@@ -125,7 +125,7 @@ Project_Data Window_Form::Project_Description()
     d.Value[L_Efforts_Mmax] = w.Results.Forces.Mmax;
     d.Text[L_Iteration] = StdStr(w.Lbl_Iteration->text());
     d.Text[L_CurrentValue] = StdStr(w.Lbl_CurrentValue->text());
-    d.Text[L_Comment] = StdStr(w.Lbl_Comment->text());
+    d.Text[L_Comment] = w.Results.Buckling.Status_Line(); // whole, however little shows
     d.Text[L_xfMmax] = StdStr(w.Lbl_xfMmax[0]->text());
     // The mode only when it belongs to the element count shown.
     Put_Mode(d, w.Results.Buckling, static_cast<int>(SafeVal(StdStr(w.Txt_NB->currentText()))));
@@ -227,8 +227,6 @@ void Window_Form::Apply_Project(const Project_Data &d, const QString &path)
     w.Results.Forces.Mmax = d.Value[L_Efforts_Mmax];
     w.Lbl_Iteration->setText(text(L_Iteration));
     w.Lbl_CurrentValue->setText(text(L_CurrentValue));
-    // The status in the window's language, whatever language computed it.
-    w.Lbl_Comment->setText(Status_InLanguage(text(L_Comment)));
     w.Txt_mucr->setText(text(L_mucr));
     for (int k = 0; k < 2; ++k) {
         w.Txt_Mmax[k]->setText(text(L_Mmax));
@@ -251,7 +249,14 @@ void Window_Form::Apply_Project(const Project_Data &d, const QString &path)
     b.Mcr = SafeVal(StdStr(w.Txt_Mcr->text())) * double(Coef_M);
     b.Mmax = w.Results.Forces.Mmax;
     b.Computed = b.mu_cr > 0.0;
-    b.Message = StdStr(w.Lbl_Comment->text());
+    // The status in the window's language, whatever language computed it; kept whole,
+    // and byte for byte where nothing in it is translated.
+    const std::string &stored = d.Text[L_Comment];
+    const QString status = QStr(stored);
+    const QString translated = Status_InLanguage(status);
+    b.Message = translated == status ? stored : StdStr(translated);
+    b.Warning.clear();
+    w.Show_Status();
     w.Results.Forces.xf_Mmax = SafeVal(StdStr(w.Lbl_xfMmax[0]->text()));
 
     w.Reading_Project = false;

@@ -121,11 +121,11 @@ void Window_Options::Options_LanguageChanged()
     Show_Caption();
     // The results stay; their status line speaks the new language.
     Mod_Vorlix::Type_Buckling &b = w.Results.Buckling;
-    const QStringList now = Mod_Vorlix::Status_InLanguage(
-        {w.Lbl_Comment->text(), Mod_Vorlix::QStr(b.Message), Mod_Vorlix::QStr(b.Warning)});
-    w.Lbl_Comment->setText(now[0]);
-    b.Message = Mod_Vorlix::StdStr(now[1]);
-    b.Warning = Mod_Vorlix::StdStr(now[2]);
+    const QStringList now =
+        Mod_Vorlix::Status_InLanguage({Mod_Vorlix::QStr(b.Message), Mod_Vorlix::QStr(b.Warning)});
+    b.Message = Mod_Vorlix::StdStr(now[0]);
+    b.Warning = Mod_Vorlix::StdStr(now[1]);
+    w.Show_Status();
     w.Pictures().Language_Changed();
 }
 

@@ -105,13 +105,11 @@ public:
             w.Lbl_xfMmax[k]->setText(xfText);
         }
     }
-    // mu_cr, Mcr, the current value and the status line with its warning.
+    // mu_cr, Mcr, the current value and the status line with its warning (the
+    // results', which the window shows).
     void Show_Buckling(const Type_Buckling &b) override
     {
-        QString status = QStr(b.Message);
-        if (!b.Warning.empty())
-            status += (status.isEmpty() ? QString() : QStringLiteral(" - ")) + QStr(b.Warning);
-        ShowComment(status);
+        w.Show_Status();
         if (b.mu_cr > 0) {
             w.Txt_mucr->setText(QStr(FormatSig(b.mu_cr)));
             w.Txt_Mcr->setText(QStr(FormatSig(b.Mcr / double(Coef_M))));
@@ -122,13 +120,10 @@ public:
             w.Txt_Mcr->setText(QStringLiteral("0"));
         }
     }
-    void Show_Failure(const std::string &message) override
+    void Show_Failure(const Type_Buckling &) override
     {
-        w.Lbl_Iteration->setText(QStringLiteral("0"));
-        w.Lbl_CurrentValue->setText(QStringLiteral("0"));
-        w.Txt_mucr->setText(QStringLiteral("0"));
-        w.Txt_Mcr->setText(QStringLiteral("0"));
-        w.Lbl_Comment->setText(QStr(message));
+        w.Show_NoResult();
+        w.Show_Status();
     }
     void Redraw_Mode() override { emit w.Mode_Redraw(); }
     void Redraw_Forces() override { w.Pictures().Tracer_Efforts(); }

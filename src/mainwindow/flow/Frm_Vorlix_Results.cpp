@@ -1,6 +1,7 @@
 // Clearing of the results on display when the data they came from change.
 #include "mainwindow/Frm_Vorlix.h"
 
+#include "platform/BoundedLabel.h"
 #include "platform/TextHelpers.h"
 #include "core/Messages.h"
 
@@ -11,15 +12,23 @@
 
 void Frm_Vorlix::InitProcessInfo()
 {
+    Show_NoResult();
+    Img_Eigenmode->Cls();
+    Data_Changed = true;
+    Results.Clear_Buckling();
+    Results.Buckling.Message = Mod_Vorlix::Msg_ProcessComment;
+    Show_Status();
+}
+
+void Frm_Vorlix::Show_NoResult()
+{
     Lbl_Iteration->setText(QStringLiteral("0"));
     Lbl_CurrentValue->setText(QStringLiteral("0"));
     Txt_mucr->setText(QStringLiteral("0"));
     Txt_Mcr->setText(QStringLiteral("0"));
-    Lbl_Comment->setText(Mod_Vorlix::QStr(Mod_Vorlix::Msg_ProcessComment));
-    Img_Eigenmode->Cls();
-    Data_Changed = true;
-    Results.Clear_Buckling();
 }
+
+void Frm_Vorlix::Show_Status() { Mod_Vorlix::Set_BoundedText(Lbl_Comment, Results.Buckling.Status_Line()); }
 
 void Frm_Vorlix::InitEffortsInfo()
 {

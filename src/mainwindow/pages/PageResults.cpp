@@ -2,6 +2,7 @@
 #include "mainwindow/pages/PageResults.h"
 
 #include "dialogs/UnitLists.h"
+#include "platform/BoundedLabel.h"
 #include "platform/PictureBox.h"
 #include "platform/WidgetBuild.h"
 
@@ -46,7 +47,7 @@ Page_Results::Page_Results(Page_Results_Controls &c, Page_Shared_Controls &s)
     c.Lbl_CurrentValue = NamedLabel(eig, QStringLiteral("Lbl_CurrentValue"), "0");
     c.Txt_mucr = ResultBox(eig, QStringLiteral("Txt_mucr"));
     c.Lbl_Comment = NamedLabel(eig, QStringLiteral("Lbl_Comment"), "");
-    c.Lbl_Comment->setWordWrap(true);
+    Mod_Vorlix::Bound_LabelWidth(c.Lbl_Comment); // a status of any length keeps the page's width
     c.Cmd_StopProcess = Button(eig, QStringLiteral("Cmd_StopProcess"), "Stop at next iteration");
     KeepPlaceWhenHidden(c.Cmd_StopProcess); // the frames below stay where they are during a run
     c.Cmd_StopProcess->setVisible(false);
