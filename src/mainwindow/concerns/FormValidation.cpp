@@ -178,6 +178,8 @@ bool Form_Validation::IsDataLoadsOK() { return Run_Check(PageLoads); }
 
 void Form_Validation::Select_Text(QWidget *control, int page)
 {
+    m_selected = control;
+    m_selectedPage = page;
     w.Tab_Vorlix->setCurrentIndex(page);
     if (!control)
         return;

@@ -4,10 +4,13 @@
 // (Frm_Vorlix::Checks()); it reaches the controls through the window.
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
 #include <string>
 
 class Frm_Vorlix;
-class QWidget;
 
 class Form_Validation {
 public:
@@ -48,6 +51,25 @@ public:
     // Brings `page` to the front, selects the control's whole text and focuses it.
     void Select_Text(QWidget *control, int page);
 
+    // ---- data applied from a file (FormValidation_Applied.cpp) -----------------------
+    // The one rule for data just applied from a file (a project opened, the default
+    // data file read at start-up), the file left as it is. Check_Applied decides once:
+    // data that fail a check keep no result stored with them (InitProcessInfo,
+    // InitEffortsInfo clear the results and the pictures of the data before), the
+    // loads and diagrams stay blank (Window_Pictures::Hold_Blank), and the failing
+    // field and its message are kept for Show_AppliedFault. `refused`: the section
+    // command has refused the data already and said why (plates that make no section):
+    // they fail with nothing more to show. Returns true when the data pass.
+    bool Check_Applied(bool refused = false);
+    // The pictures of the data applied: the section, the loads and the diagrams (of
+    // data that passed Check_Applied only), the mode.
+    void Draw_Applied();
+    // True while a failure of Check_Applied has not been shown.
+    bool AppliedFault_Pending() const { return m_appliedFault.has_value(); }
+    // The failing field kept by Check_Applied, its page in front, selected and
+    // focused, and its message; once, when the window is up. Nothing when none is kept.
+    void Show_AppliedFault();
+
     // ---- page changes and redraws (FormValidation_Redraw.cpp) ------------------------
     // Page change of Tab_Vorlix connected, and the help context of the page in front set.
     // Run once, by the window's constructor.
@@ -74,6 +96,18 @@ private:
     bool Run_Check(int page, bool *plates = nullptr);
 
     Frm_Vorlix &w;
+    // The field that the last failing check selected, and its page.
+    QPointer<QWidget> m_selected;
+    int m_selectedPage = 0;
+    // The decision of Check_Applied: the data failed; the field and message still to
+    // show (no field when the failure names none).
+    bool m_appliedFailed = false;
+    struct Applied_Fault {
+        QPointer<QWidget> Field;
+        int Page = 0;
+        std::string Message;
+    };
+    std::optional<Applied_Fault> m_appliedFault;
     // A redraw or page change that arrives while one of their messages is shown (the
     // box gives the event loop turns) would repeat the same message: it is dropped.
     int m_redrawMessageDepth = 0;

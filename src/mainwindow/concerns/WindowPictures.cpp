@@ -46,8 +46,14 @@ void Window_Pictures::Wire_Pictures()
         };
     };
     w.Img_Section->Set_OwnerDrawing(owner([this] { w.Section().Draw_Section(); }));
-    w.Img_Forces->Set_OwnerDrawing(owner([this] { Tracer_Efforts(); }));
-    w.Img_Loads->Set_OwnerDrawing(owner([this] { Tracer_Loads(); }));
+    w.Img_Forces->Set_OwnerDrawing(owner([this] {
+        if (!m_forcesHeld)
+            Tracer_Efforts();
+    }));
+    w.Img_Loads->Set_OwnerDrawing(owner([this] {
+        if (!m_loadsHeld)
+            Tracer_Loads();
+    }));
     w.Img_Eigenmode->Set_OwnerDrawing(owner([this] { Tracer_VecteurPropre(); }));
     QObject::connect(&w, &Frm_Vorlix::Mode_Redraw, &w, [this] { Tracer_VecteurPropre(); });
     QObject::connect(w.Img_Loads, &PictureBox::DblClick, &w, [this] { Img_Loads_DblClick(); });
@@ -73,10 +79,15 @@ BgrColour Window_Pictures::Legend_Colour(const QCheckBox *box)
     return BgrOf(box->palette().color(QPalette::WindowText));
 }
 
-void Window_Pictures::Tracer_Loads() { LoadsPicture::Tracer_Loads(*w.Img_Loads, w.Form()); }
+void Window_Pictures::Tracer_Loads()
+{
+    m_loadsHeld = false;
+    LoadsPicture::Tracer_Loads(*w.Img_Loads, w.Form());
+}
 
 void Window_Pictures::Tracer_Efforts()
 {
+    m_forcesHeld = false;
     Type_Forces &forces = w.Results.Forces;
     if (forces.No_Forces)
         return; // a failed file-data run: the picture stays as it is

@@ -25,6 +25,11 @@ public:
     // load ends.
     void Set_Drawable(bool drawable) { m_drawable = drawable; }
 
+    // The loads and the diagrams of data that failed their check when applied from a
+    // file are left blank: while held, a change of size draws nothing on them; a
+    // drawing asked for (Tracer_Loads, Tracer_Efforts) ends the hold of its picture.
+    void Hold_Blank(bool hold) { m_loadsHeld = m_forcesHeld = hold; }
+
     // Filled by the picture code.
     void Tracer_Loads();
     // The moment and shear diagrams (EffortsDiagram): nothing while No_Forces is set;
@@ -90,4 +95,6 @@ private:
     Frm_Vorlix &w;
     bool m_drawable = false;
     bool m_noModeShown = false; // the mode picture holds the no-mode message
+    bool m_loadsHeld = false;   // Img_Loads left blank (Hold_Blank)
+    bool m_forcesHeld = false;  // Img_Forces left blank (Hold_Blank)
 };

@@ -98,14 +98,11 @@ bool Window_Startup::Form_Load()
         MsgBox(m_loadMessage, MsgButtons::Ok, MsgIcon::Exclamation, 0, &w);
         m_loadMessage.clear();
     }
-    if (m_dataFault == Data_Fault::Unshown) {
-        // The default data's first failing field, on its page in front and selected now
-        // that the window shows, with its message.
+    if (w.Checks().AppliedFault_Pending()) {
+        // The default data's failing field, on its page in front and selected now that
+        // the window shows, with its message.
         Splash_Out();
-        if (!w.Checks().IsDataOK())
-            w.Checks().Show_DataError(0);
-        Msg_Error.clear();
-        m_dataFault = Data_Fault::Shown;
+        w.Checks().Show_AppliedFault();
     }
     Wait(2);
 
@@ -166,7 +163,6 @@ void Window_Startup::Initialisations()
     // is: the program goes on with the defaults and says so once the window shows.
     std::string name = Msg_Untitled;
     bool defaultRead = false;
-    m_dataFault = Data_Fault::None;
     if (FileExists(Path_FileDFT)) {
         QString why;
         if (w.Document().Load_FileDAT(Path_FileDFT, &why)) {
@@ -193,21 +189,11 @@ void Window_Startup::Initialisations()
     }
     Msg_Error.clear();
 
-    // The default data checked as an opened project is: the results stored with data
-    // that fail a check are not theirs and go (the file stays as it is). Plates that
-    // make no section of the dimensions mode have had their message; any other
-    // failure is shown once the window is.
-    if (defaultRead) {
-        if (!platesMade && w.Opt_Dimensions->isChecked())
-            m_dataFault = Data_Fault::Shown;
-        else if (!w.Checks().IsDataOK())
-            m_dataFault = Data_Fault::Unshown;
-        Msg_Error.clear();
-        if (m_dataFault != Data_Fault::None) {
-            w.InitProcessInfo();
-            w.InitEffortsInfo();
-        }
-    }
+    // The default data checked as an opened project is (Check_Applied); plates that
+    // make no section of the dimensions mode have had their message. Any other failure
+    // is shown once the window is.
+    if (defaultRead)
+        w.Checks().Check_Applied(!platesMade && w.Opt_Dimensions->isChecked());
 
     w.NoRestraint_Notice()->setVisible(!Chk_Ticked(w.Chk_Punctual1) && !Chk_Ticked(w.Chk_Punctual2)
                                        && !Chk_Ticked(w.Chk_Continuous));
@@ -239,14 +225,7 @@ void Window_Startup::First_Drawings()
         stable = sizes() == before ? stable + 1 : 0;
     }
     w.Pictures().Set_Drawable(true);
-    w.Section().Draw_Section();
-    // Data that fail a check draw no loads or diagrams (their results are cleared).
-    if (m_dataFault == Data_Fault::None) {
-        w.Calculer_Efforts();
-        w.Pictures().Tracer_Efforts();
-        w.Pictures().Tracer_Loads();
-    }
-    emit w.Mode_Redraw();
+    w.Checks().Draw_Applied();
 }
 
 void Window_Startup::Arrange_Form()

@@ -29,11 +29,12 @@ public:
     // default data file when there is one (an unreadable one is left as it is: the
     // built-in defaults are used and a message is kept for Form_Load), caption, the
     // section of the plates, the no-restraint notice. The default data are checked as
-    // an opened project's are: when a field fails, the results stored with them are
-    // cleared and Form_Load shows the field and its message.
+    // an opened project's are (Form_Validation::Check_Applied): when a field fails, the
+    // results stored with them are cleared and Form_Load shows the field and its
+    // message once the window is up.
     void Initialisations();
-    // The first drawings, in order: section, diagrams, loads, mode (of default data
-    // that failed a check: the section and the mode picture alone).
+    // The first drawings (Form_Validation::Draw_Applied): section, diagrams, loads,
+    // mode (of default data that failed a check: the section and the mode alone).
     void First_Drawings();
     // A resize or a change of window state: the Full Screen mark follows the window
     // (ticked maximised, clear in the normal state) and the help pictures are hidden.
@@ -72,9 +73,5 @@ private:
     QString m_disclaimer;
     // The message of an unreadable default data file, shown once the window is.
     QString m_loadMessage;
-    // Default data that failed a check: none, the failure said already (plates that
-    // make no section), or a field still to show once the window is.
-    enum class Data_Fault { None, Shown, Unshown };
-    Data_Fault m_dataFault = Data_Fault::None;
     std::function<bool()> m_closeQuestion;
 };

@@ -44,18 +44,11 @@ public:
     }
     void Document_Opened() override
     {
-        if (w.Checks().IsDataOK()) {
-            Document_Redraw();
-            return;
-        }
-        // Results stored with data that fail a check are not the data's results.
-        const std::string message = Msg_Error;
-        w.InitProcessInfo();
-        w.InitEffortsInfo();
-        w.Section().Draw_Section();
-        w.Pictures().Tracer_VecteurPropre();
-        Msg_Error = message;
-        w.Checks().Show_DataError(0);
+        // Opened data that fail a check: the field and its message, nothing drawn or
+        // stored from them but the section.
+        w.Checks().Check_Applied();
+        w.Checks().Draw_Applied();
+        w.Checks().Show_AppliedFault();
     }
     void Document_ShowName(const QString &name) override
     {
