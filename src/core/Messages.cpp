@@ -308,6 +308,7 @@ std::string Msg_NoSuchFile;
 std::string Msg_PermissionDenied;
 std::string Msg_IsAFolder;
 std::string Msg_Colon;
+std::string Msg_NotPermitted;
 
 std::string *const Own_Messages[Msg_OwnCount] = {
     &Msg_SolverFileNotWritten, &Msg_ResultFileNotWritten, &Msg_StoppedNoValue,
@@ -410,6 +411,7 @@ std::string *const Own_Messages[Msg_OwnCount] = {
     &Msg_PermissionDenied,
     &Msg_IsAFolder,
     &Msg_Colon,
+    &Msg_NotPermitted,
 };
 
 } // namespace Mod_Vorlix

@@ -224,6 +224,7 @@ extern std::string Msg_NoSuchFile;            // own 100: the system's reason: n
 extern std::string Msg_PermissionDenied;      // own 101: the system's reason: permission denied
 extern std::string Msg_IsAFolder;             // own 102: the system's reason: a folder where a file was expected
 extern std::string Msg_Colon;                 // own 103: %1 followed by a colon and %2, as the language writes it
+extern std::string Msg_NotPermitted;          // own 104: the system's reason: operation not permitted
 
 constexpr int Msg_OwnCount = Lang_OwnMessagesCount;
 

@@ -21,12 +21,11 @@ bool IsMark(const std::string &t, std::size_t i)
 // its length.
 class Finder {
 public:
-    explicit Finder(const std::string &line) : line_(line) {}
+    // `searches` keys, from 0; each stands for one text.
+    Finder(const std::string &line, std::size_t searches) : line_(line), known_(searches) {}
 
     std::size_t Find(std::size_t key, const std::string &what, std::size_t from)
     {
-        if (key >= known_.size())
-            known_.resize(key + 1);
         Known &k = known_[key];
         // Valid while nothing lies between the place asked for before and the one found.
         if (k.asked != std::string::npos && k.asked <= from && (k.found == std::string::npos || from <= k.found))
@@ -45,7 +44,10 @@ private:
 };
 
 // A message taken apart once: its literal texts, and before each the mark (0 for "%1",
-// 1 for "%2") that stands in front of it, or -1.
+// 1 for "%2") that stands in front of it, or -1. As Msg_Args writes a message, only the
+// first "%1" and the first "%2" are marks; a mark that stands again is literal text.
+// Each part after a mark has a search of its own: `firstSearch` is the finder's key of
+// the message's first one, the others follow it.
 struct Parsed {
     struct Part {
         int mark = -1;
@@ -53,6 +55,7 @@ struct Parsed {
     };
     std::vector<Part> parts;
     int message = -1;
+    std::size_t firstSearch = 0;
 };
 
 Parsed Parse(const std::string &t, int message)
@@ -60,8 +63,10 @@ Parsed Parse(const std::string &t, int message)
     Parsed parsed;
     parsed.message = message;
     Parsed::Part part;
+    bool seen[2] = {false, false};
     for (std::size_t i = 0; i < t.size(); ++i) {
-        if (IsMark(t, i)) {
+        if (IsMark(t, i) && !seen[t[i + 1] - '1']) {
+            seen[t[i + 1] - '1'] = true;
             if (part.mark >= 0 || !part.literal.empty())
                 parsed.parts.push_back(part);
             part = Parsed::Part();
@@ -78,25 +83,24 @@ Parsed Parse(const std::string &t, int message)
 
 // Whether `line` from `at` begins with message `m` (its marks standing for any text,
 // the last one running to the next separator or the end), ending at a separator or the
-// end of the line. Sets *end and the arguments on success. The searches of message
-// `key` go through `finder` under keys of their own.
-bool MatchAt(const std::string &line, std::size_t at, const Parsed &m, std::size_t key, Finder &finder,
-             std::size_t *end, std::string *a1, std::string *a2)
+// end of the line. Sets *end and the arguments on success. Each search of the message
+// goes through `finder` under its own key, so that a remembered place always belongs to
+// the text it was found for.
+bool MatchAt(const std::string &line, std::size_t at, const Parsed &m, Finder &finder, std::size_t *end,
+             std::string *a1, std::string *a2)
 {
-    std::size_t p = at, mark = 0;
+    std::size_t p = at, search = m.firstSearch;
     // Where each argument lies; copied only once the whole message matches.
     std::size_t argAt[2] = {0, 0}, argLength[2] = {0, 0};
     for (const Parsed::Part &part : m.parts) {
         if (part.mark >= 0) {
-            // A message has at most two marks; each gets a search of its own.
-            const std::size_t search = key * 2 + std::min<std::size_t>(mark++, 1);
             std::size_t found;
             if (part.literal.empty()) {
-                found = finder.Find(search, Separator, p);
+                found = finder.Find(search++, Separator, p);
                 if (found == std::string::npos)
                     found = line.size();
             } else {
-                found = finder.Find(search, part.literal, p);
+                found = finder.Find(search++, part.literal, p);
                 if (found == std::string::npos)
                     return false;
             }
@@ -119,17 +123,11 @@ bool MatchAt(const std::string &line, std::size_t at, const Parsed &m, std::size
 }
 
 // A message worth recognising: some words of its own, not just marks.
-bool Recognisable(const std::string &t)
+bool Recognisable(const Parsed &m)
 {
     std::size_t letters = 0;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (IsMark(t, i)) {
-            ++i;
-            continue;
-        }
-        if (t[i] != ' ')
-            ++letters;
-    }
+    for (const Parsed::Part &part : m.parts)
+        letters += part.literal.size() - static_cast<std::size_t>(std::count(part.literal.begin(), part.literal.end(), ' '));
     return letters >= 3;
 }
 
@@ -141,11 +139,18 @@ std::vector<Status_Piece> Status_Pieces(const std::string &line,
     std::vector<Status_Piece> pieces;
     // The messages worth looking for, once; each has its own searches in the finder.
     std::vector<Parsed> candidates;
+    std::size_t searches = 0;
     for (const std::vector<std::string> &table : tables)
-        for (std::size_t m = 0; m < table.size(); ++m)
-            if (Recognisable(table[m]))
-                candidates.push_back(Parse(table[m], static_cast<int>(m)));
-    Finder finder(line);
+        for (std::size_t m = 0; m < table.size(); ++m) {
+            Parsed parsed = Parse(table[m], static_cast<int>(m));
+            if (!Recognisable(parsed))
+                continue;
+            parsed.firstSearch = searches;
+            for (const Parsed::Part &part : parsed.parts)
+                searches += part.mark >= 0 ? 1 : 0;
+            candidates.push_back(std::move(parsed));
+        }
+    Finder finder(line, searches);
     std::size_t at = 0;
     while (at < line.size()) {
         Status_Piece best;
@@ -156,7 +161,7 @@ std::vector<Status_Piece> Status_Pieces(const std::string &line,
                 continue; // the quick refusal of most messages at most places
             std::size_t end = 0;
             std::string a1, a2;
-            if (MatchAt(line, at, candidates[c], c, finder, &end, &a1, &a2) && end > bestEnd) {
+            if (MatchAt(line, at, candidates[c], finder, &end, &a1, &a2) && end > bestEnd) {
                 bestEnd = end;
                 best.Message = candidates[c].message;
                 best.Arg1 = a1;

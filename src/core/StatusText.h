@@ -9,8 +9,9 @@
 namespace Mod_Vorlix {
 
 // One piece of a status line (pieces are joined by " - "): the program's message of
-// index Message in the message tables, with Arg1 and Arg2 in place of "%1" and "%2";
-// or, with Message < 0, a text of no table, kept as it is (Text).
+// index Message in the message tables, with Arg1 and Arg2 in place of the first "%1" and
+// the first "%2" (a mark that stands again is text, as Msg_Args writes it); or, with
+// Message < 0, a text of no table, kept as it is (Text).
 struct Status_Piece {
     int Message = -1;
     std::string Arg1, Arg2, Text;

@@ -177,8 +177,9 @@ void SplashScreen::Form_KeyPress(int keyAscii)
 
 void SplashScreen::keyPressEvent(QKeyEvent *event)
 {
-    // Character keys only (letters, digits, Enter, Escape...), as a key press of the
-    // original toolkit; lone modifiers and function keys leave the splash screen alone.
+    // A key that gives a character (letters, digits, Enter, Escape...) closes the splash
+    // screen; lone modifiers and function keys leave it alone, so that pressing Shift or
+    // Alt, as when switching windows, does not take it away.
     if (!event->text().isEmpty()) {
         Form_KeyPress(event->text().at(0).unicode());
         return;

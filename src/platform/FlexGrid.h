@@ -1,5 +1,6 @@
-// The grid control of the program's tables, numbered and behaving as the original
-// platform's flexible grid that the tables were written for:
+// The grid control of the program's tables (the eigenvector table, the direct data
+// editor's pages): a grid with fixed heading rows and columns around a scrolling part,
+// reached by a current cell, as the code of those tables expects:
 //
 //  - Cells are numbered from 0 both ways, the fixed ones included: rows 0 ..
 //    FixedRows() - 1 and columns 0 .. FixedCols() - 1 are fixed (headings and row

@@ -1,5 +1,6 @@
-// The separators of the locale's short date and time formats, which the original
-// platform offered on their own and Qt only inside its format patterns.
+// The separators of the locale's short date and time formats, taken out of its format
+// patterns: the report writes its date and time field by field in its own order and
+// needs only the character the user's locale puts between the fields.
 #pragma once
 
 #include <QString>

@@ -14,6 +14,8 @@ QString SystemReason(int error, const QString &systemText)
         return QString::fromStdString(Msg_Text(Msg_NoSuchFile, "No such file or directory"));
     case EACCES:
         return QString::fromStdString(Msg_Text(Msg_PermissionDenied, "Permission denied"));
+    case EPERM:
+        return QString::fromStdString(Msg_Text(Msg_NotPermitted, "Operation not permitted"));
     case EISDIR:
         return QString::fromStdString(Msg_Text(Msg_IsAFolder, "Is a directory"));
     default:

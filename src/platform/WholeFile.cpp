@@ -20,13 +20,24 @@ enum class Failure { None, Open, Later };
 Failure Save(const QString &path, const QByteArray &bytes, QString *reason)
 {
     QSaveFile file(path);
+    // errno is read at once after each call that may fail, before any other call (a
+    // stat of the missing file would leave ENOENT) can change it.
     errno = 0;
     const bool opened = file.open(QIODevice::WriteOnly);
-    bool ok = opened && file.write(bytes) == bytes.size() && file.flush();
+    int systemError = errno;
+    bool ok = opened;
+    if (ok) {
+        errno = 0;
+        ok = file.write(bytes) == bytes.size() && file.flush();
+        systemError = errno;
+    }
     QString why;
     if (!ok) {
+        // QSaveFile refuses a folder in the place of the file by its own check, with
+        // no failing call behind it
+        if (!opened && QFileInfo(path).isDir())
+            systemError = EISDIR;
         // a write cut short may leave only "Unknown error": the system's reason then
-        const int systemError = !opened && QFileInfo(path).isDir() ? EISDIR : errno;
         why = systemError != 0 ? SystemReason(systemError, file.errorString()) : file.errorString();
     } else if (CommitHook && !CommitHook(path)) {
         ok = false;
@@ -34,11 +45,14 @@ Failure Save(const QString &path, const QByteArray &bytes, QString *reason)
     }
     if (!ok && file.isOpen())
         file.cancelWriting(); // commit() then removes the temporary file and fails
-    ok = file.commit() && ok;
+    errno = 0;
+    const bool committed = file.commit();
+    const int commitError = errno;
+    ok = committed && ok;
     if (ok)
         return Failure::None;
-    if (why.isEmpty())
-        why = file.errorString();
+    if (why.isEmpty()) // the rename (or the last flush) of the commit failed
+        why = commitError != 0 ? SystemReason(commitError, file.errorString()) : file.errorString();
     if (reason)
         *reason = why;
     return opened ? Failure::Later : Failure::Open;
@@ -49,7 +63,8 @@ bool WriteInPlace(const QString &path, const QByteArray &bytes, QString *reason)
 {
     QFile file(path);
     errno = 0;
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size()
+    // the first call that fails ends the chain, so errno is still its own here
+    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size()
         && file.flush();
     const int systemError = errno;
     if (!ok && reason)

@@ -16,6 +16,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
 using namespace Mod_Vorlix;
 
 namespace {
@@ -430,5 +435,98 @@ TEST_F(BatchRunTest, StandardErrorSpeaksTheLanguageOfTheSettings)
             const QString text = QString(lines[i]).remove(QStringLiteral("vorlix: ")).remove(beam + QStringLiteral(": "));
             EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\S:")))) << text.toStdString();
         }
+    }
+}
+
+// A result file the run cannot write, in both languages: a program folder that refuses
+// a new file, an earlier run's result that nothing can remove, empty or write (a
+// read-only file in a read-only folder: it stays as it was), a folder in the place of
+// the file. Each ends with status 2 and one line on standard error giving the reason
+// the system gave ("Permission denied" or "Operation not permitted" as it says, never a
+// missing file) in the language of the settings. The folder and the file are made
+// unwritable for the super-user too.
+TEST_F(BatchRunTest, AResultFileItCannotWriteGivesTheSystemsReason)
+{
+    const QString beam = BatchFiles::Example("ipe300_uniform_moment.vrx");
+    const QString tmp = file(QStringLiteral("Vorlix.TMP"));
+    const QByteArray earlier = "earlier run\r\n";
+    // what the system itself says of a write of the result file, as an error number
+    const auto openError = [&](bool create) {
+        const int fd = ::open(QFile::encodeName(tmp).constData(), O_WRONLY | (create ? O_CREAT | O_EXCL : 0), 0600);
+        const int error = fd < 0 ? errno : 0;
+        if (fd >= 0)
+            ::close(fd);
+        return error;
+    };
+    const struct {
+        const char *row;
+        bool lockFolder, earlierFile, folderInPlace;
+    } rows[] = {
+        {"a read-only folder without the file", true, false, false},
+        {"a read-only file in a read-only folder", true, true, false},
+        {"a folder in place of the file", false, false, true},
+    };
+    QStringList uk;
+    for (const char *code : {"UK", "FR"}) {
+        SCOPED_TRACE(code);
+        QFile ini(file(QStringLiteral("Vorlix.INI")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QByteArray("LANGUAGE=") + code + "\r\n");
+        ini.close();
+        BatchFiles::Language::Load(QString::fromLatin1(code));
+        QStringList said;
+        for (const auto &r : rows) {
+            SCOPED_TRACE(r.row);
+            QDir(tmp).removeRecursively();
+            QFile::remove(tmp);
+            if (r.earlierFile) {
+                QFile f(tmp);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(earlier);
+            }
+            if (r.folderInPlace) {
+                ASSERT_TRUE(QDir().mkpath(tmp + QStringLiteral("/inside")));
+            }
+            std::unique_ptr<TestSupport::UnwritableFile> lockedFile;
+            if (r.earlierFile) {
+                lockedFile = std::make_unique<TestSupport::UnwritableFile>(tmp);
+                if (!lockedFile->Made())
+                    GTEST_SKIP() << "no way to make a file refuse a write here";
+            }
+            std::unique_ptr<TestSupport::UnwritableFolder> lockedFolder;
+            if (r.lockFolder) {
+                lockedFolder = std::make_unique<TestSupport::UnwritableFolder>(folder_.path());
+                if (!lockedFolder->Made())
+                    GTEST_SKIP() << "no way to make a folder refuse new files here";
+            }
+            const int error = r.folderInPlace ? EISDIR : openError(!r.earlierFile);
+            std::string reason;
+            switch (error) {
+            case EACCES: reason = Msg_PermissionDenied; break;
+            case EPERM: reason = Msg_NotPermitted; break;
+            case EISDIR: reason = Msg_IsAFolder; break;
+            default: FAIL() << "the system lets the result file be written: " << error;
+            }
+
+            EXPECT_EQ(run(beam), 2);
+            EXPECT_EQ(stderr_, QStringLiteral("vorlix: ") + beam + QStringLiteral(": ")
+                                   + QStr(Msg_ColonJoin(Msg_ResultFileNotWritten, StdStr(tmp) + " (" + reason + ")"))
+                                   + QLatin1Char('\n'));
+            EXPECT_FALSE(stderr_.contains(QStr(Msg_NoSuchFile)));
+            if (r.earlierFile)
+                EXPECT_EQ(TestSupport::FileBytes(tmp), earlier); // nothing could take it away
+            else if (r.folderInPlace)
+                EXPECT_TRUE(QFileInfo(tmp + QStringLiteral("/inside")).isDir());
+            else
+                EXPECT_FALSE(QFileInfo::exists(tmp));
+            said << stderr_;
+        }
+        QDir(tmp).removeRecursively();
+        QFile::remove(tmp);
+        if (uk.isEmpty())
+            uk = said;
+        else
+            for (int i = 0; i < said.size(); ++i)
+                EXPECT_NE(said[i], uk[i]) << rows[i].row;
     }
 }

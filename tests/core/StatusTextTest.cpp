@@ -43,6 +43,46 @@ TEST(StatusText, EachPieceOfTheProgramsOwnIsWrittenInTheOtherLanguage)
               "Stopped - no value known yet");
 }
 
+// A message whose mark stands twice (a language file may hold one): only the first "%1"
+// is a mark, the second is text, as the writer puts it. Each text the message is read by
+// is searched for on its own, so a piece holding some of them is never taken for it,
+// and nothing comes out altered in the other language or back.
+TEST(StatusText, AMarkThatStandsAgainIsTextAsTheWriterPutsIt)
+{
+    const std::vector<std::string> uk = {"Q%1bb%2cc%1dd", "Stopped"};
+    const std::vector<std::string> fr = {"R%1ee%2ff%1gg", "Arrêté"};
+    const std::string written = Msg_Args(uk[0], " x ", " y ");
+    ASSERT_EQ(written, "Q x bb y cc%1dd");
+    const struct {
+        const char *row;
+        std::string line, french;
+        int first; // the message of the first piece, -1: a text of no table
+    } rows[] = {
+        {"the line of two pieces, the second without cc", "Qx bb y cc - Qz bb dd x dd", "Qx bb y cc - Qz bb dd x dd", -1},
+        {"as written", written, "R x ee y ff%1gg", 0},
+        {"as written, then another piece", written + " - Stopped", "R x ee y ff%1gg - Arrêté", 0},
+        {"the repeated mark filled by hand", "Q x bb y cc x dd", "Q x bb y cc x dd", -1},
+        {"each piece its own", "Q1bb2cc%1dd - Q3bb4cc%1dd", "R1ee2ff%1gg - R3ee4ff%1gg", 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.row);
+        const std::vector<Status_Piece> pieces = Status_Pieces(row.line, {uk, fr});
+        ASSERT_FALSE(pieces.empty());
+        EXPECT_EQ(pieces.front().Message, row.first);
+        const std::string french = Status_Write(pieces, fr);
+        EXPECT_EQ(french, row.french);
+        EXPECT_EQ(Status_Write(Status_Pieces(french, {fr, uk}), uk), row.line);
+    }
+    const std::vector<Status_Piece> two = Status_Pieces("Qx bb y cc - Qz bb dd x dd", {uk, fr});
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[1].Message, -1);
+    EXPECT_EQ(two[1].Text, "Qz bb dd x dd");
+    const std::vector<Status_Piece> filled = Status_Pieces(written, {uk, fr});
+    ASSERT_EQ(filled.size(), 1u);
+    EXPECT_EQ(filled[0].Arg1, " x ");
+    EXPECT_EQ(filled[0].Arg2, " y ");
+}
+
 // A status line of any length is read in one pass: a damaged or hand-made line of a
 // megabyte, of no message or of pieces that a mark's text could begin, comes back as it
 // stands (reading it once took the square of its length: half an hour at this size).

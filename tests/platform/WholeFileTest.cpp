@@ -1,5 +1,7 @@
 // Files written whole: the old file replaced in one step, or left as it was.
 #include "platform/WholeFile.h"
+#include "core/Messages.h"
+#include "support/ShippedLanguage.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -7,6 +9,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <memory>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +52,115 @@ TEST(WholeFile, ReplacesTheOldFileOrLeavesItAsItWas)
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/inside")));
     EXPECT_FALSE(Mod_Vorlix::Write_WholeFile(folder, "x"));
     EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/inside")).isDir());
+}
+
+// What the system says, as an error number, when `path` is opened for writing (made
+// when `create`); 0 when it may be.
+int OpenError(const QString &path, bool create)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | (create ? O_CREAT | O_EXCL : 0), 0600);
+    const int error = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        ::close(fd);
+        if (create)
+            ::unlink(QFile::encodeName(path).constData());
+    }
+    return error;
+}
+
+// The reason the language in use gives for the error number `error`.
+QString ReasonFor(int error)
+{
+    switch (error) {
+    case EACCES: return QString::fromStdString(Mod_Vorlix::Msg_PermissionDenied);
+    case EPERM: return QString::fromStdString(Mod_Vorlix::Msg_NotPermitted);
+    case EISDIR: return QString::fromStdString(Mod_Vorlix::Msg_IsAFolder);
+    default: ADD_FAILURE() << "unexpected error " << error; return QString();
+    }
+}
+
+// Where the rename of a save is to go, for the hook below.
+QString RenamedOver;
+
+// A refused save gives the reason of the call that failed, in the language in use: a
+// folder that refuses a new file, a read-only file, a folder in the place of the file,
+// and a rename refused once the content is written (a folder put in the file's place
+// just before it). The folder and the file are made unwritable for the super-user too;
+// "Permission denied" or "Operation not permitted" as the system says, never a missing
+// file. The old file stays as it was and nothing is left beside it.
+TEST(WholeFile, ARefusedSaveGivesTheReasonOfTheCallThatFailed)
+{
+    const struct {
+        const char *row;
+        bool lockFolder, oldFile, lockFile, folderInPlace, folderAtRename;
+    } rows[] = {
+        {"a read-only folder without the file", true, false, false, false, false},
+        {"a read-only file", false, true, true, false, false},
+        {"a folder in place of the file", false, false, false, true, false},
+        {"a folder in place of the file at the rename", false, true, false, false, true},
+    };
+    QStringList uk;
+    for (const char *code : {"UK", "FR"}) {
+        SCOPED_TRACE(code);
+        const TestSupport::ShippedLanguage language(code);
+        ASSERT_TRUE(language.Loaded());
+        QStringList reasons;
+        for (const auto &r : rows) {
+            SCOPED_TRACE(r.row);
+            QTemporaryDir dir;
+            ASSERT_TRUE(dir.isValid());
+            const QString path = dir.filePath(QStringLiteral("Beam.DAT"));
+            if (r.oldFile) {
+                ASSERT_TRUE(Mod_Vorlix::Write_WholeFile(path, "old\r\n"));
+            }
+            if (r.folderInPlace) {
+                ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inside")));
+            }
+            std::unique_ptr<TestSupport::UnwritableFile> file;
+            if (r.lockFile) {
+                file = std::make_unique<TestSupport::UnwritableFile>(path);
+                if (!file->Made())
+                    GTEST_SKIP() << "no way to make a file refuse a write here";
+            }
+            std::unique_ptr<TestSupport::UnwritableFolder> folder;
+            if (r.lockFolder) {
+                folder = std::make_unique<TestSupport::UnwritableFolder>(dir.path());
+                if (!folder->Made())
+                    GTEST_SKIP() << "no way to make a folder refuse new files here";
+            }
+            // what the system itself says of such a write
+            const int error = r.lockFolder   ? OpenError(path, true)
+                              : r.lockFile ? OpenError(path, false)
+                                           : EISDIR;
+            ASSERT_TRUE(error == EACCES || error == EPERM || error == EISDIR) << error;
+            const QStringList before = TestSupport::Listing(dir.path());
+            RenamedOver = path;
+            Mod_Vorlix::SaveCommitHook previous = nullptr;
+            if (r.folderAtRename)
+                previous = Mod_Vorlix::Set_SaveCommitHook([](const QString &) {
+                    return QFile::remove(RenamedOver) && QDir().mkpath(RenamedOver + QStringLiteral("/inside"));
+                });
+            QString reason;
+            EXPECT_FALSE(Mod_Vorlix::Write_WholeFile(path, "new\r\n", &reason));
+            if (r.folderAtRename)
+                Mod_Vorlix::Set_SaveCommitHook(previous);
+            EXPECT_EQ(reason.toStdString(), ReasonFor(error).toStdString());
+            EXPECT_NE(reason.toStdString(), Mod_Vorlix::Msg_NoSuchFile);
+            if (!r.folderAtRename) {
+                EXPECT_EQ(TestSupport::Listing(dir.path()), before);
+                EXPECT_EQ(Content(path), r.oldFile ? QByteArray("old\r\n") : QByteArray("(none)"));
+            } else {
+                EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                          QStringList{QStringLiteral("Beam.DAT")});
+            }
+            reasons << reason;
+        }
+        if (uk.isEmpty())
+            uk = reasons;
+        else
+            for (int i = 0; i < reasons.size(); ++i)
+                EXPECT_NE(reasons[i], uk[i]) << rows[i].row; // the language's own words
+    }
 }
 
 // A folder that refuses new files, holding a result of an earlier run: the user's

@@ -98,6 +98,24 @@ private:
     bool set_ = false;
 };
 
+// Sets or clears the immutable mark of a file or folder (the super-user's "chattr +i"):
+// nothing may then write, rename or remove it, nor make or remove a file in a folder so
+// marked, the super-user included. False where the file system has no such mark.
+inline bool SetImmutable(const QByteArray &path, bool on)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
 // While it lives, no file can be made in `folder` nor removed from it, for the
 // super-user too: the folder is made read-only and, where that does not stop this
 // process (the super-user), marked immutable as well. The files already in it stay
@@ -112,14 +130,14 @@ public:
             return;
         mode_ = st.st_mode & 07777;
         ::chmod(path_.constData(), 0555);
-        if (!Refuses() && SetImmutable(true))
+        if (!Refuses() && SetImmutable(path_, true))
             immutable_ = true;
         made_ = Refuses();
     }
     ~UnwritableFolder()
     {
         if (immutable_)
-            SetImmutable(false);
+            SetImmutable(path_, false);
         if (mode_)
             ::chmod(path_.constData(), mode_);
     }
@@ -139,19 +157,49 @@ private:
         ::unlink(probe.constData());
         return false;
     }
-    bool SetImmutable(bool on) const
+    QByteArray path_;
+    mode_t mode_ = 0;
+    bool immutable_ = false;
+    bool made_ = false;
+};
+
+// While it lives, the file `path` cannot be written, for the super-user too: it is made
+// read-only and, where that does not stop this process (the super-user), marked
+// immutable as well (which also keeps it from being removed or renamed over). Made() is
+// false where neither stops a write; everything is put back when it goes.
+class UnwritableFile {
+public:
+    explicit UnwritableFile(const QString &path) : path_(QFile::encodeName(path))
     {
-        const int fd = ::open(path_.constData(), O_RDONLY | O_DIRECTORY);
+        struct stat st {};
+        if (::stat(path_.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            return;
+        mode_ = st.st_mode & 07777;
+        ::chmod(path_.constData(), 0444);
+        if (!Refuses() && SetImmutable(path_, true))
+            immutable_ = true;
+        made_ = Refuses();
+    }
+    ~UnwritableFile()
+    {
+        if (immutable_)
+            SetImmutable(path_, false);
+        if (mode_)
+            ::chmod(path_.constData(), mode_);
+    }
+    UnwritableFile(const UnwritableFile &) = delete;
+    UnwritableFile &operator=(const UnwritableFile &) = delete;
+    bool Made() const { return made_; }
+
+private:
+    // Whether the file refuses to be opened for writing (nothing is changed in it).
+    bool Refuses() const
+    {
+        const int fd = ::open(path_.constData(), O_WRONLY);
         if (fd < 0)
-            return false;
-        int flags = 0;
-        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (ok) {
-            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
+            return true;
         ::close(fd);
-        return ok;
+        return false;
     }
     QByteArray path_;
     mode_t mode_ = 0;

@@ -157,9 +157,11 @@ TEST_P(WholeOnX, TheModePictureNarrowWithoutAModeAndWithTheMode)
     const QRgb black = qRgb(0, 0, 0), blue = qRgb(0, 0, 0xFF);
     w->Tab_Vorlix->setCurrentIndex(3);
     const QSize size = w->size();
+    const int pictureWidth = w->Img_Eigenmode->width();
     w->resize(720, size.height());
-    QTest::qWait(50);
-    QCoreApplication::processEvents();
+    // the picture narrows with the window once the layout has run (at once, or when its
+    // posted request is handled)
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Img_Eigenmode->width() < pictureWidth; }, 5000));
     ASSERT_LT(w->width(), size.width());
     const QImage narrow = Shot(w.get(), w->Img_Eigenmode, code + QStringLiteral("-narrow-no-mode"));
     const int text = Count(narrow, black, narrow.rect());
