@@ -81,13 +81,27 @@ Parsed Parse(const std::string &t, int message)
     return parsed;
 }
 
+// Where a status code written after a message (" (106)", as a failure's status carries
+// the code its message refers to) ends, when one stands at `p`; `p` itself when none.
+std::size_t CodeEnd(const std::string &line, std::size_t p)
+{
+    if (line.compare(p, 2, " (") != 0)
+        return p;
+    std::size_t q = p + 2;
+    while (q < line.size() && q - (p + 2) < 6 && line[q] >= '0' && line[q] <= '9')
+        ++q;
+    if (q == p + 2 || q >= line.size() || line[q] != ')')
+        return p;
+    return q + 1;
+}
+
 // Whether `line` from `at` begins with message `m` (its marks standing for any text,
 // the last one running to the next separator or the end), ending at a separator or the
 // end of the line. Sets *end and the arguments on success. Each search of the message
 // goes through `finder` under its own key, so that a remembered place always belongs to
 // the text it was found for.
 bool MatchAt(const std::string &line, std::size_t at, const Parsed &m, Finder &finder, std::size_t *end,
-             std::string *a1, std::string *a2)
+             std::string *a1, std::string *a2, std::string *code)
 {
     std::size_t p = at, search = m.firstSearch;
     // Where each argument lies; copied only once the whole message matches.
@@ -114,11 +128,14 @@ bool MatchAt(const std::string &line, std::size_t at, const Parsed &m, Finder &f
         }
         p += part.literal.size();
     }
-    if (p != line.size() && line.compare(p, Separator.size(), Separator) != 0)
+    // The message may carry its status code.
+    const std::size_t codeEnd = CodeEnd(line, p);
+    if (codeEnd != line.size() && line.compare(codeEnd, Separator.size(), Separator) != 0)
         return false;
-    *end = p;
+    *end = codeEnd;
     *a1 = line.substr(argAt[0], argLength[0]);
     *a2 = line.substr(argAt[1], argLength[1]);
+    *code = codeEnd > p ? line.substr(p + 2, codeEnd - p - 3) : std::string();
     return true;
 }
 
@@ -160,12 +177,13 @@ std::vector<Status_Piece> Status_Pieces(const std::string &line,
             if (first.mark < 0 && first.literal[0] != line[at])
                 continue; // the quick refusal of most messages at most places
             std::size_t end = 0;
-            std::string a1, a2;
-            if (MatchAt(line, at, candidates[c], finder, &end, &a1, &a2) && end > bestEnd) {
+            std::string a1, a2, code;
+            if (MatchAt(line, at, candidates[c], finder, &end, &a1, &a2, &code) && end > bestEnd) {
                 bestEnd = end;
                 best.Message = candidates[c].message;
                 best.Arg1 = a1;
                 best.Arg2 = a2;
+                best.Code = code;
                 best.Text = line.substr(at, end - at);
             }
         }
@@ -194,7 +212,7 @@ std::string Status_Write(const std::vector<Status_Piece> &pieces, const std::vec
             line += Separator;
         const Status_Piece &p = pieces[k];
         if (p.Message >= 0 && static_cast<std::size_t>(p.Message) < table.size() && !table[p.Message].empty())
-            line += Msg_Args(table[p.Message], p.Arg1, p.Arg2);
+            line += Msg_Args(table[p.Message], p.Arg1, p.Arg2) + (p.Code.empty() ? "" : " (" + p.Code + ")");
         else
             line += p.Text;
     }

@@ -11,10 +11,12 @@ namespace Mod_Vorlix {
 // One piece of a status line (pieces are joined by " - "): the program's message of
 // index Message in the message tables, with Arg1 and Arg2 in place of the first "%1" and
 // the first "%2" (a mark that stands again is text, as Msg_Args writes it); or, with
-// Message < 0, a text of no table, kept as it is (Text).
+// Message < 0, a text of no table, kept as it is (Text). A message may be followed by
+// the status code it refers to, " (106)": its digits are Code, written back after the
+// message in any language.
 struct Status_Piece {
     int Message = -1;
-    std::string Arg1, Arg2, Text;
+    std::string Arg1, Arg2, Text, Code;
 };
 
 // The pieces of `line`: at each place the longest message of any of `tables` (each

@@ -35,6 +35,17 @@ TEST(StatusText, EachPieceOfTheProgramsOwnIsWrittenInTheOtherLanguage)
         {"Convergence atteinte", "Convergence atteinte"},
         {"", ""},
         {"Stopped - ", "Arrêté - "},
+        // a message with the status code it refers to, the code kept
+        {"Convergence reached (106)", "Convergence atteinte (106)"},
+        {"Stopped (3) - no value known yet (1)", "Arrêté (3) - aucune valeur connue (1)"},
+        {"Convergence reached (106) - read by hand", "Convergence atteinte (106) - read by hand"},
+        {"between 1 and 2 only (12)", "entre 1 et 2 seulement (12)"},
+        // no code: not digits, not closed, too long, or followed by more text
+        {"Convergence reached (x)", "Convergence reached (x)"},
+        {"Convergence reached (106", "Convergence reached (106"},
+        {"Convergence reached (1234567)", "Convergence reached (1234567)"},
+        {"Convergence reached (106) soon", "Convergence reached (106) soon"},
+        {"Convergence reached ()", "Convergence reached ()"},
     };
     for (const auto &row : rows)
         EXPECT_EQ(ToFrench(row.line), row.french) << row.line;

@@ -7,6 +7,7 @@
 
 #include "app/Progress.h"
 #include "core/BoundedText.h"
+#include "mainwindow/concerns/WindowCommands.h"
 #include "platform/ReportBox.h"
 #include "platform/TextHelpers.h"
 #include "results/Frm_Edit.h"
@@ -327,6 +328,63 @@ TEST_F(LanguageAndUnitsTest, AStatusOfOneLongWordKeepsThePageWidth)
         EXPECT_EQ(pageSize(), before);
         EXPECT_EQ(w->Lbl_Comment->toolTip().isEmpty(), status.size() <= Status_ShownChars);
     }
+}
+
+// The file-data workflow: a direct-data file the reader refuses (element 1 of length
+// -10, status 106). The status line says the message with the code it refers to, in
+// either language; a language change translates the message and keeps the code, and so
+// does a project saved then and opened in a window of the other language.
+TEST_F(LanguageAndUnitsTest, AReaderRefusalShowsItsCodeOnTheStatusLineInBothLanguages)
+{
+    QByteArray bytes = TestSupport::FileBytes(QStringLiteral(VORLIX_SOURCE_DIR "/examples/ipe300_uniform_moment.vrx"));
+    ASSERT_TRUE(bytes.contains("\r\n  1    10.00 "));
+    bytes.replace("\r\n  1    10.00 ", "\r\n  1   -10.00 ");
+    const QString refused = dir.filePath(QStringLiteral("refused.vrx"));
+    {
+        QFile f(refused);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const TestSupport::ValueGuard<bool> workflow(Mode_FileData, Mode_FileData);
+    const Window_Commands::Editor_Call editor = Window_Commands::Editor_Runner();
+    Window_Commands::Editor_Runner() = [](DirectData_Client *, QWidget *) {}; // the file as it is
+    const struct {
+        const char *code, *other;
+    } languages[] = {{"UK", "FR"}, {"FR", "UK"}};
+    for (const auto &l : languages) {
+        SCOPED_TRACE(l.code);
+        Language(l.code);
+        w->Menu_Tools_External->trigger();
+        ASSERT_TRUE(Mode_FileData);
+        ui.fileAnswers.push_back(refused);
+        w->Menu_File_Open->trigger();
+        ui.messages.clear();
+        QTest::mouseClick(w->Cmd_Proceed, Qt::LeftButton);
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_EQ(ui.messages[0].title, QStringLiteral("Vorlix (106)"));
+        const QString status = QStr(Msg_DataFileError) + QStringLiteral(" (106)");
+        EXPECT_EQ(w->Lbl_Comment->text(), status);
+        const QString path = SaveAs("refused.DAT");
+        const QList<QByteArray> lines = TestSupport::FileBytes(path).split('\n');
+        ASSERT_GT(lines.size(), 140);
+        EXPECT_EQ(QString::fromUtf8(lines[137].trimmed()), status);
+
+        // The other language in place: the message translated, the code kept.
+        Language(l.other);
+        const QString translated = QStr(Msg_DataFileError) + QStringLiteral(" (106)");
+        EXPECT_NE(translated, status);
+        EXPECT_EQ(w->Lbl_Comment->text(), translated);
+
+        // The project opened in the form-data workflow, in the other language.
+        w->Menu_Tools_External->trigger();
+        ASSERT_FALSE(Mode_FileData);
+        ui.messages.clear();
+        ui.fileAnswers.push_back(path);
+        w->Menu_File_Open->trigger();
+        EXPECT_EQ(w->Lbl_Comment->text(), translated);
+        EXPECT_EQ(w->Txt_mucr->text(), QStringLiteral("0"));
+    }
+    Window_Commands::Editor_Runner() = editor;
 }
 
 // Without a mode, the mode picture's message is in the new language as soon as the
