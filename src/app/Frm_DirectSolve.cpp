@@ -15,6 +15,7 @@
 #include "platform/WholeFile.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
+#include "core/StatusText.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -316,7 +317,7 @@ QString GeneralNumberText(double value, int digits, const QString &decimalSep)
 QStringList Batch_ResultLines(double mu_cr, float Mmax, float xf_Mmax, const std::string &message, int code)
 {
     const QString dot = QStringLiteral(".");
-    QString status = QStr(message) + QStringLiteral(" (") + QString::number(code) + QLatin1Char(')');
+    QString status = QStr(Status_WithCode(message, code));
     // the status stays one line of the four
     status.replace(QLatin1String("\r\n"), QLatin1String(" "));
     status.replace(QLatin1Char('\r'), QLatin1Char(' '));

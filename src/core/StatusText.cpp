@@ -204,6 +204,11 @@ std::vector<Status_Piece> Status_Pieces(const std::string &line,
     return pieces;
 }
 
+std::string Status_WithCode(const std::string &message, const std::string &code)
+{
+    return message + " (" + code + ")";
+}
+
 std::string Status_Write(const std::vector<Status_Piece> &pieces, const std::vector<std::string> &table)
 {
     std::string line;
@@ -211,10 +216,12 @@ std::string Status_Write(const std::vector<Status_Piece> &pieces, const std::vec
         if (k > 0)
             line += Separator;
         const Status_Piece &p = pieces[k];
-        if (p.Message >= 0 && static_cast<std::size_t>(p.Message) < table.size() && !table[p.Message].empty())
-            line += Msg_Args(table[p.Message], p.Arg1, p.Arg2) + (p.Code.empty() ? "" : " (" + p.Code + ")");
-        else
+        if (p.Message < 0 || static_cast<std::size_t>(p.Message) >= table.size() || table[p.Message].empty()) {
             line += p.Text;
+            continue;
+        }
+        const std::string message = Msg_Args(table[p.Message], p.Arg1, p.Arg2);
+        line += p.Code.empty() ? message : Status_WithCode(message, p.Code);
     }
     return line;
 }

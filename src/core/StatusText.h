@@ -25,6 +25,14 @@ struct Status_Piece {
 std::vector<Status_Piece> Status_Pieces(const std::string &line,
                                         const std::vector<std::vector<std::string>> &tables);
 
+// A message followed by the status code it refers to, "message (106)": as a failure's
+// status line and a batch run's result carry it, and as Status_Pieces reads it back.
+std::string Status_WithCode(const std::string &message, const std::string &code);
+inline std::string Status_WithCode(const std::string &message, int code)
+{
+    return Status_WithCode(message, std::to_string(code));
+}
+
 // The pieces written with the messages of `table`; a message the table has no text for
 // is written as recognised.
 std::string Status_Write(const std::vector<Status_Piece> &pieces, const std::vector<std::string> &table);

@@ -2,6 +2,7 @@
 // would run it: in its own program folder, headless, reading the result file after.
 #include "BatchFiles.h"
 #include "support/VrxFixture.h"
+#include "support/WriteRefusals.h"
 
 #include "engine/EngineState.h"
 #include "engine/Solve_Mcr.h"
@@ -17,9 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <memory>
-#include <unistd.h>
 
 using namespace Mod_Vorlix;
 
@@ -39,6 +38,13 @@ protected:
             ASSERT_TRUE(QFile::copy(bin.filePath(f), file(f))) << f.toStdString();
     }
     QString file(const QString &name) const { return folder_.path() + QLatin1Char('/') + name; }
+    // The settings file of the program folder naming the language `code`.
+    void settings(const char *code) const
+    {
+        QFile ini(file(QStringLiteral("Vorlix.INI")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QByteArray("LANGUAGE=") + code + "\r\n");
+    }
 
     // Runs the program on `argument` with the program folder as current folder; returns
     // its exit status, or -1 when it did not end normally.
@@ -135,10 +141,7 @@ TEST_F(BatchRunTest, RelativePathWithBlanksAndStaleResult)
 
 TEST_F(BatchRunTest, FrenchSettingsGiveAFrenchStatus)
 {
-    QFile ini(file(QStringLiteral("Vorlix.INI")));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ini.write("LANGUAGE=FR\r\n");
-    ini.close();
+    ASSERT_NO_FATAL_FAILURE(settings("FR"));
     EXPECT_EQ(run(BatchFiles::Example("ipe300_uniform_moment.vrx")), 0);
     const QStringList lines = result();
     ASSERT_EQ(lines.size(), 4);
@@ -206,10 +209,7 @@ TEST_F(BatchRunTest, ATwelveSectionLanguageFileIsRead)
     ASSERT_TRUE(msg.open(QIODevice::WriteOnly | QIODevice::Truncate));
     msg.write(bytes.data(), static_cast<qint64>(bytes.size()));
     msg.close();
-    QFile ini(file(QStringLiteral("Vorlix.INI")));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ini.write("LANGUAGE=FR\r\n");
-    ini.close();
+    ASSERT_NO_FATAL_FAILURE(settings("FR"));
 
     EXPECT_EQ(run(BatchFiles::Example("ipe300_uniform_moment.vrx")), 0) << stderr_.toStdString();
     const QStringList lines = result();
@@ -225,10 +225,7 @@ TEST_F(BatchRunTest, ATwelveSectionLanguageFileIsRead)
 // its stiffness: the French run says so in French, with its code.
 TEST_F(BatchRunTest, FrenchStatusOfAnIllConditionedBeam)
 {
-    QFile ini(file(QStringLiteral("Vorlix.INI")));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ini.write("LANGUAGE=FR\r\n");
-    ini.close();
+    ASSERT_NO_FATAL_FAILURE(settings("FR"));
     BatchFiles::Language fr(QStringLiteral("FR"));
     ASSERT_NE(Msg_IllConditioned, "");
 
@@ -394,10 +391,7 @@ TEST_F(BatchRunTest, StandardErrorSpeaksTheLanguageOfTheSettings)
     QStringList uk;
     for (const char *code : {"UK", "FR"}) {
         SCOPED_TRACE(code);
-        QFile ini(file(QStringLiteral("Vorlix.INI")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(QByteArray("LANGUAGE=") + code + "\r\n");
-        ini.close();
+        ASSERT_NO_FATAL_FAILURE(settings(code));
         BatchFiles::Language::Load(QString::fromLatin1(code));
         const auto unreadable = [](const QString &path, const std::string &reason) {
             return QStringLiteral("vorlix: ") + QStr(Msg_Args(Msg_BatchFileUnreadable, StdStr(path), reason));
@@ -450,14 +444,6 @@ TEST_F(BatchRunTest, AResultFileItCannotWriteGivesTheSystemsReason)
     const QString beam = BatchFiles::Example("ipe300_uniform_moment.vrx");
     const QString tmp = file(QStringLiteral("Vorlix.TMP"));
     const QByteArray earlier = "earlier run\r\n";
-    // what the system itself says of a write of the result file, as an error number
-    const auto openError = [&](bool create) {
-        const int fd = ::open(QFile::encodeName(tmp).constData(), O_WRONLY | (create ? O_CREAT | O_EXCL : 0), 0600);
-        const int error = fd < 0 ? errno : 0;
-        if (fd >= 0)
-            ::close(fd);
-        return error;
-    };
     const struct {
         const char *row;
         bool lockFolder, earlierFile, folderInPlace;
@@ -469,10 +455,7 @@ TEST_F(BatchRunTest, AResultFileItCannotWriteGivesTheSystemsReason)
     QStringList uk;
     for (const char *code : {"UK", "FR"}) {
         SCOPED_TRACE(code);
-        QFile ini(file(QStringLiteral("Vorlix.INI")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(QByteArray("LANGUAGE=") + code + "\r\n");
-        ini.close();
+        ASSERT_NO_FATAL_FAILURE(settings(code));
         BatchFiles::Language::Load(QString::fromLatin1(code));
         QStringList said;
         for (const auto &r : rows) {
@@ -499,14 +482,11 @@ TEST_F(BatchRunTest, AResultFileItCannotWriteGivesTheSystemsReason)
                 if (!lockedFolder->Made())
                     GTEST_SKIP() << "no way to make a folder refuse new files here";
             }
-            const int error = r.folderInPlace ? EISDIR : openError(!r.earlierFile);
-            std::string reason;
-            switch (error) {
-            case EACCES: reason = Msg_PermissionDenied; break;
-            case EPERM: reason = Msg_NotPermitted; break;
-            case EISDIR: reason = Msg_IsAFolder; break;
-            default: FAIL() << "the system lets the result file be written: " << error;
-            }
+            // what the system itself says of a write of the result file
+            const int error = r.folderInPlace ? EISDIR : TestSupport::OpenError(tmp, !r.earlierFile);
+            ASSERT_TRUE(error == EACCES || error == EPERM || error == EISDIR)
+                << "the system lets the result file be written: " << error;
+            const std::string reason = TestSupport::RefusalReason(error);
 
             EXPECT_EQ(run(beam), 2);
             EXPECT_EQ(stderr_, QStringLiteral("vorlix: ") + beam + QStringLiteral(": ")

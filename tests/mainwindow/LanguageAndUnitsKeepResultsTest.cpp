@@ -134,6 +134,27 @@ protected:
                 w->Lbl_CurrentValue->text()};
     }
 
+    // The results page in front with its diagrams, laid out: its size, then those of
+    // the mode picture and the diagrams on it.
+    QList<QSize> ResultsPage()
+    {
+        auto *area = qobject_cast<QScrollArea *>(w->Tab_Vorlix->widget(3));
+        if (!area) {
+            ADD_FAILURE() << "the results page is no scroll area";
+            return {};
+        }
+        {
+            const Inhibit_Guard quiet;
+            w->Tab_Vorlix->setCurrentIndex(3);
+        }
+        w->Checks().Move_DiagramFrame(3); // the diagrams on it, as the tab's change puts them
+        QCoreApplication::sendPostedEvents();
+        if (QLayout *layout = area->widget()->layout())
+            layout->activate();
+        QCoreApplication::sendPostedEvents();
+        return {area->widget()->size(), w->Img_Eigenmode->size(), w->Img_Forces->size()};
+    }
+
     QString SaveAs(const char *name)
     {
         const QString path = dir.filePath(QLatin1String(name));
@@ -227,21 +248,8 @@ TEST_F(LanguageAndUnitsTest, AProjectWithAMegabyteStatusLineOpensShowsAndChanges
     Compute();
     const QString path = SaveAs("long.DAT");
     // The results page as a short status leaves it.
-    auto *area = qobject_cast<QScrollArea *>(w->Tab_Vorlix->widget(3));
-    ASSERT_NE(area, nullptr);
-    const auto page = [this, area] {
-        {
-            const Inhibit_Guard quiet;
-            w->Tab_Vorlix->setCurrentIndex(3);
-        }
-        w->Checks().Move_DiagramFrame(3); // the diagrams on it, as the tab's change puts them
-        QCoreApplication::sendPostedEvents();
-        if (QLayout *layout = area->widget()->layout())
-            layout->activate();
-        QCoreApplication::sendPostedEvents();
-        return QList<QSize>{area->widget()->size(), w->Img_Eigenmode->size(), w->Img_Forces->size()};
-    };
-    const QList<QSize> shortStatus = page();
+    const QList<QSize> shortStatus = ResultsPage();
+    ASSERT_FALSE(shortStatus.isEmpty());
 
     QList<QByteArray> lines = TestSupport::FileBytes(path).split('\n');
     ASSERT_GT(lines.size(), 140);
@@ -263,7 +271,7 @@ TEST_F(LanguageAndUnitsTest, AProjectWithAMegabyteStatusLineOpensShowsAndChanges
     ui.fileAnswers.push_back(path);
     w->Menu_File_Open->trigger();
     const qint64 open = clock.restart();
-    const QList<QSize> opened = page();
+    const QList<QSize> opened = ResultsPage();
     const qint64 shown = clock.restart();
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.value(0).text.toStdString();
     const auto expectBounded = [this](const QByteArray &whole) {
@@ -280,7 +288,7 @@ TEST_F(LanguageAndUnitsTest, AProjectWithAMegabyteStatusLineOpensShowsAndChanges
     const qint64 toFrench = clock.restart();
     const QByteArray head = status.left(status.size() - int(std::strlen("Convergence reached")));
     expectBounded(head + QByteArray("Convergence atteinte"));
-    EXPECT_EQ(page(), shortStatus);
+    EXPECT_EQ(ResultsPage(), shortStatus);
     // The report shows the status bounded, as the page does.
     const QString report = Report();
     EXPECT_TRUE(report.contains(w->Lbl_Comment->text()));
@@ -306,26 +314,14 @@ TEST_F(LanguageAndUnitsTest, AProjectWithAMegabyteStatusLineOpensShowsAndChanges
 TEST_F(LanguageAndUnitsTest, AStatusOfOneLongWordKeepsThePageWidth)
 {
     Compute();
-    auto *area = qobject_cast<QScrollArea *>(w->Tab_Vorlix->widget(3));
-    ASSERT_NE(area, nullptr);
-    {
-        const Inhibit_Guard quiet;
-        w->Tab_Vorlix->setCurrentIndex(3);
-    }
-    const auto pageSize = [area] {
-        QCoreApplication::sendPostedEvents();
-        if (QLayout *layout = area->widget()->layout())
-            layout->activate();
-        QCoreApplication::sendPostedEvents();
-        return area->widget()->size();
-    };
-    const QSize before = pageSize();
+    const QList<QSize> before = ResultsPage();
+    ASSERT_FALSE(before.isEmpty());
     EXPECT_TRUE(w->Lbl_Comment->toolTip().isEmpty());
     for (const std::string &status : {std::string(Status_ShownChars, 'x'), std::string(5000, 'x')}) {
         SCOPED_TRACE(status.size());
         w->Results.Buckling.Message = status;
         w->Show_Status();
-        EXPECT_EQ(pageSize(), before);
+        EXPECT_EQ(ResultsPage(), before);
         EXPECT_EQ(w->Lbl_Comment->toolTip().isEmpty(), status.size() <= Status_ShownChars);
     }
 }

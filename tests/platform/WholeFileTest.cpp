@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "support/ShippedLanguage.h"
 #include "support/TestSupport.h"
+#include "support/WriteRefusals.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,8 +13,6 @@
 
 #include <cerrno>
 #include <memory>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -52,31 +51,6 @@ TEST(WholeFile, ReplacesTheOldFileOrLeavesItAsItWas)
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/inside")));
     EXPECT_FALSE(Mod_Vorlix::Write_WholeFile(folder, "x"));
     EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/inside")).isDir());
-}
-
-// What the system says, as an error number, when `path` is opened for writing (made
-// when `create`); 0 when it may be.
-int OpenError(const QString &path, bool create)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | (create ? O_CREAT | O_EXCL : 0), 0600);
-    const int error = fd < 0 ? errno : 0;
-    if (fd >= 0) {
-        ::close(fd);
-        if (create)
-            ::unlink(QFile::encodeName(path).constData());
-    }
-    return error;
-}
-
-// The reason the language in use gives for the error number `error`.
-QString ReasonFor(int error)
-{
-    switch (error) {
-    case EACCES: return QString::fromStdString(Mod_Vorlix::Msg_PermissionDenied);
-    case EPERM: return QString::fromStdString(Mod_Vorlix::Msg_NotPermitted);
-    case EISDIR: return QString::fromStdString(Mod_Vorlix::Msg_IsAFolder);
-    default: ADD_FAILURE() << "unexpected error " << error; return QString();
-    }
 }
 
 // Where the rename of a save is to go, for the hook below.
@@ -129,8 +103,8 @@ TEST(WholeFile, ARefusedSaveGivesTheReasonOfTheCallThatFailed)
                     GTEST_SKIP() << "no way to make a folder refuse new files here";
             }
             // what the system itself says of such a write
-            const int error = r.lockFolder   ? OpenError(path, true)
-                              : r.lockFile ? OpenError(path, false)
+            const int error = r.lockFolder   ? TestSupport::OpenError(path, true)
+                              : r.lockFile ? TestSupport::OpenError(path, false)
                                            : EISDIR;
             ASSERT_TRUE(error == EACCES || error == EPERM || error == EISDIR) << error;
             const QStringList before = TestSupport::Listing(dir.path());
@@ -144,7 +118,7 @@ TEST(WholeFile, ARefusedSaveGivesTheReasonOfTheCallThatFailed)
             EXPECT_FALSE(Mod_Vorlix::Write_WholeFile(path, "new\r\n", &reason));
             if (r.folderAtRename)
                 Mod_Vorlix::Set_SaveCommitHook(previous);
-            EXPECT_EQ(reason.toStdString(), ReasonFor(error).toStdString());
+            EXPECT_EQ(reason.toStdString(), TestSupport::RefusalReason(error));
             EXPECT_NE(reason.toStdString(), Mod_Vorlix::Msg_NoSuchFile);
             if (!r.folderAtRename) {
                 EXPECT_EQ(TestSupport::Listing(dir.path()), before);

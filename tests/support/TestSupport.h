@@ -116,95 +116,71 @@ inline bool SetImmutable(const QByteArray &path, bool on)
     return ok;
 }
 
-// While it lives, no file can be made in `folder` nor removed from it, for the
-// super-user too: the folder is made read-only and, where that does not stop this
-// process (the super-user), marked immutable as well. The files already in it stay
-// writable. Made() is false where neither stops a new file (a file system without
+// While it lives, a file or folder refuses writes, for the super-user too: it is made
+// read-only and, where that does not stop this process (the super-user), marked
+// immutable as well. Made() is false where neither stops a write (a file system without
 // the immutable mark); everything is put back when it goes.
-class UnwritableFolder {
+class UnwritablePath {
 public:
-    explicit UnwritableFolder(const QString &folder) : path_(QFile::encodeName(folder))
+    UnwritablePath(const UnwritablePath &) = delete;
+    UnwritablePath &operator=(const UnwritablePath &) = delete;
+    bool Made() const { return made_; }
+
+protected:
+    enum class Kind { Folder, File };
+    UnwritablePath(const QString &path, Kind kind) : path_(QFile::encodeName(path)), kind_(kind)
     {
         struct stat st {};
-        if (::stat(path_.constData(), &st) != 0)
+        if (::stat(path_.constData(), &st) != 0 || (kind == Kind::File && !S_ISREG(st.st_mode)))
             return;
         mode_ = st.st_mode & 07777;
-        ::chmod(path_.constData(), 0555);
+        ::chmod(path_.constData(), kind == Kind::Folder ? 0555 : 0444);
         if (!Refuses() && SetImmutable(path_, true))
             immutable_ = true;
         made_ = Refuses();
     }
-    ~UnwritableFolder()
+    ~UnwritablePath()
     {
         if (immutable_)
             SetImmutable(path_, false);
         if (mode_)
             ::chmod(path_.constData(), mode_);
     }
-    UnwritableFolder(const UnwritableFolder &) = delete;
-    UnwritableFolder &operator=(const UnwritableFolder &) = delete;
-    bool Made() const { return made_; }
 
 private:
-    // Whether the folder refuses a new file.
+    // Whether a folder refuses a new file, or a file refuses to be opened for writing
+    // (nothing is changed in it).
     bool Refuses() const
     {
-        const QByteArray probe = path_ + "/.probe";
-        const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        const QByteArray probe = kind_ == Kind::Folder ? path_ + "/.probe" : path_;
+        const int fd = kind_ == Kind::Folder ? ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600)
+                                             : ::open(probe.constData(), O_WRONLY);
         if (fd < 0)
             return true;
         ::close(fd);
-        ::unlink(probe.constData());
+        if (kind_ == Kind::Folder)
+            ::unlink(probe.constData());
         return false;
     }
     QByteArray path_;
+    Kind kind_;
     mode_t mode_ = 0;
     bool immutable_ = false;
     bool made_ = false;
 };
 
-// While it lives, the file `path` cannot be written, for the super-user too: it is made
-// read-only and, where that does not stop this process (the super-user), marked
-// immutable as well (which also keeps it from being removed or renamed over). Made() is
-// false where neither stops a write; everything is put back when it goes.
-class UnwritableFile {
+// No file can be made in `folder` nor removed from it; the files already in it stay
+// writable.
+class UnwritableFolder : public UnwritablePath {
 public:
-    explicit UnwritableFile(const QString &path) : path_(QFile::encodeName(path))
-    {
-        struct stat st {};
-        if (::stat(path_.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-            return;
-        mode_ = st.st_mode & 07777;
-        ::chmod(path_.constData(), 0444);
-        if (!Refuses() && SetImmutable(path_, true))
-            immutable_ = true;
-        made_ = Refuses();
-    }
-    ~UnwritableFile()
-    {
-        if (immutable_)
-            SetImmutable(path_, false);
-        if (mode_)
-            ::chmod(path_.constData(), mode_);
-    }
-    UnwritableFile(const UnwritableFile &) = delete;
-    UnwritableFile &operator=(const UnwritableFile &) = delete;
-    bool Made() const { return made_; }
+    explicit UnwritableFolder(const QString &folder) : UnwritablePath(folder, Kind::Folder) {}
+};
 
-private:
-    // Whether the file refuses to be opened for writing (nothing is changed in it).
-    bool Refuses() const
-    {
-        const int fd = ::open(path_.constData(), O_WRONLY);
-        if (fd < 0)
-            return true;
-        ::close(fd);
-        return false;
-    }
-    QByteArray path_;
-    mode_t mode_ = 0;
-    bool immutable_ = false;
-    bool made_ = false;
+// The file `path` cannot be written (marked immutable, it cannot be removed or renamed
+// over either).
+class UnwritableFile : public UnwritablePath {
+public:
+    explicit UnwritableFile(const QString &path) : UnwritablePath(path, Kind::File) {}
 };
 
 // Folder of the hand-written fixtures (tests/data).

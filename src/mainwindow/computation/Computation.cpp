@@ -15,6 +15,7 @@
 #include "app/Progress.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
+#include "core/StatusText.h"
 #include "engine/EngineState.h"
 #include "engine/ErrCodes.h"
 #include "engine/Mod_Efforts.h"
@@ -182,10 +183,7 @@ void Computation::Proceed()
     if (Err_Code != 0 && !stoppedWithoutValue) {
         // The reader's refusal names no check but says that its status code does: the
         // status line carries the code, as the box's title and a batch run's result do.
-        if (Msg_Error == Msg_DataFileError)
-            Failed(Err_Code, Msg_Error + " (" + std::to_string(Err_Code) + ")");
-        else
-            Failed(Err_Code, Msg_Error);
+        Failed(Err_Code, Msg_Error == Msg_DataFileError ? Status_WithCode(Msg_Error, Err_Code) : Msg_Error);
         // The file-data workflow's message names the file it read.
         if (Mode_FileData)
             Msg_Error += "\n" + Msg_Args(Msg_Text(Msg_DataFileInUse, "Direct-data file: %1"), dataFile);
