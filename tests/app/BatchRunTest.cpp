@@ -30,12 +30,9 @@ protected:
     {
         ASSERT_TRUE(folder_.isValid() && runtime_.isValid());
         // a copy of the program folder: settings and language files
-        const QDir bin(TestSupport::binDir());
-        QStringList files = bin.entryList({QStringLiteral("VORLIX_*.MSG")}, QDir::Files);
-        ASSERT_FALSE(files.isEmpty());
-        files << QStringLiteral("Vorlix.INI");
-        for (const QString &f : files)
-            ASSERT_TRUE(QFile::copy(bin.filePath(f), file(f))) << f.toStdString();
+        const QStringList files{QStringLiteral("Vorlix.INI"), QStringLiteral("VORLIX_UK.MSG"),
+                                QStringLiteral("VORLIX_FR.MSG")};
+        ASSERT_EQ(TestSupport::CopyShippedFiles(folder_.path(), files).size(), files.size());
     }
     QString file(const QString &name) const { return folder_.path() + QLatin1Char('/') + name; }
     // The settings file of the program folder naming the language `code`.

@@ -61,9 +61,9 @@ QString Program() { return TestSupport::binDir() + QStringLiteral("/vorlix"); }
 // A program folder: settings and language files.
 void FillFolder(const QString &folder)
 {
-    const QDir bin(TestSupport::binDir());
-    for (const QString &f : bin.entryList({QStringLiteral("Vorlix.INI"), QStringLiteral("VORLIX_*.MSG")}, QDir::Files))
-        ASSERT_TRUE(QFile::copy(bin.filePath(f), folder + QLatin1Char('/') + f));
+    const QStringList files{QStringLiteral("Vorlix.INI"), QStringLiteral("VORLIX_UK.MSG"),
+                            QStringLiteral("VORLIX_FR.MSG")};
+    ASSERT_EQ(TestSupport::CopyShippedFiles(folder, files).size(), files.size());
 }
 
 void Write(const QString &path, const QByteArray &bytes)

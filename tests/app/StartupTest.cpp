@@ -40,12 +40,9 @@ protected:
         ASSERT_TRUE(QDir::setCurrent(app_.path()));
         folder_ = QDir::currentPath();
 
-        const QDir bin(TestSupport::binDir());
-        QStringList files = bin.entryList({QStringLiteral("VORLIX_*.MSG")}, QDir::Files);
-        ASSERT_FALSE(files.isEmpty()) << "no language file in " << bin.path().toStdString();
-        files << QStringLiteral("Vorlix.INI");
-        for (const QString &f : files)
-            ASSERT_TRUE(QFile::copy(bin.filePath(f), file(f)));
+        const QStringList files{QStringLiteral("Vorlix.INI"), QStringLiteral("VORLIX_UK.MSG"),
+                                QStringLiteral("VORLIX_FR.MSG")};
+        ASSERT_EQ(TestSupport::CopyShippedFiles(folder_, files).size(), files.size());
 
         StartupHooks().Run_Batch = [this] {
             batchRuns_ << Path_FileVRX;

@@ -187,4 +187,10 @@ public:
 QString dataDir();
 // The build's program folder (build/bin): the program and the files it reads.
 QString binDir();
+// A fresh program folder's files, as shipped: the settings file, the section catalogue
+// and the help files from the sources, the language files as built. The build's program
+// folder is where a developer runs the program, so its settings (a language chosen
+// there), its default data file and an earlier batch run's result are never taken from
+// there. `names` picks some of them (all when empty); returns the names copied.
+QStringList CopyShippedFiles(const QString &folder, const QStringList &names = {});
 } // namespace TestSupport

@@ -6,6 +6,7 @@
 #include "engine/EngineState.h"
 #include "engine/Solve_Mcr.h"
 #include "platform/ClipboardKeeper.h"
+#include "support/TestSupport.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -134,10 +135,7 @@ protected:
             }
         }
         ASSERT_TRUE(folder.isValid() && runtime.isValid());
-        for (const QString &f : QDir(BinDir).entryList(QDir::Files))
-            if (f != QStringLiteral("vorlix")) {
-                ASSERT_TRUE(QFile::copy(BinDir + QLatin1Char('/') + f, folder.filePath(f)));
-            }
+        ASSERT_GE(TestSupport::CopyShippedFiles(folder.path()).size(), 6);
     }
     void TearDown() override
     {

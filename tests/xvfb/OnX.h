@@ -7,6 +7,8 @@
 #include "core/NumberText.h"
 
 #include <QElapsedTimer>
+#include <QRect>
+#include <QScreen>
 #include <QGuiApplication>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -65,6 +67,11 @@ protected:
         w->resize(1200, 900);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        // the screenshots compare what the screen shows: the whole window must be on it
+        const QRect screen = w->screen()->geometry();
+        ASSERT_TRUE(screen.contains(w->geometry()))
+            << "a screen of " << screen.width() << " x " << screen.height()
+            << " cannot show the whole window: run these tests on a screen of 1280 x 1024 (xvfb-run's own)";
         w->Tab_Vorlix->setCurrentIndex(3); // the diagrams come along to the results page
         QCoreApplication::processEvents();
     }

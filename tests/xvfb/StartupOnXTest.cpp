@@ -246,11 +246,7 @@ protected:
             GTEST_SKIP() << "xdotool is not installed";
         ASSERT_TRUE(display.Ok());
         ASSERT_TRUE(folder.isValid() && runtime.isValid());
-        for (const QString &f : QDir(BinDir).entryList(QDir::Files)) {
-            if (f != QStringLiteral("vorlix")) {
-                ASSERT_TRUE(QFile::copy(BinDir + QLatin1Char('/') + f, folder.filePath(f)));
-            }
-        }
+        ASSERT_GE(TestSupport::CopyShippedFiles(folder.path()).size(), 6);
         QDir().mkpath(OutputDir);
     }
     void TearDown() override
