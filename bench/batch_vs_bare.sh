@@ -20,8 +20,8 @@ cmake -S "$here/bare_qt" -B "$build/bench/bare_qt" -DCMAKE_BUILD_TYPE=Release >/
 cmake --build "$build/bench/bare_qt" >/dev/null
 
 work="$(mktemp -d)"
-# The batch runs leave their Vorlix.TMP in the program folder, which the tests copy:
-# removed at the end unless one was there before.
+# The batch runs leave their Vorlix.TMP in the build's program folder: removed at the
+# end unless one was there before.
 tmp_result="$build/bin/Vorlix.TMP"
 keep_result=0
 [ -e "$tmp_result" ] && keep_result=1
