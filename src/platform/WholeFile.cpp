@@ -17,6 +17,14 @@ SaveCommitHook CommitHook = nullptr;
 // Where a save through a temporary file failed.
 enum class Failure { None, Open, Later };
 
+// The reason of a call on `file` that failed, given `systemError`, errno read right
+// after it: the system's reason in the program's language (a write cut short may leave
+// the file only "Unknown error"), or the file's own text where the call set none.
+QString ReasonOf(int systemError, const QFileDevice &file)
+{
+    return systemError != 0 ? SystemReason(systemError, file.errorString()) : file.errorString();
+}
+
 Failure Save(const QString &path, const QByteArray &bytes, QString *reason)
 {
     QSaveFile file(path);
@@ -37,8 +45,7 @@ Failure Save(const QString &path, const QByteArray &bytes, QString *reason)
         // no failing call behind it
         if (!opened && QFileInfo(path).isDir())
             systemError = EISDIR;
-        // a write cut short may leave only "Unknown error": the system's reason then
-        why = systemError != 0 ? SystemReason(systemError, file.errorString()) : file.errorString();
+        why = ReasonOf(systemError, file);
     } else if (CommitHook && !CommitHook(path)) {
         ok = false;
         why = QStringLiteral("The file could not be replaced");
@@ -52,7 +59,7 @@ Failure Save(const QString &path, const QByteArray &bytes, QString *reason)
     if (ok)
         return Failure::None;
     if (why.isEmpty()) // the rename (or the last flush) of the commit failed
-        why = commitError != 0 ? SystemReason(commitError, file.errorString()) : file.errorString();
+        why = ReasonOf(commitError, file);
     if (reason)
         *reason = why;
     return opened ? Failure::Later : Failure::Open;
@@ -68,7 +75,7 @@ bool WriteInPlace(const QString &path, const QByteArray &bytes, QString *reason)
         && file.flush();
     const int systemError = errno;
     if (!ok && reason)
-        *reason = systemError != 0 ? SystemReason(systemError, file.errorString()) : file.errorString();
+        *reason = ReasonOf(systemError, file);
     file.close();
     return ok;
 }
