@@ -6,7 +6,9 @@
 //   vorlix_msgtool --own-messages SOURCE.txt OUTPUT.cpp
 #include "core/LangFormat.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -71,24 +73,40 @@ std::string Literal(const std::string &bytes)
     return out + '"';
 }
 
-// Writes `bytes` to `output` through a temporary file beside it.
-bool WriteWhole(const std::string &output, const std::string &bytes)
+// Writes `bytes` to `output` through a temporary file beside it. On a refusal, `why`
+// is the system's reason of the call that failed, read at once.
+bool WriteWhole(const std::string &output, const std::string &bytes, std::string &why)
 {
     const std::string temp = output + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::remove(temp.c_str());
-            return false;
-        }
+    std::FILE *out = std::fopen(temp.c_str(), "wb");
+    if (!out) {
+        why = std::strerror(errno);
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    if (!written)
+        why = std::strerror(errno);
+    if (std::fclose(out) != 0 && written) {
+        why = std::strerror(errno);
+        std::remove(temp.c_str());
+        return false;
+    }
+    if (!written) {
+        std::remove(temp.c_str());
+        return false;
     }
     if (std::rename(temp.c_str(), output.c_str()) != 0) {
+        why = std::strerror(errno);
         std::remove(temp.c_str());
         return false;
     }
     return true;
+}
+
+int Write(const std::string &output, const std::string &bytes)
+{
+    std::string why;
+    return WriteWhole(output, bytes, why) ? 0 : Fail(output, "cannot be written: " + why);
 }
 
 std::string OwnMessagesSource(const std::vector<std::string> &entries)
@@ -145,7 +163,7 @@ int main(int argc, char **argv)
         return Fail(source, "the \"$1\" head and the language name must lie within the first 100 bytes");
 
     if (ownMessages)
-        return WriteWhole(output, OwnMessagesSource(entries)) ? 0 : Fail(output, "cannot be written");
+        return Write(output, OwnMessagesSource(entries));
     Lang_Scramble(text);
-    return WriteWhole(output, text) ? 0 : Fail(output, "cannot be written");
+    return Write(output, text);
 }

@@ -22,7 +22,7 @@ void Lang_Scramble(std::string &data, std::size_t firstPos = 1);
 // Section 11 holds the 99 message slots; section 12, the program's own messages (texts
 // the slots have no place for), is read like them: one "label >: text" line each.
 inline constexpr int Lang_SectionCount = 13;
-inline constexpr int Lang_OwnMessagesCount = 105;
+inline constexpr int Lang_OwnMessagesCount = 106;
 inline constexpr int Lang_EntryTotal = 244 + Lang_OwnMessagesCount;
 inline constexpr int Lang_Counts[Lang_SectionCount] = {1, 65, 30, 3, 3, 18, 4, 1, 10, 6, 4, 99,
                                                        Lang_OwnMessagesCount};

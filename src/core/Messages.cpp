@@ -309,6 +309,7 @@ std::string Msg_PermissionDenied;
 std::string Msg_IsAFolder;
 std::string Msg_Colon;
 std::string Msg_NotPermitted;
+std::string Msg_ProjectTooLarge;
 
 std::string *const Own_Messages[Msg_OwnCount] = {
     &Msg_SolverFileNotWritten, &Msg_ResultFileNotWritten, &Msg_StoppedNoValue,
@@ -412,6 +413,7 @@ std::string *const Own_Messages[Msg_OwnCount] = {
     &Msg_IsAFolder,
     &Msg_Colon,
     &Msg_NotPermitted,
+    &Msg_ProjectTooLarge,
 };
 
 } // namespace Mod_Vorlix

@@ -225,6 +225,7 @@ extern std::string Msg_PermissionDenied;      // own 101: the system's reason: p
 extern std::string Msg_IsAFolder;             // own 102: the system's reason: a folder where a file was expected
 extern std::string Msg_Colon;                 // own 103: %1 followed by a colon and %2, as the language writes it
 extern std::string Msg_NotPermitted;          // own 104: the system's reason: operation not permitted
+extern std::string Msg_ProjectTooLarge;       // own 105: a save refused: the project would pass the reader's limit (%1 bytes)
 
 constexpr int Msg_OwnCount = Lang_OwnMessagesCount;
 

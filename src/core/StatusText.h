@@ -28,6 +28,10 @@ std::vector<Status_Piece> Status_Pieces(const std::string &line,
 // A message followed by the status code it refers to, "message (106)": as a failure's
 // status line and a batch run's result carry it, and as Status_Pieces reads it back.
 std::string Status_WithCode(const std::string &message, const std::string &code);
+// More bytes than any status line the program writes holds: a few messages of at most
+// 1,000 characters (4 bytes each at most) and a path. A stored line longer than this
+// comes from a damaged or hand-made file.
+inline constexpr std::size_t Status_LongestWritten = 32 * 1024;
 inline std::string Status_WithCode(const std::string &message, int code)
 {
     return Status_WithCode(message, std::to_string(code));

@@ -102,9 +102,10 @@ public:
     // The buckling results' texts as none: iteration count, current value, mucr and Mcr
     // "0".
     void Show_NoResult();
-    // The status line of Results.Buckling on display, bounded (a status of any length,
-    // read from a file, takes the room of a long one).
-    void Show_Status();
+    // The status line of Results.Buckling (or of `buckling`) on display, bounded (a
+    // status of any length, read from a file, takes the room of a long one).
+    void Show_Status() { Show_Status(Results.Buckling); }
+    void Show_Status(const Mod_Vorlix::Type_Buckling &buckling);
     // Marks the moment and shear results stale: both Mmax and their abscissae "0",
     // the diagram and loads pictures erased, the report out of date (Results.Forces
     // cleared).

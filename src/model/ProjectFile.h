@@ -12,6 +12,7 @@
 #include "model/Results.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,10 @@ struct Project_Limits {
     int Iterations = 0;
     std::vector<int> Element_Counts; // the element count of each item
 };
+
+// The most bytes a project file holds: the reader refuses a larger file, and no save
+// writes one. A real file is a few kilobytes.
+inline constexpr std::size_t Project_MaxBytes = std::size_t(1) << 20;
 
 // The file's bytes. The mode block follows line 149 only when Value[L_MaxMode] is not
 // 0, the block is whole (Nodes >= 2 and the arrays cover them) and some component is

@@ -49,8 +49,18 @@ struct Type_Buckling {
     std::vector<float> Node_z;      // height of each node's restraints, 1 .. Nb_Nodes (cm)
     float Max_ModeComponent = 0.0f; // largest |component| of Mode; 0: no mode
 
+    // The status line a project file stored, as it was read, and the status line it
+    // became on display (in the window's language); both empty unless the stored line
+    // is longer than any the program writes (Status_LongestWritten).
+    std::string Stored_Line;
+    std::string Stored_Shown;
+
     // The status line whole: the message, then the warning after " - ".
     std::string Status_Line() const;
+    // The status line a project file keeps: the stored line as it was read while the
+    // status on display is still its reading (a long line, translated at each reading,
+    // would only grow), otherwise Status_Line.
+    std::string Line_ToStore() const;
 };
 
 struct Type_Results {

@@ -21,6 +21,11 @@ TEST(BoundedText, CutAtACharacterAndMarked)
         {e + e + e + e, 3, e + e + e + mark},
         {"a" + e + "bc", 2, "a" + e + mark}, // never half of é
         {"ab\xf0\x9f\x98\x80" "c", 3, "ab\xf0\x9f\x98\x80" + mark},
+        // bytes that are no UTF-8: a stray continuation byte, or one more than its lead
+        // announced, is a character of its own
+        {"\x80\x80\x80\x80", 3, "\x80\x80\x80" + mark},
+        {e + "\xa9\xa9", 2, e + "\xa9" + mark},
+        {"\xff\xfe\x80", 2, "\xff\xfe" + mark},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -29,4 +34,6 @@ TEST(BoundedText, CutAtACharacterAndMarked)
     }
     const std::string megabyte(1000 * 1000, 'x');
     EXPECT_EQ(Bounded_Text(megabyte), std::string(Status_ShownChars, 'x') + mark);
+    const std::string stray(1000 * 1000, '\x80');
+    EXPECT_EQ(Bounded_Text(stray), std::string(Status_ShownChars, '\x80') + mark);
 }

@@ -92,6 +92,13 @@ TEST(StatusText, AMarkThatStandsAgainIsTextAsTheWriterPutsIt)
     ASSERT_EQ(filled.size(), 1u);
     EXPECT_EQ(filled[0].Arg1, " x ");
     EXPECT_EQ(filled[0].Arg2, " y ");
+    // Two searches of one message never share a remembered place: the "cc" found for
+    // the first piece is no "bb" of the second, which is then text of no table.
+    const std::vector<Status_Piece> shared = Status_Pieces("Q bb x - Q1cc2cc", {{"Q%1bb%2cc"}});
+    ASSERT_EQ(shared.size(), 2u);
+    EXPECT_EQ(shared[0].Message, -1);
+    EXPECT_EQ(shared[1].Message, -1);
+    EXPECT_EQ(shared[1].Text, "Q1cc2cc");
 }
 
 // A status line of any length is read in one pass: a damaged or hand-made line of a

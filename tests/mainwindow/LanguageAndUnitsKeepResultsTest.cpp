@@ -8,6 +8,7 @@
 #include "app/Progress.h"
 #include "core/BoundedText.h"
 #include "mainwindow/concerns/WindowCommands.h"
+#include "model/ProjectFile.h"
 #include "platform/ReportBox.h"
 #include "platform/TextHelpers.h"
 #include "results/Frm_Edit.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -430,6 +432,105 @@ TEST_F(LanguageAndUnitsTest, TheReportFollowsAUnitChange)
     EXPECT_TRUE(after.contains(QStringLiteral("daN.m"))) << after.toStdString();
     EXPECT_TRUE(after.contains(w->Txt_Mcr->text())) << after.toStdString();
     EXPECT_FALSE(after.contains(QStringLiteral("kN.m"))) << after.toStdString();
+}
+
+// A project and the default data file whose stored status line is longer than any the
+// program writes, and grows when translated ("Locale" becomes "Paramètres régionaux"):
+// opened in French, saved (File > Save, File > Save As Default) and opened again (File >
+// Open, the next start), they keep their beam, loads and results, and the line is the
+// same bytes as read. Saved translated, the line passed the reader's limit on the whole
+// file: the next start refused the default data file and began with the built-in values.
+TEST_F(LanguageAndUnitsTest, ALongStoredStatusIsSavedAsReadSoThatTheProgramOpensItAgain)
+{
+    const TestSupport::ValueGuard<QString> dft(Path_FileDFT, dir.filePath(QStringLiteral("Vorlix.DFT")));
+    Compute();
+    const QString path = SaveAs("long.DAT");
+    QList<QByteArray> lines = TestSupport::FileBytes(path).split('\n');
+    ASSERT_GT(lines.size(), 140);
+    QByteArray status = "Locale";
+    while (status.size() < 406 * 1000)
+        status += " - Locale";
+    const bool crlf = lines[137].endsWith('\r');
+    lines[137] = status + (crlf ? "\r" : "");
+    const QByteArray file = lines.join('\n');
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(file);
+    }
+    Language("FR");
+    ui.fileAnswers.push_back(path);
+    w->Menu_File_Open->trigger();
+    ASSERT_TRUE(ui.messages.isEmpty()) << ui.messages.value(0).text.toStdString();
+    // Shown in French: translated, it would no longer fit a project file.
+    ASSERT_TRUE(w->Lbl_Comment->text().startsWith(QStringLiteral("Paramètres régionaux - ")));
+    ASSERT_GT(w->Results.Buckling.Status_Line().size(), Mod_Project::Project_MaxBytes);
+    const std::string opened = Mod_Project::Project_Text(w->Fields().Project_Description());
+    const QStringList results = Results();
+    ASSERT_NE(results[0], QStringLiteral("0"));
+
+    // File > Save, and the file opened again.
+    w->Menu_File_Save->trigger();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.value(0).text.toStdString();
+    const QByteArray resaved = TestSupport::FileBytes(path);
+    EXPECT_LE(std::size_t(resaved.size()), Mod_Project::Project_MaxBytes);
+    EXPECT_TRUE(resaved.split('\n').value(137) == lines[137]) << resaved.size() << " bytes";
+    w->InitProcessInfo();
+    ui.fileAnswers.push_back(path);
+    w->Menu_File_Open->trigger();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.value(0).text.toStdString();
+    EXPECT_EQ(Results(), results);
+    EXPECT_TRUE(Mod_Project::Project_Text(w->Fields().Project_Description()) == opened);
+
+    // File > Save As Default, and the next start reads it.
+    ui.msgAnswers.push_back(MsgResult::Ok); // the confirmation
+    w->Menu_File_SaveAsDefault->trigger();
+    EXPECT_TRUE(ui.messages.size() == 1) << ui.messages.value(1).text.toStdString();
+    const QList<QByteArray> saved = TestSupport::FileBytes(Path_FileDFT).split('\n');
+    ASSERT_GT(saved.size(), 140);
+    EXPECT_TRUE(saved[137] == lines[137]) << saved[137].size() << " bytes";
+    ui.messages.clear();
+    const std::unique_ptr<Frm_Vorlix> next = LanguageWindows::OpenMainWindow();
+    EXPECT_EQ(CurrentFileName, QStr(Msg_DefaultData)); // read, not refused
+    EXPECT_EQ(next->Txt_mucr->text(), results[0]);
+    EXPECT_EQ(next->Txt_Mcr->text(), results[1]);
+    EXPECT_EQ(next->Lbl_Comment->text(), w->Lbl_Comment->text());
+    EXPECT_TRUE(next->Results.Buckling.Line_ToStore() == status.toStdString());
+    EXPECT_TRUE(Mod_Project::Project_Text(next->Fields().Project_Description()) == opened);
+
+    // The default data so read, saved as the default again, read at the start after.
+    ui.msgAnswers.push_back(MsgResult::Ok);
+    next->Menu_File_SaveAsDefault->trigger();
+    EXPECT_TRUE(TestSupport::FileBytes(Path_FileDFT).split('\n').value(137) == lines[137]);
+    const std::unique_ptr<Frm_Vorlix> third = LanguageWindows::OpenMainWindow();
+    EXPECT_EQ(CurrentFileName, QStr(Msg_DefaultData));
+    EXPECT_TRUE(Mod_Project::Project_Text(third->Fields().Project_Description()) == opened);
+}
+
+// A save that the reader would refuse (here a status line of a megabyte that no file
+// brought) is not made: File > Save and Save As Default say why, in the language in use,
+// and leave the files as they were.
+TEST_F(LanguageAndUnitsTest, ASaveThatTheReaderWouldRefuseIsRefusedWithItsReason)
+{
+    const TestSupport::ValueGuard<QString> dft(Path_FileDFT, dir.filePath(QStringLiteral("Vorlix.DFT")));
+    Compute();
+    Language("FR");
+    const QString path = SaveAs("kept.DAT");
+    const QByteArray kept = TestSupport::FileBytes(path);
+    ASSERT_FALSE(kept.isEmpty());
+    w->Results.Buckling.Message = std::string(Mod_Project::Project_MaxBytes, 'x');
+    ui.messages.clear();
+    w->Menu_File_Save->trigger();
+    ui.msgAnswers.push_back(MsgResult::Ok); // the confirmation of Save As Default
+    w->Menu_File_SaveAsDefault->trigger();
+    EXPECT_TRUE(TestSupport::FileBytes(path) == kept);
+    EXPECT_FALSE(QFile::exists(Path_FileDFT));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.D*"), QStringLiteral(".*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("kept.DAT")}); // nothing left of the refused saves
+    ASSERT_EQ(ui.messages.size(), 3); // the refusal, the confirmation, the refusal
+    const QString reason = QStringLiteral("le projet occuperait plus de 1048576 octets, le maximum d'un fichier de projet");
+    EXPECT_EQ(ui.messages[0].text, QStr(Msg_ProjectNotWritten) + QLatin1Char(' ') + path + QLatin1Char('\n') + reason);
+    EXPECT_EQ(ui.messages[2].text, QStr(Msg_ProjectNotWritten) + QLatin1Char(' ') + Path_FileDFT + QLatin1Char('\n') + reason);
 }
 
 } // namespace

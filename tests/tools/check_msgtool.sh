@@ -9,10 +9,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0
 
-expect() { # expect ok|refused NAME SOURCE [TEXT]
-    local want=$1 name=$2 src=$3 text=${4:-}
+expect() { # expect ok|refused NAME SOURCE [TEXT] [OUTPUT]
+    local want=$1 name=$2 src=$3 text=${4:-} output=${5:-$work/out.MSG}
     local out
-    out=$("$tool" "$src" "$work/out.MSG" 2>&1)
+    out=$("$tool" "$src" "$output" 2>&1)
     local status=$?
     if [ "$want" = ok ] && [ $status -ne 0 ]; then
         echo "FAIL $name: refused: $out"; fail=1
@@ -39,4 +39,7 @@ for code in UK FR; do
     sed "${head},\$d" "$src" >"$work/missing.txt"
     expect refused "$code own section missing" "$work/missing.txt" "12 of the 13 sections"
 done
+# a refused write names the system's reason
+expect refused "output in a missing folder" "$lang/UK.txt" "cannot be written: No such file or directory" \
+    "$work/missing/out.MSG"
 exit $fail

@@ -82,10 +82,10 @@ bool Form_Validation::IsValueInLimits(QWidget *control, double factor, double lo
     return false;
 }
 
-bool Form_Validation::IsDataOK()
+bool Form_Validation::IsDataOK(Data_Fault *fault)
 {
     const Mod_Vorlix::Inhibit_Guard inhibit;
-    return IsDataBeamOK() && IsDataRestraintsOK() && IsDataLoadsOK();
+    return IsDataBeamOK(fault) && IsDataRestraintsOK(fault) && IsDataLoadsOK(fault);
 }
 
 void Form_Validation::Show_DataError(int code)
@@ -108,7 +108,7 @@ bool Form_Validation::IsNotNegative(QWidget *control, double factor, int page, d
     return false;
 }
 
-bool Form_Validation::Run_Check(int page, bool *plates)
+bool Form_Validation::Run_Check(int page, bool *plates, Data_Fault *fault)
 {
     // What the texts say that the held numbers cannot.
     Mod_Check::Text_State texts;
@@ -150,20 +150,25 @@ bool Form_Validation::Run_Check(int page, bool *plates)
         for (const Window_Form::Form_Field &f : w.Fields().Bound_Fields())
             if (&Mod_Fields::Field_Catalog()[f.Row] == failure->Row)
                 field = f.Box;
+    if (fault)
+        *fault = Data_Fault{field, failure->Page};
     if (field)
         Select_Text(field, failure->Page);
     return false;
 }
 
-bool Form_Validation::IsDataBeamOK()
+bool Form_Validation::IsDataBeamOK(Data_Fault *fault)
 {
     bool plates = false;
-    if (!Run_Check(PageBeam, &plates))
+    if (!Run_Check(PageBeam, &plates, fault))
         return false;
     if (plates) {
         // The command shows its own message; a section it cannot make leaves the
         // message in Msg_Error too, which the caller must not show a second time.
-        if (!w.Section().Cmd_Dimensions_Click()) {
+        QPointer<QWidget> refused;
+        if (!w.Section().Cmd_Dimensions_Click(&refused)) {
+            if (fault)
+                *fault = Data_Fault{refused, PageBeam};
             Msg_Error.clear();
             return false;
         }
@@ -172,14 +177,12 @@ bool Form_Validation::IsDataBeamOK()
     return true;
 }
 
-bool Form_Validation::IsDataRestraintsOK() { return Run_Check(PageRestraints); }
+bool Form_Validation::IsDataRestraintsOK(Data_Fault *fault) { return Run_Check(PageRestraints, nullptr, fault); }
 
-bool Form_Validation::IsDataLoadsOK() { return Run_Check(PageLoads); }
+bool Form_Validation::IsDataLoadsOK(Data_Fault *fault) { return Run_Check(PageLoads, nullptr, fault); }
 
 void Form_Validation::Select_Text(QWidget *control, int page)
 {
-    m_selected = control;
-    m_selectedPage = page;
     w.Tab_Vorlix->setCurrentIndex(page);
     if (!control)
         return;

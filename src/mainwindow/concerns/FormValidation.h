@@ -24,10 +24,16 @@ public:
     // holds the message, the offending field's page is in front and the field is
     // selected and focused; the message is empty when the section command has already
     // shown its own. Sets Inhibit_Events while it runs and puts back the value it found.
-    bool IsDataOK();
-    bool IsDataBeamOK();
-    bool IsDataRestraintsOK();
-    bool IsDataLoadsOK();
+    // `fault`, when given, receives the field the failing check names and its page (no
+    // field when the failure names none).
+    struct Data_Fault {
+        QPointer<QWidget> Field;
+        int Page = 0;
+    };
+    bool IsDataOK(Data_Fault *fault = nullptr);
+    bool IsDataBeamOK(Data_Fault *fault = nullptr);
+    bool IsDataRestraintsOK(Data_Fault *fault = nullptr);
+    bool IsDataLoadsOK(Data_Fault *fault = nullptr);
     // True when the text of `control` (a text box or a list) is a number; otherwise
     // Msg_Error = Msg_NotNumeric and Select_Text(control, page).
     bool IsNumValid(QWidget *control, int page);
@@ -91,20 +97,17 @@ public:
 
 private:
     // One page's checks (model/FormCheck.h) over the data on display: on failure
-    // Msg_Error holds the message and the field is selected on its page. The beam's
-    // `plates` tells that the section of the plates is to be computed (dimensions mode).
-    bool Run_Check(int page, bool *plates = nullptr);
+    // Msg_Error holds the message, the field is selected on its page and named in
+    // *fault. The beam's `plates` tells that the section of the plates is to be computed
+    // (dimensions mode).
+    bool Run_Check(int page, bool *plates, Data_Fault *fault);
 
     Frm_Vorlix &w;
-    // The field that the last failing check selected, and its page.
-    QPointer<QWidget> m_selected;
-    int m_selectedPage = 0;
     // The decision of Check_Applied: the data failed; the field and message still to
     // show (no field when the failure names none).
     bool m_appliedFailed = false;
     struct Applied_Fault {
-        QPointer<QWidget> Field;
-        int Page = 0;
+        Data_Fault Where;
         std::string Message;
     };
     std::optional<Applied_Fault> m_appliedFault;

@@ -16,10 +16,10 @@ using namespace Mod_Vorlix;
 bool Form_Validation::Check_Applied(bool refused)
 {
     m_appliedFault.reset();
-    m_selected = nullptr;
-    m_appliedFailed = refused || !IsDataOK();
+    Data_Fault fault;
+    m_appliedFailed = refused || !IsDataOK(&fault);
     if (m_appliedFailed && !refused)
-        m_appliedFault = Applied_Fault{m_selected, m_selectedPage, Msg_Error};
+        m_appliedFault = Applied_Fault{fault, Msg_Error};
     Msg_Error.clear();
     if (!m_appliedFailed) {
         w.Pictures().Hold_Blank(false);
@@ -49,10 +49,10 @@ void Form_Validation::Show_AppliedFault()
     if (!m_appliedFault)
         return;
     const Applied_Fault fault = *std::exchange(m_appliedFault, std::nullopt);
-    if (fault.Field) {
+    if (fault.Where.Field) {
         // The page change is the program's own: it validates nothing again.
         const Inhibit_Guard inhibit;
-        Select_Text(fault.Field, fault.Page);
+        Select_Text(fault.Where.Field, fault.Where.Page);
     }
     Msg_Error = fault.Message;
     Show_DataError(0);

@@ -180,8 +180,10 @@ Mod_Section::Type_PlateDims Section_Modes::Plate_Dims(int page) const
     return d;
 }
 
-bool Section_Modes::Cmd_Dimensions_Click()
+bool Section_Modes::Cmd_Dimensions_Click(QPointer<QWidget> *refused)
 {
+    if (refused)
+        *refused = nullptr;
     if (!Inhibit_Events)
         w.InitProcessInfo();
     const Inhibit_Guard inhibit;
@@ -194,16 +196,18 @@ bool Section_Modes::Cmd_Dimensions_Click()
     auto shown = [&checks](const NumericField *f) {
         return std::any_of(checks.begin(), checks.end(), [f](const Plate_Check &c) { return c.Field == f; });
     };
-    bool ok = true;
+    QWidget *failing = nullptr;
     for (NumericField *f : {w.Txt_h, w.Txt_bf1, w.Txt_bf2, w.Txt_tf1, w.Txt_tf2, w.Txt_r1, w.Txt_r2, w.Txt_tw})
-        if (ok && shown(f) && !w.Checks().IsNumValid(f, PageBeam))
-            ok = false;
+        if (!failing && shown(f) && !w.Checks().IsNumValid(f, PageBeam))
+            failing = f;
     // No plate is negative (its magnitude would pass the range), then the ranges.
     for (const Plate_Check &c : checks)
-        if (ok && (!w.Checks().IsNotNegative(c.Field, Coef_Dim, PageBeam)
-                   || !w.Checks().IsValueInLimits(c.Field, Coef_Dim, c.Lower, c.Upper, PageBeam)))
-            ok = false;
-    if (!ok) {
+        if (!failing && (!w.Checks().IsNotNegative(c.Field, Coef_Dim, PageBeam)
+                         || !w.Checks().IsValueInLimits(c.Field, Coef_Dim, c.Lower, c.Upper, PageBeam)))
+            failing = c.Field;
+    if (failing) {
+        if (refused)
+            *refused = failing;
         // Also from code with the fields off screen: the message says what is wrong.
         ShowError(Msg_Error, 0);
         Msg_Error.clear();

@@ -7,7 +7,9 @@
 #include "model/SectionProps.h"
 #include "section/SectionDrawing.h"
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <optional>
 #include <vector>
@@ -40,8 +42,9 @@ public:
     // when it refused a plate (it has shown the message itself and left Msg_Error empty)
     // or when the section cannot be computed (Msg_Error then still holds the message).
     // Without Inhibit_Events set it first clears the buckling results; the flag ends as
-    // it was.
-    bool Cmd_Dimensions_Click();
+    // it was. `refused`, when given, receives the plate refused (none otherwise).
+    bool Cmd_Dimensions_Click() { return Cmd_Dimensions_Click(nullptr); }
+    bool Cmd_Dimensions_Click(QPointer<QWidget> *refused);
     // The section of the plates (display texts of members (2), zG and the record); on
     // a geometric failure `failed` is true and nothing changes.
     void Calculer_SectionIMono(bool &failed);

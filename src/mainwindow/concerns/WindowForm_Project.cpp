@@ -11,6 +11,7 @@
 #include "core/Messages.h"
 #include "core/NumberText.h"
 #include "core/Profile.h"
+#include "core/StatusText.h"
 #include "mainwindow/Frm_Vorlix_Units.h"
 #include "model/FieldCatalog.h"
 #include "platform/CheckValue.h"
@@ -125,7 +126,7 @@ Project_Data Window_Form::Project_Description()
     d.Value[L_Efforts_Mmax] = w.Results.Forces.Mmax;
     d.Text[L_Iteration] = StdStr(w.Lbl_Iteration->text());
     d.Text[L_CurrentValue] = StdStr(w.Lbl_CurrentValue->text());
-    d.Text[L_Comment] = w.Results.Buckling.Status_Line(); // whole, however little shows
+    d.Text[L_Comment] = w.Results.Buckling.Line_ToStore(); // whole, however little shows
     d.Text[L_xfMmax] = StdStr(w.Lbl_xfMmax[0]->text());
     // The mode only when it belongs to the element count shown.
     Put_Mode(d, w.Results.Buckling, static_cast<int>(SafeVal(StdStr(w.Txt_NB->currentText()))));
@@ -250,12 +251,19 @@ void Window_Form::Apply_Project(const Project_Data &d, const QString &path)
     b.Mmax = w.Results.Forces.Mmax;
     b.Computed = b.mu_cr > 0.0;
     // The status in the window's language, whatever language computed it; kept whole,
-    // and byte for byte where nothing in it is translated.
+    // and byte for byte where nothing in it is translated. A line longer than any the
+    // program writes is kept as read too, for a save to write back.
     const std::string &stored = d.Text[L_Comment];
     const QString status = QStr(stored);
     const QString translated = Status_InLanguage(status);
     b.Message = translated == status ? stored : StdStr(translated);
     b.Warning.clear();
+    b.Stored_Line.clear();
+    b.Stored_Shown.clear();
+    if (stored.size() > Status_LongestWritten) {
+        b.Stored_Line = stored;
+        b.Stored_Shown = b.Status_Line();
+    }
     w.Show_Status();
     w.Results.Forces.xf_Mmax = SafeVal(StdStr(w.Lbl_xfMmax[0]->text()));
 

@@ -121,10 +121,14 @@ void Window_Options::Options_LanguageChanged()
     Show_Caption();
     // The results stay; their status line speaks the new language.
     Mod_Vorlix::Type_Buckling &b = w.Results.Buckling;
+    const bool stored = !b.Stored_Line.empty() && b.Status_Line() == b.Stored_Shown;
     const QStringList now =
         Mod_Vorlix::Status_InLanguage({Mod_Vorlix::QStr(b.Message), Mod_Vorlix::QStr(b.Warning)});
     b.Message = Mod_Vorlix::StdStr(now[0]);
     b.Warning = Mod_Vorlix::StdStr(now[1]);
+    // A stored line on display is still the file's, in the new language.
+    if (stored)
+        b.Stored_Shown = b.Status_Line();
     w.Show_Status();
     w.Pictures().Language_Changed();
 }

@@ -18,8 +18,7 @@ namespace {
 
 const QString DatExtension = QStringLiteral(".DAT");
 
-// A project file is a few kilobytes; anything far larger is not one.
-constexpr qint64 MaxProjectBytes = 1 << 20;
+constexpr qint64 MaxProjectBytes = static_cast<qint64>(Mod_Project::Project_MaxBytes);
 
 } // namespace
 
@@ -157,7 +156,11 @@ bool Project_Document::Save_FileDAT(const QString &path)
 {
     const std::string text = Mod_Project::Project_Text(m_host->Document_Description());
     QString reason;
-    if (Write_WholeFile(path, QByteArray::fromStdString(text), &reason))
+    // A file the reader would refuse is never written: the file on disk stays as it is.
+    if (text.size() > Mod_Project::Project_MaxBytes)
+        reason = QStr(Msg_Args(Msg_Text(Msg_ProjectTooLarge, "the project would take more than %1 bytes, the most a project file may hold"),
+                               std::to_string(Mod_Project::Project_MaxBytes)));
+    else if (Write_WholeFile(path, QByteArray::fromStdString(text), &reason))
         return true;
     QString message = QStr(Msg_ProjectNotWritten) + QLatin1Char(' ') + path;
     if (!reason.isEmpty())

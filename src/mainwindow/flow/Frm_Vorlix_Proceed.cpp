@@ -105,11 +105,11 @@ public:
             w.Lbl_xfMmax[k]->setText(xfText);
         }
     }
-    // mu_cr, Mcr, the current value and the status line with its warning (the
-    // results', which the window shows).
+    // mu_cr, Mcr, the current value and the status line with its warning, of the
+    // results handed.
     void Show_Buckling(const Type_Buckling &b) override
     {
-        w.Show_Status();
+        w.Show_Status(b);
         if (b.mu_cr > 0) {
             w.Txt_mucr->setText(QStr(FormatSig(b.mu_cr)));
             w.Txt_Mcr->setText(QStr(FormatSig(b.Mcr / double(Coef_M))));
@@ -120,10 +120,10 @@ public:
             w.Txt_Mcr->setText(QStringLiteral("0"));
         }
     }
-    void Show_Failure(const Type_Buckling &) override
+    void Show_Failure(const Type_Buckling &b) override
     {
         w.Show_NoResult();
-        w.Show_Status();
+        w.Show_Status(b);
     }
     void Redraw_Mode() override { emit w.Mode_Redraw(); }
     void Redraw_Forces() override { w.Pictures().Tracer_Efforts(); }

@@ -28,7 +28,10 @@ void Frm_Vorlix::Show_NoResult()
     Txt_Mcr->setText(QStringLiteral("0"));
 }
 
-void Frm_Vorlix::Show_Status() { Mod_Vorlix::Set_BoundedText(Lbl_Comment, Results.Buckling.Status_Line()); }
+void Frm_Vorlix::Show_Status(const Mod_Vorlix::Type_Buckling &buckling)
+{
+    Mod_Vorlix::Set_BoundedText(Lbl_Comment, buckling.Status_Line());
+}
 
 void Frm_Vorlix::InitEffortsInfo()
 {
