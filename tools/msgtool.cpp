@@ -9,10 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,15 +17,23 @@ using namespace Mod_Vorlix;
 
 namespace {
 
-bool ReadFile(const std::string &path, std::string &bytes)
+// Reads the whole file; on a refusal `why` is the system's reason, read at once.
+bool ReadFile(const std::string &path, std::string &bytes, std::string &why)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::FILE *in = std::fopen(path.c_str(), "rb");
+    if (!in) {
+        why = std::strerror(errno);
         return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    bytes = s.str();
-    return !in.bad();
+    }
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        bytes.append(buffer, n);
+    const bool failed = std::ferror(in) != 0;
+    if (failed)
+        why = std::strerror(errno);
+    std::fclose(in);
+    return !failed;
 }
 
 std::string WithCrLf(const std::string &text)
@@ -137,9 +142,9 @@ int main(int argc, char **argv)
     const std::string source = argv[ownMessages ? 2 : 1];
     const std::string output = argv[ownMessages ? 3 : 2];
 
-    std::string text;
-    if (!ReadFile(source, text))
-        return Fail(source, "cannot be read");
+    std::string text, readWhy;
+    if (!ReadFile(source, text, readWhy))
+        return Fail(source, "cannot be read: " + readWhy);
     if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0)
         text.erase(0, 3);
     text = WithCrLf(text);

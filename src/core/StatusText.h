@@ -28,9 +28,9 @@ std::vector<Status_Piece> Status_Pieces(const std::string &line,
 // A message followed by the status code it refers to, "message (106)": as a failure's
 // status line and a batch run's result carry it, and as Status_Pieces reads it back.
 std::string Status_WithCode(const std::string &message, const std::string &code);
-// More bytes than any status line the program writes holds: a few messages of at most
-// 1,000 characters (4 bytes each at most) and a path. A stored line longer than this
-// comes from a damaged or hand-made file.
+// More bytes than any status line the program writes: a few messages of a few hundred
+// characters, and for a failure a path of at most 4,096 bytes. A stored line longer
+// than this comes from a damaged or hand-made file.
 inline constexpr std::size_t Status_LongestWritten = 32 * 1024;
 inline std::string Status_WithCode(const std::string &message, int code)
 {

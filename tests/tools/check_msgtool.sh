@@ -39,7 +39,8 @@ for code in UK FR; do
     sed "${head},\$d" "$src" >"$work/missing.txt"
     expect refused "$code own section missing" "$work/missing.txt" "12 of the 13 sections"
 done
-# a refused write names the system's reason
+# a refused read or write names the system's reason
+expect refused "source missing" "$work/none.txt" "cannot be read: No such file or directory"
 expect refused "output in a missing folder" "$lang/UK.txt" "cannot be written: No such file or directory" \
     "$work/missing/out.MSG"
 exit $fail
