@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "core/NumberText.h"
+#include "support/ProgressViews.h"
 
 #include <QLabel>
 #include <QStringList>
@@ -32,11 +33,7 @@ protected:
         Mode_Batch = false;
         Decimal_Sep = ".";
     }
-    void TearDown() override
-    {
-        Set_ProgressView(ProgressTarget::Main, nullptr);
-        Set_ProgressView(ProgressTarget::Batch, nullptr);
-    }
+    TestSupport::SavedProgressViews saved; // the views found before the test, put back after
 };
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "platform/TextHelpers.h"
 #include "core/Messages.h"
 #include "support/LanguageWindows.h"
+#include "support/ProgressViews.h"
 #include "support/ReportBeam.h"
 #include "support/SampleReport.h"
 #include "support/UiFake.h"
@@ -361,6 +362,7 @@ TEST(ReportClient, WriterReadsTheFrenchReportOfTheMainWindow)
     TestSupport::ValueGuard<QString> vrx(Path_FileVRX, dir.filePath(QStringLiteral("Vorlix.VRX")));
     ScriptedUi ui;
     std::unique_ptr<Frm_Vorlix> w = LanguageWindows::OpenMainWindow();
+    const TestSupport::SavedProgressViews progress;
     Set_ProgressLabels(ProgressTarget::Main, w->Lbl_Comment, w->Lbl_Iteration, w->Lbl_CurrentValue);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -455,6 +457,7 @@ TEST(ReportClient, BothLanguagesAlignTheirEqualsAndKeepHeadingsWithWhatFollows)
         TestSupport::ValueGuard<QString> vrx(Path_FileVRX, dir.filePath(QStringLiteral("Vorlix.VRX")));
         ScriptedUi ui;
         std::unique_ptr<Frm_Vorlix> w = LanguageWindows::OpenMainWindow();
+        const TestSupport::SavedProgressViews progress;
         Set_ProgressLabels(ProgressTarget::Main, w->Lbl_Comment, w->Lbl_Iteration, w->Lbl_CurrentValue);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));

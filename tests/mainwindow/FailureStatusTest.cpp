@@ -4,6 +4,7 @@
 // again with it. Everything pressed as the user does: the fields typed, the lists
 // chosen with the arrow keys, Proceed clicked, Save As and Open from the menu.
 #include "support/LanguageWindows.h"
+#include "support/ProgressViews.h"
 
 #include "app/Progress.h"
 #include "platform/NumericField.h"
@@ -37,7 +38,6 @@ protected:
     }
     void TearDown() override
     {
-        Set_ProgressLabels(ProgressTarget::Main, nullptr, nullptr, nullptr);
         w.reset();
         language.reset();
     }
@@ -103,6 +103,7 @@ protected:
     TestSupport::ValueGuard<QString> data{Path_DataDir, Path_DataDir};
     std::unique_ptr<LanguageWindows::InLanguage> language;
     ScriptedUi ui;
+    TestSupport::SavedProgressViews progress_; // the views found before the test, put back after
     std::unique_ptr<Frm_Vorlix> w;
 };
 

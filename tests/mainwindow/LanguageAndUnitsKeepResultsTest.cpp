@@ -4,6 +4,7 @@
 // status of a project computed in English in French. Everything pressed through the
 // menus, the options dialog (its OK) and the file dialogs.
 #include "support/LanguageWindows.h"
+#include "support/ProgressViews.h"
 
 #include "app/Progress.h"
 #include "core/BoundedText.h"
@@ -72,7 +73,6 @@ protected:
     void TearDown() override
     {
         Frm_Options::Modal_Runner() = previousRunner;
-        Set_ProgressLabels(ProgressTarget::Main, nullptr, nullptr, nullptr);
         if (Frm_Edit::Loaded())
             Frm_Edit::instance().hide();
         w.reset();
@@ -171,6 +171,7 @@ protected:
     TestSupport::ValueGuard<QString> vrx{Path_FileVRX, Path_FileVRX};
     TestSupport::ValueGuard<QString> data{Path_DataDir, Path_DataDir};
     ScriptedUi ui;
+    TestSupport::SavedProgressViews progress_; // the views found before the test, put back after
     std::unique_ptr<Frm_Vorlix> w;
     std::function<int(Frm_Options &)> previousRunner;
     QList<LanguageItem> listed; // the options' language list before the test: item text, code

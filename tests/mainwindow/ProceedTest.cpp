@@ -12,6 +12,7 @@
 #include "app/Progress.h"
 #include "engine/ErrCodes.h"
 #include "support/LanguageState.h"
+#include "support/ProgressViews.h"
 #include "support/ShippedLanguage.h"
 #include "support/TestSupport.h"
 #include "support/UiFake.h"
@@ -98,7 +99,6 @@ protected:
     }
     void TearDown() override
     {
-        Set_ProgressView(ProgressTarget::Main, nullptr);
         Frm_Options::Instance().Set_Method(Method_Bisection);
         MainWindowTest::TearDown();
     }
@@ -173,6 +173,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    TestSupport::SavedProgressViews savedProgress; // the views found before the test, put back after
     std::shared_ptr<WatchedProgress> progress;
 };
 

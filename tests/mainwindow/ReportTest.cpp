@@ -3,6 +3,7 @@
 // restraint units of a page not in front, and the pictures pasted as the window
 // shows them, also after a resize while their page is not in front.
 #include "support/LanguageWindows.h"
+#include "support/ProgressViews.h"
 
 #include "app/Progress.h"
 #include "platform/NumericField.h"
@@ -50,7 +51,6 @@ protected:
     }
     void TearDown() override
     {
-        Set_ProgressLabels(ProgressTarget::Main, nullptr, nullptr, nullptr);
         Frm_Edit::instance().hide();
         w.reset();
         separator_.reset();
@@ -93,6 +93,7 @@ protected:
     static QString Shown(const QLineEdit *box) { return box->text(); }
 
     ScriptedUi ui; // the computation's closing box
+    TestSupport::SavedProgressViews progress_; // the views found before the test, put back after
     QTemporaryDir dir;
     TestSupport::ValueGuard<QString> vrx{Path_FileVRX, dir.filePath(QStringLiteral("Vorlix.VRX"))};
     std::unique_ptr<LanguageWindows::InLanguage> language;

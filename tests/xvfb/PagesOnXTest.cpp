@@ -11,6 +11,7 @@
 #include "platform/TextHelpers.h"
 #include "dialogs/Frm_About.h"
 #include "support/LanguageWindows.h"
+#include "support/ProgressViews.h"
 #include "support/UiFake.h"
 #include "support/ValueGuard.h"
 
@@ -114,6 +115,7 @@ TEST_P(PagesOnX, RefusedPageChangeAndRunningComputation)
     TestSupport::ValueGuard<QString> vrx(Path_FileVRX, dir.filePath(QStringLiteral("Vorlix.VRX")));
     w->Tab_Vorlix->setCurrentIndex(3);
     // The progress of a computation shows in this window's labels, as in the shared one's.
+    const TestSupport::SavedProgressViews progress;
     Set_ProgressLabels(ProgressTarget::Main, w->Lbl_Comment, w->Lbl_Iteration, w->Lbl_CurrentValue);
     Computation::Engine() = [&](const std::string &, const Type_SolveOptions &, Type_SolverResult &result,
                                EngineObserver &observer) {

@@ -8,6 +8,7 @@
 #include "platform/ReportBox.h"
 #include "results/Frm_Edit.h"
 #include "support/LanguageWindows.h"
+#include "support/ProgressViews.h"
 #include "support/ReportBeam.h"
 #include "support/UiFake.h"
 #include "support/ValueGuard.h"
@@ -58,6 +59,7 @@ TEST_P(ReportOnX, TopAndEndOfTheReport)
     TestSupport::ValueGuard<QString> vrx(Path_FileVRX, dir.filePath(QStringLiteral("Vorlix.VRX")));
     ScriptedUi ui;
     std::unique_ptr<Frm_Vorlix> w = LanguageWindows::OpenMainWindow();
+    const TestSupport::SavedProgressViews progress;
     Set_ProgressLabels(ProgressTarget::Main, w->Lbl_Comment, w->Lbl_Iteration, w->Lbl_CurrentValue);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));

@@ -10,6 +10,7 @@
 #include "platform/PictureBox.h"
 #include "section/Frm_Section.h"
 #include "support/LanguageWindows.h"
+#include "support/ProgressViews.h"
 #include "support/UiFake.h"
 
 #include <QCheckBox>
@@ -174,6 +175,7 @@ TEST_P(WholeOnX, TheModePictureNarrowWithoutAModeAndWithTheMode)
     QTemporaryDir dir;
     TestSupport::ValueGuard<QString> vrx(Path_FileVRX, dir.filePath(QStringLiteral("Vorlix.VRX")));
     // The progress and status shown as the program's start-up registers them.
+    const TestSupport::SavedProgressViews progress;
     Set_ProgressLabels(ProgressTarget::Main, w->Lbl_Comment, w->Lbl_Iteration, w->Lbl_CurrentValue);
     QTest::mouseClick(w->Cmd_Proceed, Qt::LeftButton);
     const bool computed = QTest::qWaitFor([&] { return w->Results.Buckling.mu_cr > 0; }, 60000);
