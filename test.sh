@@ -2,8 +2,9 @@
 # Builds Vorlix and its tests and runs them all; the exit status is the tests' status.
 #
 #   1. the Release build, every test through CTest (each case in its own process);
-#   2. each test program once whole and once in a shuffled order (the seed is printed;
-#      VORLIX_TEST_SEED=<n> repeats an order), so that no test leans on another;
+#   2. each test program once whole and once in a shuffled order, run twice over in one
+#      process (the seed is printed; VORLIX_TEST_SEED=<n> repeats an order), so that no
+#      test leans on another nor leaves shared state changed;
 #   3. the build with AddressSanitizer and UndefinedBehaviorSanitizer (the "sanitize"
 #      preset, warnings as errors) and its tests, each program run whole.
 # VORLIX_TEST_SANITIZE=0 leaves out step 3 (a quicker round while working).

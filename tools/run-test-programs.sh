@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test program of a build's tests folder as a whole (all its tests in one
-# process, one after the other) and once more in a shuffled order, several at a time.
+# process, one after the other) and once more in a shuffled order twice over in one
+# process (a test that leaves shared state changed fails the second round), several at
+# a time.
 #   tools/run-test-programs.sh BUILD/tests SEED [JOBS] [PROGRAM...]
 # ORDERS="whole" (or "shuffled") runs one of the two orders only.
 # Each run's output goes to BUILD/tests/whole-runs/<program>-<order>.log; the log of a
@@ -22,7 +24,7 @@ unset LANGUAGE
 
 one() { # program order
   local program="$1" order="$2" args=() runner=()
-  [ "$order" = shuffled ] && args=(--gtest_shuffle "--gtest_random_seed=$seed")
+  [ "$order" = shuffled ] && args=(--gtest_shuffle "--gtest_random_seed=$seed" --gtest_repeat=2)
   if [ "$program" = vorlix_xvfb_tests ]; then
     command -v xvfb-run >/dev/null || { echo "skipped (no xvfb-run)" >"$logs/$program-$order.log"; return 0; }
     runner=(xvfb-run -a -s "-screen 0 1280x1024x24")
