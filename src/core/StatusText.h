@@ -25,13 +25,14 @@ struct Status_Piece {
 std::vector<Status_Piece> Status_Pieces(const std::string &line,
                                         const std::vector<std::vector<std::string>> &tables);
 
-// A message followed by the status code it refers to, "message (106)": as a failure's
-// status line and a batch run's result carry it, and as Status_Pieces reads it back.
-std::string Status_WithCode(const std::string &message, const std::string &code);
 // More bytes than any status line the program writes: a few messages of a few hundred
 // characters, and for a failure a path of at most 4,096 bytes. A stored line longer
 // than this comes from a damaged or hand-made file.
 inline constexpr std::size_t Status_LongestWritten = 32 * 1024;
+
+// A message followed by the status code it refers to, "message (106)": as a failure's
+// status line and a batch run's result carry it, and as Status_Pieces reads it back.
+std::string Status_WithCode(const std::string &message, const std::string &code);
 inline std::string Status_WithCode(const std::string &message, int code)
 {
     return Status_WithCode(message, std::to_string(code));

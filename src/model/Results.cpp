@@ -12,14 +12,6 @@ std::string Type_Buckling::Status_Line() const
     return Message.empty() ? Warning : Message + " - " + Warning;
 }
 
-std::string Type_Buckling::Line_ToStore() const
-{
-    std::string line = Status_Line();
-    if (!Stored_Line.empty() && line == Stored_Shown)
-        return Stored_Line;
-    return line;
-}
-
 float Max_Component(const Type_NodeMode &mode, int nodes)
 {
     if (mode.empty() || nodes <= 0)

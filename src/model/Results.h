@@ -57,10 +57,12 @@ struct Type_Buckling {
 
     // The status line whole: the message, then the warning after " - ".
     std::string Status_Line() const;
+    // The status on display is still the reading of the stored line (in any language).
+    bool Shows_Stored() const { return !Stored_Line.empty() && Status_Line() == Stored_Shown; }
     // The status line a project file keeps: the stored line as it was read while the
     // status on display is still its reading (a long line, translated at each reading,
     // would only grow), otherwise Status_Line.
-    std::string Line_ToStore() const;
+    std::string Line_ToStore() const { return Shows_Stored() ? Stored_Line : Status_Line(); }
 };
 
 struct Type_Results {

@@ -8,6 +8,7 @@
 
 #include "app/Progress.h"
 #include "core/BoundedText.h"
+#include "core/StatusText.h"
 #include "mainwindow/concerns/WindowCommands.h"
 #include "model/ProjectFile.h"
 #include "platform/ReportBox.h"
@@ -506,6 +507,26 @@ TEST_F(LanguageAndUnitsTest, ALongStoredStatusIsSavedAsReadSoThatTheProgramOpens
     const std::unique_ptr<Frm_Vorlix> third = LanguageWindows::OpenMainWindow();
     EXPECT_EQ(CurrentFileName, QStr(Msg_DefaultData));
     EXPECT_TRUE(Mod_Project::Project_Text(third->Fields().Project_Description()) == opened);
+
+    // A long line stored in French, shown in English after a language change, is
+    // still saved as read.
+    QByteArray french = "Paramètres régionaux";
+    while (french.size() <= int(Status_LongestWritten))
+        french += " - Paramètres régionaux";
+    lines[137] = french + (crlf ? "\r" : "");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(lines.join('\n'));
+    }
+    ui.messages.clear();
+    ui.fileAnswers.push_back(path);
+    w->Menu_File_Open->trigger();
+    Language("UK");
+    EXPECT_TRUE(w->Lbl_Comment->text().startsWith(QStringLiteral("Locale - Locale")));
+    w->Menu_File_Save->trigger();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.value(0).text.toStdString();
+    EXPECT_TRUE(TestSupport::FileBytes(path).split('\n').value(137) == lines[137]);
 }
 
 // A save that the reader would refuse (here a status line of a megabyte that no file

@@ -121,7 +121,7 @@ void Window_Options::Options_LanguageChanged()
     Show_Caption();
     // The results stay; their status line speaks the new language.
     Mod_Vorlix::Type_Buckling &b = w.Results.Buckling;
-    const bool stored = !b.Stored_Line.empty() && b.Status_Line() == b.Stored_Shown;
+    const bool stored = b.Shows_Stored();
     const QStringList now =
         Mod_Vorlix::Status_InLanguage({Mod_Vorlix::QStr(b.Message), Mod_Vorlix::QStr(b.Warning)});
     b.Message = Mod_Vorlix::StdStr(now[0]);
