@@ -91,12 +91,10 @@ bool WriteWhole(const std::string &output, const std::string &bytes, std::string
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
     if (!written)
         why = std::strerror(errno);
-    if (std::fclose(out) != 0 && written) {
+    const bool closed = std::fclose(out) == 0;
+    if (written && !closed)
         why = std::strerror(errno);
-        std::remove(temp.c_str());
-        return false;
-    }
-    if (!written) {
+    if (!written || !closed) {
         std::remove(temp.c_str());
         return false;
     }

@@ -18,6 +18,7 @@ namespace {
 
 const QString DatExtension = QStringLiteral(".DAT");
 
+// The reader's limit on a project file, in Qt's size type; the writer keeps to it too.
 constexpr qint64 MaxProjectBytes = static_cast<qint64>(Mod_Project::Project_MaxBytes);
 
 } // namespace
