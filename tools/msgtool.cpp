@@ -8,10 +8,14 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Mod_Vorlix;
 
@@ -78,32 +82,45 @@ std::string Literal(const std::string &bytes)
     return out + '"';
 }
 
-// Writes `bytes` to `output` through a temporary file beside it. On a refusal, `why`
-// is the system's reason of the call that failed, read at once.
+// Writes `bytes` to `output` through a temporary file beside it, made new under a name
+// of its own (never a file or link found there), then renamed into place. On a refusal,
+// `why` is the system's reason of the call that failed, read at once.
 bool WriteWhole(const std::string &output, const std::string &bytes, std::string &why)
 {
-    const std::string temp = output + ".part";
-    std::FILE *out = std::fopen(temp.c_str(), "wb");
-    if (!out) {
+    std::string temp = output + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
         why = std::strerror(errno);
         return false;
     }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    if (!written)
+    // mkstemp makes it private; the language file is read like any other build output
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    bool ok = ::fchmod(fd, 0666 & ~mask) == 0;
+    if (!ok)
         why = std::strerror(errno);
-    const bool closed = std::fclose(out) == 0;
-    if (written && !closed)
-        why = std::strerror(errno);
-    if (!written || !closed) {
-        std::remove(temp.c_str());
-        return false;
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            why = n < 0 ? std::strerror(errno) : "nothing written";
+            ok = false;
+        } else {
+            done += static_cast<std::size_t>(n);
+        }
     }
-    if (std::rename(temp.c_str(), output.c_str()) != 0) {
+    if (::close(fd) != 0 && ok) {
         why = std::strerror(errno);
-        std::remove(temp.c_str());
-        return false;
+        ok = false;
     }
-    return true;
+    if (ok && std::rename(temp.c_str(), output.c_str()) != 0) {
+        why = std::strerror(errno);
+        ok = false;
+    }
+    if (!ok)
+        ::unlink(temp.c_str());
+    return ok;
 }
 
 int Write(const std::string &output, const std::string &bytes)

@@ -43,4 +43,23 @@ done
 expect refused "source missing" "$work/none.txt" "cannot be read: No such file or directory"
 expect refused "output in a missing folder" "$lang/UK.txt" "cannot be written: No such file or directory" \
     "$work/missing/out.MSG"
+# links planted where the tool writes: a leftover temporary name, and the output
+# itself; neither is written through, and the output comes out a file of its own
+mkdir -p "$work/planted"
+expect ok "UK for comparison" "$lang/UK.txt" "" "$work/uk.MSG"
+echo outside >"$work/outside"
+ln -s "$work/outside" "$work/planted/out.MSG.part"
+expect ok "a link at the old temporary name" "$lang/UK.txt" "" "$work/planted/out.MSG"
+ln -sf "$work/outside" "$work/planted/linked.MSG"
+expect ok "a link at the output's name" "$lang/UK.txt" "" "$work/planted/linked.MSG"
+for name in out.MSG linked.MSG; do
+    if [ -L "$work/planted/$name" ] || ! cmp -s "$work/planted/$name" "$work/uk.MSG"; then
+        echo "FAIL planted links: $name is not the language file of its own"; fail=1
+    fi
+done
+if [ "$(cat "$work/outside")" != outside ] || [ "$(readlink "$work/planted/out.MSG.part")" != "$work/outside" ]; then
+    echo "FAIL planted links: written through or moved"; fail=1
+fi
+leftovers=$(find "$work/planted" -name '*.MSG.*' ! -name out.MSG.part | wc -l)
+[ "$leftovers" -eq 0 ] || { echo "FAIL planted links: $leftovers temporary files left"; fail=1; }
 exit $fail
