@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -167,8 +168,13 @@ TEST(ContextHelp, F1OpensTheHelpFileAtTheContextOfTheFocusedControl)
     tab->addTab(page, QStringLiteral("Loading"));
     auto *field = new QLineEdit(page);
     Set_HelpContext(tab, 250);
+    // The window active and the field focused, whatever window an earlier test left
+    // active (the help window itself, hidden, among them).
     window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     field->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), field);
 
     QTest::keyClick(field, Qt::Key_F1);
     ASSERT_TRUE(HelpViewer::Loaded());

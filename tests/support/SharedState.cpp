@@ -15,6 +15,7 @@
 #include "platform/Mod_MSFlexGrid.h"
 #include "section/Frm_Section.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLocale>
@@ -58,6 +59,10 @@ SharedState::SharedState()
     for (short &count : Lang_SecCount)
         restore_.push_back(Keep(count));
     restore_.push_back([locale = QLocale()] { QLocale::setDefault(locale); });
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            shown_ << w;
+    active_ = QApplication::activeWindow();
 }
 
 namespace {
@@ -79,8 +84,19 @@ bool ApplicationQuitting()
 
 SharedState::~SharedState()
 {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !shown_.contains(w))
+            w->hide();
     for (const auto &restore : restore_)
         restore();
+    QWidget *active = QApplication::activeWindow();
+    QWidget *wanted = active_ && active_->isVisible() ? active_.data() : nullptr;
+    if (active != wanted && (wanted || (active && !active->isVisible()))) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(wanted);
+        QT_WARNING_POP
+    }
     // the application running again, as at the start of the tests
     if (ApplicationQuitting()) {
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });

@@ -3,7 +3,10 @@
 // tables, the 99 message slots and the program's own messages, the decimal separator,
 // the failure channel and the stop request, the event-inhibit flag, the unit factors,
 // the section and catalogue records, the solver's nodes and mode, the default locale,
-// the engine entry point the tests may replace) and puts them back when destroyed.
+// the engine entry point the tests may replace) and puts them back when destroyed; and
+// the toolkit's windows as they were: a lasting window (help, report, catalogue...) that
+// the test left shown is hidden again, and the window that was active is active again
+// (or none, never a hidden one), so that the next test's window takes the keys.
 //
 // Every test of the Qt test programs runs inside one (see GuardSharedStateOfEveryTest):
 // a test or fixture sets what it needs and never restores it by hand, so that no test
@@ -11,6 +14,10 @@
 #pragma once
 
 #include "support/LanguageState.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
 
 #include <functional>
 #include <vector>
@@ -27,6 +34,8 @@ public:
 private:
     SavedLanguage language_; // put back last, the toolkit's texts following it
     std::vector<std::function<void()>> restore_;
+    QList<QPointer<QWidget>> shown_;
+    QPointer<QWidget> active_;
 };
 
 // Installs a test listener that runs every test inside its own SharedState: made
