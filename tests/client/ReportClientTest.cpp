@@ -1,7 +1,7 @@
 // What real programs make of the report: the file saved by Save As opened by
 // LibreOffice Writer and turned into PDF, and the printed PDFs read by the poppler
-// tools. The pages are left as PNG files in the build's tests/client-output folder
-// for a person to look at.
+// tools. Each test works in a folder of its own; the pages are kept as PNG files in
+// the build's tests/client-output folder for a person to look at, never read back there.
 #include "results/Frm_Edit.h"
 #include "app/Globals.h"
 #include "app/Progress.h"
@@ -13,6 +13,7 @@
 #include "support/ProgressViews.h"
 #include "support/ReportBeam.h"
 #include "support/SampleReport.h"
+#include "support/TestSupport.h"
 #include "support/UiFake.h"
 
 #include <QAction>
@@ -34,6 +35,8 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString kOut = QStringLiteral(VORLIX_CLIENT_OUTPUT_DIR);
@@ -50,6 +53,28 @@ QByteArray run(const QString &program, const QStringList &args, int timeoutMs = 
     EXPECT_TRUE(p.waitForFinished(timeoutMs)) << program.toStdString() << " did not end";
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     return p.readAllStandardOutput();
+}
+
+// Renders the pages of `pdf` as `name-N.png` in the test's own folder `work`, keeps each
+// for a person to look at in the output folder (with no page left there of a longer
+// earlier one), and returns the rendered pages' paths, in their order.
+QStringList renderPages(const QString &pdf, const QString &resolution, const QString &work, const QString &name)
+{
+    const QDir own(work);
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), resolution, pdf, own.filePath(name)});
+    const QStringList pattern{name + QStringLiteral("-*.png")};
+    QStringList pages;
+    for (const QString &page : own.entryList(pattern, QDir::Files)) {
+        pages << own.filePath(page);
+        EXPECT_TRUE(TestSupport::Keep_Copy(pages.last(), kOut + QLatin1Char('/') + page)) << page.toStdString();
+    }
+    for (const QString &old : QDir(kOut).entryList(pattern, QDir::Files))
+        if (!own.exists(old))
+            QFile::remove(kOut + QLatin1Char('/') + old);
+    std::sort(pages.begin(), pages.end(), [](const QString &a, const QString &b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    return pages;
 }
 
 // Words of a PDF with their boxes (pdftotext -bbox).
@@ -263,7 +288,6 @@ TEST(ReportClient, WriterReadsTheSavedReport)
 {
     QTemporaryDir dir;
     QTemporaryDir profile; // LibreOffice's own settings, apart from any other run
-    QDir().mkpath(kOut);
     Frm_Edit &f = Frm_Edit::instance();
     f.Begin_Report(600);
     SampleReport::Write(f.Writer());
@@ -274,8 +298,7 @@ TEST(ReportClient, WriterReadsTheSavedReport)
     ui.fileAnswers.push_back(rtf);
     f.Menu_File_SaveAs->trigger();
     ASSERT_TRUE(QFile::exists(rtf));
-    QFile::remove(kOut + QStringLiteral("/report.RTF"));
-    QFile::copy(rtf, kOut + QStringLiteral("/report.RTF"));
+    EXPECT_TRUE(TestSupport::Keep_Copy(rtf, kOut + QStringLiteral("/report.RTF")));
 
     run(QStringLiteral("soffice"),
         {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
@@ -304,9 +327,9 @@ TEST(ReportClient, WriterReadsTheSavedReport)
     EXPECT_NEAR(strain[2].x, span[2].x, 1.0); // the "=" signs line up
 
     // the pages as pictures: red and blue text, the picture's blue bar and red curve
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), pdf,
-                                     kOut + QStringLiteral("/report-page")});
-    QImage page(kOut + QStringLiteral("/report-page-1.png"));
+    const QStringList pages = renderPages(pdf, QStringLiteral("100"), dir.path(), QStringLiteral("report-page"));
+    ASSERT_FALSE(pages.isEmpty());
+    const QImage page(pages.first());
     ASSERT_FALSE(page.isNull());
     EXPECT_GT(pixelsNear(page, qRgb(0, 0, 0xC0)), 3000);  // the bar is 62 x 83 pixels here
     EXPECT_GT(pixelsNear(page, qRgb(0xC0, 0, 0)), 300);
@@ -315,7 +338,6 @@ TEST(ReportClient, WriterReadsTheSavedReport)
 TEST(ReportClient, PrintedPdfHoldsTheWholeReportOrTheSelection)
 {
     QTemporaryDir dir;
-    QDir().mkpath(kOut);
     Frm_Edit &f = Frm_Edit::instance();
     f.Begin_Report(600);
     SampleReport::Write(f.Writer());
@@ -327,8 +349,7 @@ TEST(ReportClient, PrintedPdfHoldsTheWholeReportOrTheSelection)
     f.Menu_File_Print->trigger();
     const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), all, QStringLiteral("-")}));
     expectInOrder(text, SampleReport::Texts());
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), all,
-                                     kOut + QStringLiteral("/printed-page")});
+    EXPECT_FALSE(renderPages(all, QStringLiteral("100"), dir.path(), QStringLiteral("printed-page")).isEmpty());
 
     // tab stops scale with the printer's resolution
     const QList<Word> span = lineOf(words(all), QStringLiteral("Span"));
@@ -356,7 +377,6 @@ TEST(ReportClient, WriterReadsTheFrenchReportOfTheMainWindow)
     using namespace Mod_Vorlix;
     QTemporaryDir dir;
     QTemporaryDir profile;
-    QDir().mkpath(kOut);
     LanguageWindows::InLanguage french("FR");
     TestSupport::SepGuard comma(",");
     TestSupport::ValueGuard<QString> vrx(Path_FileVRX, dir.filePath(QStringLiteral("Vorlix.VRX")));
@@ -380,8 +400,7 @@ TEST(ReportClient, WriterReadsTheFrenchReportOfTheMainWindow)
     ui.fileAnswers.push_back(rtf);
     f.Menu_File_SaveAs->trigger();
     ASSERT_TRUE(QFile::exists(rtf));
-    QFile::remove(kOut + QStringLiteral("/rapport.RTF"));
-    QFile::copy(rtf, kOut + QStringLiteral("/rapport.RTF"));
+    EXPECT_TRUE(TestSupport::Keep_Copy(rtf, kOut + QStringLiteral("/rapport.RTF")));
 
     run(QStringLiteral("soffice"),
         {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
@@ -422,13 +441,9 @@ TEST(ReportClient, WriterReadsTheFrenchReportOfTheMainWindow)
     EXPECT_EQ(images.size(), 2 + 4) << images.join(QLatin1Char('\n')).toStdString();
 
     // The pages as pictures: the legend lines and curves in their colours.
-    for (const QString &old : QDir(kOut).entryList({QStringLiteral("report-fr-page*")}))
-        QFile::remove(kOut + QLatin1Char('/') + old);
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), pdf,
-                                     kOut + QStringLiteral("/report-fr-page")});
     int red = 0, blue = 0, pages = 0;
-    for (const QString &name : QDir(kOut).entryList({QStringLiteral("report-fr-page*.png")})) {
-        const QImage page(kOut + QLatin1Char('/') + name);
+    for (const QString &path : renderPages(pdf, QStringLiteral("100"), dir.path(), QStringLiteral("report-fr-page"))) {
+        const QImage page(path);
         ASSERT_FALSE(page.isNull());
         ++pages;
         red += pixelsNear(page, qRgb(0xC0, 0, 0));
@@ -447,7 +462,6 @@ TEST(ReportClient, WriterReadsTheFrenchReportOfTheMainWindow)
 TEST(ReportClient, BothLanguagesAlignTheirEqualsAndKeepHeadingsWithWhatFollows)
 {
     using namespace Mod_Vorlix;
-    QDir().mkpath(kOut);
     for (const char *code : {"UK", "FR"}) {
         SCOPED_TRACE(code);
         QTemporaryDir dir;
@@ -476,8 +490,7 @@ TEST(ReportClient, BothLanguagesAlignTheirEqualsAndKeepHeadingsWithWhatFollows)
         ui.fileAnswers.push_back(rtf);
         f.Menu_File_SaveAs->trigger();
         ASSERT_TRUE(QFile::exists(rtf));
-        QFile::remove(kOut + QLatin1Char('/') + name + QStringLiteral(".RTF"));
-        QFile::copy(rtf, kOut + QLatin1Char('/') + name + QStringLiteral(".RTF"));
+        EXPECT_TRUE(TestSupport::Keep_Copy(rtf, kOut + QLatin1Char('/') + name + QStringLiteral(".RTF")));
         run(QStringLiteral("soffice"),
             {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
              QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.path(), rtf});
@@ -494,8 +507,7 @@ TEST(ReportClient, BothLanguagesAlignTheirEqualsAndKeepHeadingsWithWhatFollows)
         for (const QString &pdf : {written, printed}) {
             const QString kept = kOut + QLatin1Char('/') + (pdf == printed ? QStringLiteral("printed-") + QLatin1String(code)
                                                                              : name) + QStringLiteral(".pdf");
-            QFile::remove(kept);
-            QFile::copy(pdf, kept);
+            EXPECT_TRUE(TestSupport::Keep_Copy(pdf, kept));
             const std::string what = QFileInfo(pdf).fileName().toStdString();
             const QList<QList<Word>> pages = wordsByPage(pdf);
             EXPECT_GE(pages.size(), 3) << what;
@@ -526,15 +538,10 @@ TEST(ReportClient, BothLanguagesAlignTheirEqualsAndKeepHeadingsWithWhatFollows)
         pageLines(written, &writtenFeet);
         EXPECT_EQ(writtenFeet.join(QString()), QString());
 
-        const QString stem = kOut + QLatin1Char('/') + name + QStringLiteral("-page");
-        const QString printedStem =
-            kOut + QStringLiteral("/printed-") + QLatin1String(code) + QStringLiteral("-page");
-        for (const QString &old : QDir(kOut).entryList(
-                 {QFileInfo(stem).fileName() + QLatin1Char('*'), QFileInfo(printedStem).fileName() + QLatin1Char('*')}))
-            QFile::remove(kOut + QLatin1Char('/') + old);
-        run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), written, stem});
-        run(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), printed, printedStem});
+        EXPECT_FALSE(renderPages(written, QStringLiteral("80"), dir.path(), name + QStringLiteral("-page")).isEmpty());
+        EXPECT_FALSE(renderPages(printed, QStringLiteral("80"), dir.path(),
+                                 QStringLiteral("printed-") + QLatin1String(code) + QStringLiteral("-page"))
+                         .isEmpty());
     }
 }
 
@@ -593,8 +600,7 @@ TEST(ReportClient, WriterKeepsEveryHeadingWithItsPicture)
     const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
     ui.printerAnswers.push_back({true, std::nullopt, printed});
     f.Menu_File_Print->trigger();
-    QFile::remove(kOut + QStringLiteral("/kept-printed.pdf"));
-    QFile::copy(printed, kOut + QStringLiteral("/kept-printed.pdf"));
+    EXPECT_TRUE(TestSupport::Keep_Copy(printed, kOut + QStringLiteral("/kept-printed.pdf")));
     EXPECT_EQ(headingsApart(doc, printed, &found), QStringList());
     EXPECT_EQ(found, 24);
     EXPECT_GE(pageLines(printed).size(), 4);

@@ -4,6 +4,7 @@
 #include "EditorFixture.h"
 
 #include "platform/HelpViewer.h"
+#include "support/TestSupport.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -294,7 +295,7 @@ TEST_F(ClipboardTest, KeyboardSelectedBlockPastesAsAMouseSelectedOne)
             QCoreApplication::processEvents();
             const QString out = QStringLiteral(VORLIX_TEST_OUTPUT_DIR);
             QDir().mkpath(out);
-            editor->grab().save(out + QStringLiteral("/editor-keyboard-paste.png"));
+            TestSupport::Keep(editor->grab().toImage(), out + QStringLiteral("/editor-keyboard-paste.png"));
         }
         // Ctrl+C from the grid copies the block as well.
         QTest::keyClick(&Box(), Qt::Key_Escape);

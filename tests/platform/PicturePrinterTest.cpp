@@ -2,6 +2,7 @@
 // another program (pdftoppm), has the figure where the user scale puts it. The page
 // is kept in the build folder (tests/pictures) for a person to look at.
 #include "platform/PicturePrinter.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QImage>
@@ -70,7 +71,7 @@ TEST(PicturePrinter, PrintsTheFigureWhereTheUserScalePutsIt)
     ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
     const QImage page(dir.filePath(QStringLiteral("printed.png")));
     ASSERT_FALSE(page.isNull());
-    page.save(out + QStringLiteral("/printed.png"));
+    TestSupport::Keep(page, out + QStringLiteral("/printed.png"));
 
     const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point);
     ASSERT_NEAR(page.width(), printer.pageLayout().fullRect(QPageLayout::Point).width(), 1);

@@ -417,7 +417,7 @@ TEST_F(View3DTest, PrintsTheViewCentredOnThePageChosen)
         ASSERT_EQ(render.exitCode(), 0);
         const QImage image(png + QStringLiteral(".png"));
         ASSERT_FALSE(image.isNull());
-        image.save(out + QStringLiteral("/view3d-") + QString::fromLatin1(page.name) + QStringLiteral(".png"));
+        TestSupport::Keep(image, out + QStringLiteral("/view3d-") + QString::fromLatin1(page.name) + QStringLiteral(".png"));
 
         // The red axis from end circle to end circle: the span less L/20 on each side
         // of the printable width, at mid-height, whatever the pan of the picture.

@@ -1,5 +1,9 @@
 #include "support/TestSupport.h"
 
+#include <QSaveFile>
+
+#include <functional>
+
 namespace TestSupport {
 QString dataDir() { return QStringLiteral(VORLIX_TEST_DATA_DIR); }
 QString binDir() { return QStringLiteral(VORLIX_BIN_DIR); }
@@ -27,5 +31,29 @@ QStringList CopyShippedFiles(const QString &folder, const QStringList &names)
         }
     }
     return copied;
+}
+
+namespace {
+bool KeepWhole(const QString &path, const std::function<bool(QIODevice &)> &write)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && write(file) && file.commit();
+}
+} // namespace
+
+bool Keep(const QImage &image, const QString &path)
+{
+    return KeepWhole(path, [&](QIODevice &out) { return image.save(&out, "PNG"); });
+}
+
+bool Keep_Copy(const QString &source, const QString &path)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    return KeepWhole(path, [&](QIODevice &out) { return out.write(bytes) == bytes.size(); });
 }
 } // namespace TestSupport

@@ -27,6 +27,13 @@
 
 namespace TestSupport {
 
+// Files left for a person to look at (screenshots, printed pages, saved reports) go to
+// a folder of the build that every test run shares. Each is written whole under a
+// temporary name of its own and renamed into place, so that a run beside never meets
+// half a file; no test reads back from that folder, only from a folder of its own.
+bool Keep(const QImage &image, const QString &path);
+bool Keep_Copy(const QString &source, const QString &path);
+
 // Runs every event posted so far, and those they post in turn (a handler run "once the
 // focus has settled", a queued call): what was going to happen has happened when it
 // returns, so that a test may then assert that something did not.

@@ -14,6 +14,7 @@
 #include "support/ProgressViews.h"
 #include "support/UiFake.h"
 #include "support/ValueGuard.h"
+#include "support/TestSupport.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -39,7 +40,7 @@ void Shot(QWidget *w, const QString &name)
     OnX::Painted(w);
     const QImage image = w->screen()->grabWindow(w->winId()).toImage();
     ASSERT_TRUE(QDir().mkpath(OutputDir));
-    ASSERT_TRUE(image.save(OutputDir + QStringLiteral("/pages-") + name + QStringLiteral(".png"))) << name.toStdString();
+    ASSERT_TRUE(TestSupport::Keep(image, OutputDir + QStringLiteral("/pages-") + name + QStringLiteral(".png"))) << name.toStdString();
 }
 
 // The unit sets shown: the defaults; lengths in mm and moments in kN.cm; moments in

@@ -14,6 +14,7 @@
 #include "platform/Ui.h"
 #include "app/Globals.h"
 #include "engine/EngineState.h"
+#include "support/TestSupport.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -118,7 +119,7 @@ protected:
         const QImage screen = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(
             QImage::Format_RGB32);
         ASSERT_TRUE(QDir().mkpath(OutputDir));
-        screen.save(OutputDir + QStringLiteral("/section-") + QString::fromLatin1(name)
+        TestSupport::Keep(screen, OutputDir + QStringLiteral("/section-") + QString::fromLatin1(name)
                     + QStringLiteral(".png"));
         const QRect inside = p->contentsRect().translated(p->mapTo(w.get(), QPoint(0, 0)));
         const qreal ratio = p->devicePixelRatio();
@@ -184,13 +185,13 @@ protected:
             const QImage screen = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(
                 QImage::Format_RGB32);
             ASSERT_TRUE(QDir().mkpath(OutputDir));
-            screen.save(QStringLiteral("%1/loads-%2-%3x%4.png")
+            TestSupport::Keep(screen, QStringLiteral("%1/loads-%2-%3x%4.png")
                             .arg(OutputDir, name)
                             .arg(size.width())
                             .arg(size.height()));
             // The picture alone, enlarged twice, pixel for pixel.
             const QImage drawn = p->image().convertToFormat(QImage::Format_RGB32);
-            drawn.scaled(drawn.size() * 2).save(QStringLiteral("%1/loads-%2-%3x%4-picture.png")
+            TestSupport::Keep(drawn.scaled(drawn.size() * 2), QStringLiteral("%1/loads-%2-%3x%4-picture.png")
                                                     .arg(OutputDir, name)
                                                     .arg(size.width())
                                                     .arg(size.height()));
@@ -320,12 +321,12 @@ protected:
         OnX::Painted(w.get());
         const QImage screen = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_TRUE(QDir().mkpath(OutputDir));
-        screen.save(OutputDir + QStringLiteral("/results-") + QString::fromLatin1(name) + QStringLiteral(".png"));
+        TestSupport::Keep(screen, OutputDir + QStringLiteral("/results-") + QString::fromLatin1(name) + QStringLiteral(".png"));
         for (PictureBox *p : {w->Img_Forces, w->Img_Eigenmode}) {
             ASSERT_TRUE(p->isVisible()) << name;
             // Each picture alone, enlarged twice, pixel for pixel.
             const QImage drawn = p->image().convertToFormat(QImage::Format_RGB32);
-            drawn.scaled(drawn.size() * 2).save(QStringLiteral("%1/results-%2-%3.png")
+            TestSupport::Keep(drawn.scaled(drawn.size() * 2), QStringLiteral("%1/results-%2-%3.png")
                                                     .arg(OutputDir, QString::fromLatin1(name), p->objectName()));
             const QRect inside = p->contentsRect().translated(p->mapTo(w.get(), QPoint(0, 0)));
             const qreal ratio = p->devicePixelRatio();

@@ -12,6 +12,7 @@
 #include "platform/PictureBox.h"
 #include "support/UiFake.h"
 #include "support/WindowHelpers.h"
+#include "support/TestSupport.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -71,7 +72,7 @@ protected:
         OnX::Painted(w.get());
         const QImage screen = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_TRUE(QDir().mkpath(OutputDir));
-        screen.save(OutputDir + QStringLiteral("/probe-") + QString::fromLatin1(name) + QStringLiteral(".png"));
+        TestSupport::Keep(screen, OutputDir + QStringLiteral("/probe-") + QString::fromLatin1(name) + QStringLiteral(".png"));
         const QRect inside = p->contentsRect().translated(p->mapTo(w.get(), QPoint(0, 0)));
         const qreal ratio = p->devicePixelRatio();
         const QImage shown = screen.copy(QRect(inside.topLeft() * ratio, inside.size() * ratio));

@@ -12,6 +12,7 @@
 #include "support/ReportBeam.h"
 #include "support/UiFake.h"
 #include "support/ValueGuard.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -34,7 +35,7 @@ QImage Shot(QWidget *w, const QString &name)
     OnX::Painted(w);
     const QImage image = w->screen()->grabWindow(w->winId()).toImage();
     EXPECT_TRUE(QDir().mkpath(OutputDir));
-    EXPECT_TRUE(image.save(OutputDir + QStringLiteral("/report-") + name + QStringLiteral(".png"))) << name.toStdString();
+    EXPECT_TRUE(TestSupport::Keep(image, OutputDir + QStringLiteral("/report-") + name + QStringLiteral(".png"))) << name.toStdString();
     return image;
 }
 

@@ -12,6 +12,7 @@
 #include "support/LanguageWindows.h"
 #include "support/ProgressViews.h"
 #include "support/UiFake.h"
+#include "support/TestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,7 +40,7 @@ QImage Shot(QWidget *w, PictureBox *picture, const QString &name)
     OnX::Painted(w);
     const QImage screen = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(QDir().mkpath(OutputDir));
-    EXPECT_TRUE(screen.save(OutputDir + QStringLiteral("/whole-") + name + QStringLiteral(".png")));
+    EXPECT_TRUE(TestSupport::Keep(screen, OutputDir + QStringLiteral("/whole-") + name + QStringLiteral(".png")));
     const QRect inside = picture->contentsRect().translated(picture->mapTo(w, QPoint(0, 0)));
     const qreal ratio = picture->devicePixelRatio();
     return screen.copy(QRect(inside.topLeft() * ratio, inside.size() * ratio));

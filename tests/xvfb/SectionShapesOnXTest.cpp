@@ -13,6 +13,7 @@
 #include "section/Frm_Properties.h"
 #include "section/ShapeSketch.h"
 #include "support/LanguageState.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QLabel>
@@ -53,7 +54,7 @@ TEST(SectionShapesOnX, ScreenshotsOfTheFourShapePagesAndTheOtherProperties)
 {
     ASSERT_TRUE(QDir().mkpath(OutputDir));
     for (int k = 0; k < ShapeSketch::Nb_Shapes; ++k)
-        ShapeSketch::Sketch(k).scaled(2 * ShapeSketch::Sketch(k).size()).save(
+        TestSupport::Keep(ShapeSketch::Sketch(k).scaled(2 * ShapeSketch::Sketch(k).size()),
             OutputDir + QStringLiteral("/shape-sketch-%1.png").arg(k));
 
     const std::string sep = Decimal_Sep;
@@ -76,7 +77,7 @@ TEST(SectionShapesOnX, ScreenshotsOfTheFourShapePagesAndTheOtherProperties)
             QTest::mouseClick(w.Cmd_Dimensions, Qt::LeftButton);
             ASSERT_FALSE(w.Txt_Iz[2]->text().isEmpty());
             const QImage screen = Grab(&w);
-            screen.save(OutputDir + QStringLiteral("/shapes-%1-page%2.png").arg(QLatin1String(code)).arg(page));
+            TestSupport::Keep(screen, OutputDir + QStringLiteral("/shapes-%1-page%2.png").arg(QLatin1String(code)).arg(page));
             // The page's sketch is on screen as drawn.
             QLabel *sketch = w.Img_Dim[page];
             const QImage drawn = ShapeSketch::Sketch(page).convertToFormat(QImage::Format_RGB32);
@@ -94,7 +95,7 @@ TEST(SectionShapesOnX, ScreenshotsOfTheFourShapePagesAndTheOtherProperties)
         Frm_Properties::Modal_Runner() = [&](Frm_Properties &p) {
             p.show();
             shown = QTest::qWaitForWindowExposed(&p);
-            Grab(&p).save(OutputDir + QStringLiteral("/properties-%1.png").arg(QLatin1String(code)));
+            TestSupport::Keep(Grab(&p), OutputDir + QStringLiteral("/properties-%1.png").arg(QLatin1String(code)));
             p.Cmd_OK->click();
             return 0;
         };

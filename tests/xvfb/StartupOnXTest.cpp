@@ -304,11 +304,11 @@ TEST_F(StartupOnX, WithADefaultFileTheWindowAppearsDrawnAndClosingEndsTheProgram
     QList<XWindow> windows = Windows();
     const xcb_window_t main = Named(windows, true), box = Named(windows, false, splash);
     EXPECT_GT(IndexOf(windows, box), IndexOf(windows, main)); // the box above
-    Settled().save(OutputDir + QStringLiteral("/startup-first-appearance.png"));
+    TestSupport::Keep(Settled(), OutputDir + QStringLiteral("/startup-first-appearance.png"));
 
     Key(box, "Return");
     ASSERT_TRUE(WaitFor([this] { return Named(Windows(), false, splash) == 0; }, 10000));
-    Settled().save(OutputDir + QStringLiteral("/startup-after-disclaimer.png"));
+    TestSupport::Keep(Settled(), OutputDir + QStringLiteral("/startup-after-disclaimer.png"));
     EXPECT_EQ(program.state(), QProcess::Running);
 
     // Closed as a window manager closes it: the program ends at once, with status 0.
@@ -332,7 +332,7 @@ TEST_F(StartupOnX, TheSectionPictureUnderTheDisclaimerIsItsFinalDrawing)
     const QList<XWindow> windows = Windows();
     const xcb_window_t main = Named(windows, true), box = Named(windows, false, splash);
     const QImage under = Settled();
-    under.save(OutputDir + QStringLiteral("/startup-defaults-under-disclaimer.png"));
+    TestSupport::Keep(under, OutputDir + QStringLiteral("/startup-defaults-under-disclaimer.png"));
     const QRect boxArea = display.Geometry(box);
     const QRect picture = MainWindowPlaces().Rect("Img_Section").translated(display.Geometry(main).topLeft());
     ASSERT_FALSE(boxArea.isEmpty());
@@ -341,7 +341,7 @@ TEST_F(StartupOnX, TheSectionPictureUnderTheDisclaimerIsItsFinalDrawing)
     Key(box, "Return");
     ASSERT_TRUE(WaitFor([this] { return Named(Windows(), false, splash) == 0; }, 10000));
     const QImage after = Settled();
-    after.save(OutputDir + QStringLiteral("/startup-defaults-after-disclaimer.png"));
+    TestSupport::Keep(after, OutputDir + QStringLiteral("/startup-defaults-after-disclaimer.png"));
     int differ = 0, black = 0;
     for (int y = picture.top(); y <= picture.bottom(); ++y)
         for (int x = picture.left(); x <= picture.right(); ++x) {
@@ -366,7 +366,7 @@ TEST_F(StartupOnX, ABrokenDefaultFileIsSaidAboveTheWindowAndARefusedDisclaimerEn
     const xcb_window_t main = Named(windows, true), box = Named(windows, false, splash);
     EXPECT_GT(IndexOf(windows, box), IndexOf(windows, main)); // the message above the window
     EXPECT_TRUE(windows.size() == 2) << "only the window and its message: no splash screen left";
-    Settled().save(OutputDir + QStringLiteral("/startup-broken-default-file.png"));
+    TestSupport::Keep(Settled(), OutputDir + QStringLiteral("/startup-broken-default-file.png"));
 
     // OK on the message, then Escape on the disclaimer that follows.
     Key(box, "Return");
@@ -426,20 +426,20 @@ TEST_F(StartupOnX, BothWorkflowsOnScreenInTwoRuns)
         ASSERT_TRUE(WaitFor([this] { return Named(Windows(), false, splash) == 0; }, 10000));
         const xcb_window_t main = Named(Windows(), true);
         const QString form = OutputDir + QStringLiteral("/menus-form-data-run%1.png").arg(run);
-        Settled().save(form);
+        TestSupport::Keep(Settled(), form);
 
         // Tools > Proceed using File Data, from the keyboard: its warning comes up.
         OpenTools(main);
         ASSERT_TRUE(WaitFor([this] { return Named(Windows(), false, splash) != 0; }, 10000));
-        Settled().save(OutputDir + QStringLiteral("/menus-file-data-warning-run%1.png").arg(run));
+        TestSupport::Keep(Settled(), OutputDir + QStringLiteral("/menus-file-data-warning-run%1.png").arg(run));
         Key(Named(Windows(), false, splash), "Return");
         ASSERT_TRUE(WaitFor([this] { return Named(Windows(), false, splash) == 0; }, 10000));
-        Settled().save(OutputDir + QStringLiteral("/menus-file-data-run%1.png").arg(run));
+        TestSupport::Keep(Settled(), OutputDir + QStringLiteral("/menus-file-data-run%1.png").arg(run));
 
         // And back; nothing of the form changed, so closing asks nothing: a box left
         // open would keep the program from ending below.
         OpenTools(main);
-        Settled().save(OutputDir + QStringLiteral("/menus-form-data-again-run%1.png").arg(run));
+        TestSupport::Keep(Settled(), OutputDir + QStringLiteral("/menus-form-data-again-run%1.png").arg(run));
         display.Close(main);
         ASSERT_TRUE(program.waitForFinished(10000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
@@ -548,7 +548,7 @@ protected:
         ClickOn(main, "Txt_mucr");
         Keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
         WaitFor([&] { return clipboard->text() != none; }, 5000);
-        Settled().save(OutputDir + QLatin1Char('/') + picture);
+        TestSupport::Keep(Settled(), OutputDir + QLatin1Char('/') + picture);
         return clipboard->text();
     }
 };
@@ -603,7 +603,7 @@ TEST_F(ProjectOnX, SavedOpenedInASecondRunAndSolvedInBothWorkflows)
     AnswerFileDialog(QStringLiteral("Open"), example);
     const xcb_window_t editor = WaitTitled(caption.arg(example), main);
     ASSERT_NE(editor, 0u);
-    Settled().save(OutputDir + QStringLiteral("/session-run2-editor.png"));
+    TestSupport::Keep(Settled(), OutputDir + QStringLiteral("/session-run2-editor.png"));
     display.Close(editor);
     ASSERT_TRUE(WaitFor([&] { return Title(editor).isEmpty(); }, 10000));
     EXPECT_EQ(Title(main), caption.arg(example));

@@ -12,6 +12,7 @@
 #include "platform/PictureBox.h"
 #include "results/Frm_EigenVector3D.h"
 #include "support/UiFake.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -38,7 +39,7 @@ void Shot(Frm_EigenVector3D &view, const char *name)
     const QImage screen = view.screen()->grabWindow(view.winId()).toImage().convertToFormat(
         QImage::Format_RGB32);
     ASSERT_TRUE(QDir().mkpath(OutputDir));
-    screen.save(OutputDir + QStringLiteral("/view3d-") + QString::fromLatin1(name) + QStringLiteral(".png"));
+    TestSupport::Keep(screen, OutputDir + QStringLiteral("/view3d-") + QString::fromLatin1(name) + QStringLiteral(".png"));
     const QRect inside = p->contentsRect().translated(p->mapTo(&view, QPoint(0, 0)));
     const qreal ratio = p->devicePixelRatio();
     const QImage shown = screen.copy(QRect(inside.topLeft() * ratio, inside.size() * ratio));
