@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -177,6 +178,77 @@ TEST_F(FailingFieldTest, ALoadPositionThatFailsOpensOnItsFieldWithNothingDrawnFr
             EXPECT_EQ(TestSupport::FileBytes(bad), bytes);
             EXPECT_FALSE(w->Document().Project_Modified());
             EXPECT_EQ(shown.size(), p.path == Path::StartUp ? 2 : 1); // no message since
+        }
+}
+
+// A project of the section given by its plates, one plate outside the range its check
+// accepts, opened with File > Open (into the defaults, or on top of a good project with
+// its results) in a window smaller than the beam page: it opens on that plate as on any
+// failing field. The section command that checks the plates says its range once; the
+// beam page comes in front on the plate's shape page, scrolled so that the plate is in
+// sight, its text selected and focused; no result of the file shown; the file as it was.
+// The golden project is in that mode, with both flanges.
+TEST_F(FailingFieldTest, APlateOutOfRangeOpensOnThatPlateInSight)
+{
+    const struct {
+        int line;
+        const char *name, *text, *message;
+    } plates[] = {
+        {37, "Txt_h", "3500", "Out of limits (30 to 3000 mm)"},
+        {39, "Txt_tf1", "250", "Out of limits (1 to 200 mm)"},
+        {42, "Txt_tf2", "0.5", "Out of limits (1 to 200 mm)"},
+    };
+    // A message box runs the event loop while it waits: the layout the open changed has
+    // settled when it closes.
+    const auto note = ui.onMessage;
+    ui.onMessage = [note](const MsgBoxRequest &request) {
+        note(request);
+        TestSupport::FlushEvents();
+    };
+    for (const bool onGood : {false, true})
+        for (const auto &p : plates) {
+            SCOPED_TRACE(testing::Message() << p.name << " " << p.text << (onGood ? ", on a good project" : ""));
+            w = std::make_unique<Frm_Vorlix>();
+            QFile::remove(Path_FileDFT);
+            Start();
+            w->resize(500, 300);
+            TestSupport::FlushEvents();
+            if (onGood) {
+                Open(Fixture(QStringLiteral("good.DAT"), {}));
+                ExpectResultsShown();
+            }
+            const QString bad = Fixture(QStringLiteral("plate.DAT"), {{p.line, p.text}});
+            const QByteArray bytes = TestSupport::FileBytes(bad);
+            shown.clear();
+            Open(bad);
+
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_EQ(shown[0].text, QLatin1String(p.message));
+            EXPECT_TRUE(shown[0].windowUp);
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Vorlix - ") + bad);
+            // The plate on its page in front, in sight, selected and focused.
+            auto *plate = w->findChild<QLineEdit *>(QLatin1String(p.name));
+            ASSERT_TRUE(plate);
+            EXPECT_TRUE(w->Opt_Dimensions->isChecked());
+            EXPECT_EQ(w->Tab_Vorlix->currentIndex(), 0); // the file's own page was the results
+            EXPECT_EQ(w->Tab_Dim->currentIndex(), 1);     // both flanges
+            EXPECT_TRUE(plate->isVisible());
+            auto *page = qobject_cast<QScrollArea *>(w->Tab_Vorlix->widget(0));
+            ASSERT_TRUE(page);
+            const QRect view = page->viewport()->rect();
+            ASSERT_GT(page->widget()->width(), view.width()); // the page scrolls across
+            const QRect where(plate->mapTo(page->viewport(), QPoint(0, 0)), plate->size());
+            EXPECT_TRUE(view.contains(where)) << where.left() << ".." << where.right() << " in 0.." << view.right();
+            EXPECT_EQ(plate->text(), QLatin1String(p.text));
+            EXPECT_EQ(plate->selectedText(), plate->text());
+            EXPECT_EQ(w->focusWidget(), plate);
+            // No result stored with the file, nor left from the project before.
+            for (const QLineEdit *result : {w->Txt_mucr, w->Txt_Mcr, w->Txt_Mmax[0], w->Txt_Mmax[1]})
+                EXPECT_EQ(result->text(), QStringLiteral("0")) << result->objectName().toStdString();
+            EXPECT_FALSE(w->Results.Buckling.Computed);
+            EXPECT_TRUE(Blank(w->Img_Forces));
+            EXPECT_EQ(TestSupport::FileBytes(bad), bytes);
+            EXPECT_FALSE(w->Document().Project_Modified());
         }
 }
 

@@ -11,6 +11,7 @@
 #include "core/StatusText.h"
 #include "mainwindow/concerns/WindowCommands.h"
 #include "model/ProjectFile.h"
+#include "platform/NumericField.h"
 #include "platform/ReportBox.h"
 #include "platform/TextHelpers.h"
 #include "results/Frm_Edit.h"
@@ -118,6 +119,29 @@ protected:
         ASSERT_EQ(w->Results.Buckling.Status, 0);
         ASSERT_GT(w->Results.Buckling.mu_cr, 0.0);
         ui.messages.clear(); // the computation's own "finished"
+    }
+
+    // Proceed clicked on the results page, whatever the run gives.
+    void Proceed()
+    {
+        {
+            const Inhibit_Guard quiet;
+            w->Tab_Vorlix->setCurrentIndex(3);
+        }
+        QTest::mouseClick(w->Cmd_Proceed, Qt::LeftButton);
+    }
+
+    // A field's text replaced by typing, on its page in front.
+    void TypeInto(QLineEdit *box, int page, const char *text)
+    {
+        {
+            const Inhibit_Guard quiet;
+            w->Tab_Vorlix->setCurrentIndex(page);
+        }
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, QString::fromLatin1(text));
     }
 
     // Edit > Results as the user opens it: the menu, then the entry.
@@ -553,6 +577,175 @@ TEST_F(LanguageAndUnitsTest, ASaveThatTheReaderWouldRefuseIsRefusedWithItsReason
     const QString reason = QStringLiteral("le projet occuperait plus de 1048576 octets, le maximum d'un fichier de projet");
     EXPECT_EQ(ui.messages[0].text, QStr(Msg_ProjectNotWritten) + QLatin1Char(' ') + path + QLatin1Char('\n') + reason);
     EXPECT_EQ(ui.messages[2].text, QStr(Msg_ProjectNotWritten) + QLatin1Char(' ') + Path_FileDFT + QLatin1Char('\n') + reason);
+}
+
+// A stored status line longer than any the program writes is saved as read only while
+// the window still shows it: once a computation, a failed computation (the engine's
+// failure, or a solver file that cannot be written) or a field edited has put the
+// window's own status in its place, a project saved then holds that status, byte for
+// byte, and nothing of the stored line.
+TEST_F(LanguageAndUnitsTest, AStatusOfItsOwnReplacesALongStoredStatusInTheSavedProject)
+{
+    Compute();
+    const QString computed = SaveAs("computed.DAT");
+    // The default beam under end moments of 1 daN.m: no buckling up to 1000.
+    TypeInto(w->Txt_M1, 2, "-0.01"); // kN.m
+    TypeInto(w->Txt_M2, 2, "0.01");
+    w->Checks().Refresh_LoadsDiagrams(); // as leaving the field does
+    const QString noBuckling = SaveAs("no-buckling.DAT");
+    ASSERT_TRUE(ui.messages.isEmpty()) << ui.messages.value(0).text.toStdString();
+
+    QByteArray stored;
+    while (stored.size() < 40 * 1024)
+        stored += "checked by hand - ";
+    stored += "Convergence reached";
+    ASSERT_GT(std::size_t(stored.size()), Status_LongestWritten);
+
+    const struct {
+        const char *what;
+        const QString &project;
+        std::function<void()> change;
+        QString status; // how the window's own status begins
+    } rows[] = {
+        {"a computation", computed, [this] { Compute(); }, QStringLiteral("Convergence reached")},
+        {"a computation the engine fails", noBuckling,
+         [this] {
+             Proceed();
+             ASSERT_EQ(w->Results.Buckling.Status, 3);
+         },
+         QStr(Msg_NoBuckling)},
+        {"a computation whose solver file cannot be written", computed,
+         [this] {
+             const TestSupport::ValueGuard<QString> vrx(Path_FileVRX,
+                                                        dir.filePath(QStringLiteral("no-folder/Vorlix.VRX")));
+             Proceed();
+             ASSERT_EQ(w->Results.Buckling.Status, 1);
+         },
+         QStr(Msg_SolverFileNotWritten)},
+        {"a field edited", computed, [this] { TypeInto(w->Txt_L, 0, "12"); }, QStr(Msg_ProcessComment)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        QList<QByteArray> lines = TestSupport::FileBytes(row.project).split('\n');
+        ASSERT_GT(lines.size(), 140);
+        const QByteArray end = lines[137].endsWith('\r') ? "\r" : "";
+        lines[137] = stored + end;
+        const QString path = dir.filePath(QStringLiteral("long.DAT"));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(lines.join('\n'));
+        }
+        ui.messages.clear();
+        ui.fileAnswers.push_back(path);
+        w->Menu_File_Open->trigger();
+        ASSERT_TRUE(ui.messages.isEmpty()) << ui.messages.value(0).text.toStdString();
+        ASSERT_TRUE(w->Results.Buckling.Status_Line() == stored.toStdString());
+
+        row.change();
+        if (HasFatalFailure())
+            return;
+        const std::string status = w->Results.Buckling.Status_Line();
+        EXPECT_TRUE(QStr(status).startsWith(row.status)) << status;
+        EXPECT_TRUE(w->Lbl_Comment->text().startsWith(row.status)) << w->Lbl_Comment->text().toStdString();
+        ui.messages.clear();
+        const QString saved = SaveAs("saved.DAT");
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.value(0).text.toStdString();
+        const QList<QByteArray> written = TestSupport::FileBytes(saved).split('\n');
+        ASSERT_GT(written.size(), 140);
+        EXPECT_TRUE(written[137] == QByteArray::fromStdString(status) + end)
+            << written[137].size() << " bytes: " << written[137].left(80).toStdString();
+    }
+}
+
+// The reader's size limit, which the writer keeps too, pinned from both sides: a
+// project whose text comes to exactly Project_MaxBytes (its status line made long
+// enough, two-byte characters in it) is saved with Save As over a file of that name and
+// opens again with its status line byte for byte; one byte more is refused with its
+// reason and the file of that name left as it was, and the same text written by hand is
+// refused by File > Open.
+TEST_F(LanguageAndUnitsTest, AProjectOfTheSizeLimitIsSavedAndOpensAgainAndOneByteMoreIsRefused)
+{
+    Compute();
+    const QByteArray shortFile = TestSupport::FileBytes(SaveAs("short.DAT"));
+    const QList<QByteArray> shortLines = shortFile.split('\n');
+    ASSERT_GT(shortLines.size(), 140);
+    const QByteArray end = shortLines[137].endsWith('\r') ? "\r" : "";
+    const std::string shortStatus = w->Results.Buckling.Status_Line();
+    ASSERT_TRUE(shortLines[137] == QByteArray::fromStdString(shortStatus) + end);
+    // The file with `status` on line 138, every other line as the short status left it.
+    auto withStatus = [&shortLines, &end](const std::string &status) {
+        QList<QByteArray> lines = shortLines;
+        lines[137] = QByteArray::fromStdString(status) + end;
+        return lines.join('\n');
+    };
+
+    const struct {
+        const char *what;
+        std::size_t bytes;
+        bool saved;
+    } sizes[] = {
+        {"the limit", Mod_Project::Project_MaxBytes, true},
+        {"one byte more", Mod_Project::Project_MaxBytes + 1, false},
+    };
+    for (const auto &size : sizes) {
+        SCOPED_TRACE(size.what);
+        const std::size_t length = shortStatus.size() + (size.bytes - std::size_t(shortFile.size()));
+        std::string status;
+        const std::string piece = "vérifié à la main - ";
+        while (status.size() + piece.size() <= length)
+            status += piece;
+        status.resize(length, 'x');
+        ASSERT_GT(status.size(), Status_LongestWritten);
+        ASSERT_EQ(std::size_t(withStatus(status).size()), size.bytes);
+
+        const QString path = dir.filePath(QStringLiteral("limit.DAT"));
+        {
+            QFile f(path); // a file already under that name
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(shortFile);
+        }
+        w->Results.Buckling.Message = status; // a status of that length, as no file brought it
+        w->Show_Status();
+        ui.messages.clear();
+        ui.fileAnswers.push_back(path);
+        w->Menu_File_SaveAs->trigger();
+        const QByteArray onDisk = TestSupport::FileBytes(path);
+        if (size.saved) {
+            EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.value(0).text.toStdString();
+            EXPECT_EQ(std::size_t(onDisk.size()), size.bytes);
+            EXPECT_TRUE(onDisk == withStatus(status));
+            // Opened again: the status line as saved, and saved again the same bytes.
+            w->InitProcessInfo();
+            ui.fileAnswers.push_back(path);
+            w->Menu_File_Open->trigger();
+            EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.value(0).text.toStdString();
+            EXPECT_TRUE(w->Results.Buckling.Status_Line() == status);
+            EXPECT_TRUE(TestSupport::FileBytes(SaveAs("again.DAT")) == onDisk);
+        } else {
+            ASSERT_EQ(ui.messages.size(), 1);
+            EXPECT_EQ(ui.messages[0].text,
+                      QStr(Msg_ProjectNotWritten) + QLatin1Char(' ') + path
+                          + QStringLiteral("\nthe project would take more than 1048576 bytes, the most a project "
+                                           "file may hold"));
+            EXPECT_TRUE(onDisk == shortFile);
+            EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("limit.DAT?*"), QStringLiteral(".*")},
+                                                   QDir::Files | QDir::Hidden).isEmpty());
+            // The reader refuses the same text.
+            const QString byHand = dir.filePath(QStringLiteral("by-hand.DAT"));
+            {
+                QFile f(byHand);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(withStatus(status));
+            }
+            ui.messages.clear();
+            ui.fileAnswers.push_back(byHand);
+            w->Menu_File_Open->trigger();
+            ASSERT_EQ(ui.messages.size(), 1);
+            EXPECT_EQ(ui.messages[0].text, QStr(Msg_ReadError) + QLatin1Char(' ') + byHand);
+            EXPECT_TRUE(w->Results.Buckling.Status_Line() == status); // the window as it was
+        }
+    }
 }
 
 } // namespace
