@@ -84,6 +84,8 @@ bool ApplicationQuitting()
 
 SharedState::~SharedState()
 {
+    // the windows the test closed gone, as the program's loop would have them
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible() && !shown_.contains(w))
             w->hide();

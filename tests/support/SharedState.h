@@ -4,8 +4,9 @@
 // the failure channel and the stop request, the event-inhibit flag, the unit factors,
 // the section and catalogue records, the solver's nodes and mode, the default locale,
 // the engine entry point the tests may replace) and puts them back when destroyed; and
-// the toolkit's windows as they were: a lasting window (help, report, catalogue...) that
-// the test left shown is hidden again, and the window that was active is active again
+// the toolkit's windows as they were: a window the test closed is deleted, as the
+// program's event loop would delete it, a lasting window (help, report...) that the
+// test left shown is hidden again, and the window that was active is active again
 // (or none, never a hidden one), so that the next test's window takes the keys.
 //
 // Every test of the Qt test programs runs inside one (see GuardSharedStateOfEveryTest):
