@@ -261,6 +261,24 @@ TEST_F(WindowLifetimeTest, ClosedWhileTheLoadWaitsTheProgramEnds)
     EXPECT_FALSE(MainForm_Loading);
 }
 
+// The window closed as the disclaimer is answered (a close that the box's own loop
+// handles as it ends, before the program's loop runs): the load ends the program too,
+// rather than leave it running with no window.
+TEST_F(WindowLifetimeTest, ClosedAsTheDisclaimerIsAnsweredTheProgramEnds)
+{
+    int asked = 0;
+    w->Startup().Set_CloseQuestion([&asked] {
+        ++asked;
+        return true;
+    });
+    ui.msgAnswers = {MsgResult::Ok};
+    ui.onMessage = [this](const MsgBoxRequest &) { w->close(); };
+    EXPECT_FALSE(w->Startup().Form_Load());
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(MainForm_Loading);
+}
+
 TEST_F(WindowLifetimeTest, TheFullScreenMarkFollowsTheWindowAndTheHelpPicturesGo)
 {
     ASSERT_TRUE(w->Startup().Form_Load());

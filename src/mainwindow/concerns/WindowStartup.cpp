@@ -128,7 +128,9 @@ bool Window_Startup::Form_Load()
     for (PictureBox *picture : {w.Img_Section, w.Img_Forces, w.Img_Loads, w.Img_Eigenmode})
         picture->Redraw_IfDeclined();
     Form_Resize();
-    return true;
+    // A close that came while the disclaimer's own loop ended found no program loop to
+    // end (none runs yet): the load ends the program, as for a close while it waited.
+    return w.isVisible();
 }
 
 void Window_Startup::Splash_Out()
